@@ -1,0 +1,293 @@
+#pragma once
+// The process-wide data model: every table, counter, flag and text that more
+// than one window uses. Plain data with the program's own names; the routines
+// that change it live beside their subsystem and call notify() so that the
+// windows repaint from it. One instance is owned by the application and handed
+// to every window; tests make their own.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "model/AbcdTables.h"
+
+#include "model/UserDialogs.h"
+
+// Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
+// [g][h] 1 when h has rank g, [g][0] number of start numbers with rank g.
+struct LegRankBlock {
+    uint8_t b[5][16];
+};
+static_assert(sizeof(LegRankBlock) == 80);
+
+// A table of 8 x 1,000,001 32-bit integers, one column after the other:
+// column 0 flags a live entry, columns 1..7 hold the per-leg values.
+class RowColumns {
+public:
+    static constexpr int kRows = 1000000;
+    RowColumns();
+    int32_t& at(int column, int row) { return data_[static_cast<size_t>(column) * (kRows + 1) + row]; }
+    int32_t at(int column, int row) const { return data_[static_cast<size_t>(column) * (kRows + 1) + row]; }
+    int32_t* column(int c) { return data_.get() + static_cast<size_t>(c) * (kRows + 1); }
+    const int32_t* column(int c) const { return data_.get() + static_cast<size_t>(c) * (kRows + 1); }
+    void clear();
+
+private:
+    struct FreeDeleter { void operator()(int32_t* p) const; };
+    std::unique_ptr<int32_t[], FreeDeleter> data_;
+};
+
+template <typename T> using PerHorse = std::array<std::array<T, 16>, 8>;  // [leg 1..7][start number 1..15]
+template <typename T, size_t N> using Arr = std::array<T, N>;
+
+// Texts of labels that the logic writes and several windows show. The windows
+// copy them into their controls when the model says they changed.
+struct MainDisplay {
+    QString LabelKup, LabelRadantal, LRaderoreduc, Prisrader;
+    QString Maxrader = "0", Lantalraderutan = "0", Antalkusar = "0";  // main and start-list window alike
+    QString Labelantalvlk;  // "Villkor, n st"
+    QString Lsnvlk, Lvchvlk;
+    QString NejPanel = "0 Nej";
+    bool LabelVersionskollVisible = false;
+    bool busy = false;  // "Beräknar" / "VÄNTA!" shown during a long run
+};
+
+// What the smart-reduction, payout-estimate and chart windows show of a build.
+struct ResultDisplay {
+    QString Label21 = "   ";                 // coupon summary of the smart-reduction window
+    PerHorse<QString> multiShareLabels{};    // o11..o715 of the smart-reduction window
+    PerHorse<QString> singleShareLabels{};   // r11..r715 of the smart-reduction window
+    Arr<int, 16> payoutBarWidths{};          // systemstapel1..15
+    Arr<QString, 16> LSP{}, Lrader{};        // payout-estimate labels 1..15
+    PerHorse<QString> chartPercentLabels{};  // lp11..lp715 of the chart window
+};
+
+class Model : public QObject {
+    Q_OBJECT
+public:
+    // What changed, so that each window repaints only what it shows.
+    enum Change : unsigned {
+        Ranks = 1u << 0,          // HorseRanks and the counts derived from them
+        WinnerCounts = 1u << 1,   // allowed and locked winner counts
+        AbcdList = 1u << 2,       // class list texts, exclusions
+        AbcdConditions = 1u << 3,
+        Results = 1u << 4,        // built system, main result labels, shares
+        StartList = 1u << 5,
+        Conditions = 1u << 6,     // start-number, other, point and group conditions
+        Settings = 1u << 7,
+        Grading = 1u << 8,
+        Charts = 1u << 9,
+        All = 0xFFFFFFFFu,
+    };
+
+    explicit Model(QObject* parent = nullptr);
+    ~Model() override;
+
+    // Repaint requests; inside a Batch they are gathered and sent once at its end.
+    void notify(unsigned changes);
+    class Batch {
+    public:
+        explicit Batch(Model& m) : m_(m) { ++m_.batchDepth_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    private:
+        Model& m_;
+    };
+
+    // Messages, questions and file dialogs go through this one interface.
+    UserDialogs& dialogs() const;
+    void setDialogs(UserDialogs* d) { dialogs_ = d; }
+
+    // ---- Rank marks and the last click
+    Arr<LegRankBlock, 8> HorseRanks{};
+    int32_t RankClickCode = 0;
+    int32_t WinnerCountClick = 0;
+    int32_t AbcdConditionClick = 0;
+    int32_t AbcListClickCol = 0, AbcListClickRow = 0;
+
+    // ---- ABCD combinations, classes, selectors and conditions
+    AbcdCombinationTable Combinations;
+    AbcdCouponTableT AbcdCouponTable;
+    Arr<int32_t, 16385> CombinationRows{};
+    Arr<QString, 121> AbcdClassLabels{};
+    Arr<uint8_t, 121> AbcdClassExcluded{};
+    uint8_t ExcludedClassCount = 0;
+    Arr<uint8_t, 121> AbcListRowClass{};
+    Arr<int32_t, 121> AbcdClassRows{};
+    Arr<int32_t, 121> AbcdClassRemainingRows{};
+    Arr<QString, 121> AbcdClassRemainingTexts{};
+    Arr<int32_t, 121> AbcdClassConditionedRows{};
+    Arr<Arr<uint8_t, 5>, 8> AllowedWinnerCounts{};  // [k 0..7][rank 1..4]
+    Arr<Arr<uint8_t, 5>, 8> LockedWinnerCounts{};
+    Arr<Arr<Arr<uint8_t, 101>, 5>, 8> AbcdConditionLetters{};  // [leg 0..7][letter 0..4][condition 0..100]
+    Arr<Arr<uint8_t, 101>, 8> AbcdConditionForbiddenCounts{};   // [k][condition]
+    Arr<Arr<uint8_t, 101>, 8> AbcdConditionLockedCounts{};
+    uint8_t AbcdConditionsInUse = 0;
+    // Cells of the main window's ABCD list: [row 0..120][column 0..2]
+    Arr<Arr<QString, 3>, 121> AbcListCells{};
+
+    // ---- Counts and state flags
+    int32_t FullSystemRows = 0;
+    int32_t RemainingRows = 0;
+    int32_t SystemRowCount = 0;
+    int32_t ConditionedRowCount = 0;
+    int32_t BuiltRowCount = 0;
+    int32_t AbcdCouponCount = 0;
+    int32_t CouponListCount = 0;
+    int32_t StoredCouponCount = 0;
+    int32_t MergedCouponCount = 0;
+    int32_t RowCount = 0;
+    int32_t TargetRowCount = 0;
+    uint8_t CouponSystemBuilt = 0;
+    uint8_t SingleRowsPresent = 0;
+    uint8_t SystemSaved = 0;
+    uint8_t PlainCountUsed = 1;
+    uint8_t StoreRowsOnCount = 0;
+    uint8_t KeepMultiCouponResults = 0;
+    uint8_t KeepLoadedCouponSelection = 0;
+    uint8_t SystemShareValid = 0;
+    uint8_t SystemFileLevel = 20;
+
+    // ---- Rows, coupons and per-horse shares
+    RowColumns RowTable;
+    RowColumns CouponTable;
+    Arr<int32_t, 5501> CouponList{};
+    Arr<uint8_t, 5501> CouponIncluded{};
+    Arr<int32_t, 5501> AbcdCouponRows{};
+    std::unique_ptr<Arr<int32_t, 100001>> MergedCouponList;
+    std::unique_ptr<Arr<int32_t, 100001>> MergedCouponRows;
+    int32_t ShownCouponNumber = 0;
+    int32_t CouponListPos = 0;
+    PerHorse<int32_t> SystemRowsPerHorse{}, SystemRowsPerHorseCopy{};
+    PerHorse<int32_t> SystemSharePercent{};
+    PerHorse<uint8_t> SingleRowSharePercent{};
+    PerHorse<uint8_t> SingleRowPoints{};
+    PerHorse<uint8_t> SingleRowPointPercent{};
+    Arr<int32_t, 8> SingleRowLegValues{};
+
+    // ---- Reduction conditions: start-number conditions
+    Arr<Arr<Arr<uint8_t, 101>, 16>, 8> StartNumberConditionMarks{};  // [leg 0..7][start number 0..15][condition 0..100]
+    Arr<Arr<uint8_t, 101>, 8> StartNumberConditionForbiddenCounts{};  // [k][condition]
+    Arr<Arr<uint8_t, 101>, 8> StartNumberConditionLockedCounts{};
+    Arr<uint8_t, 101> StartNumberConditionDefined{};
+    Arr<uint8_t, 101> StartNumberConditionActive{};
+    int32_t DefinedStartNumberConditionCount = 0, ActiveStartNumberConditionCount = 0;
+    Arr<QString, 101> StartNumberConditionComment{};
+    uint8_t StartNumberConditionClipFilled = 0;
+    QString StartNumberConditionClipComment;
+
+    // ---- Point conditions
+    Arr<PerHorse<uint8_t>, 101> PointConditionPoints{};  // [condition][leg][start number]
+    Arr<int32_t, 101> PointSumMax{}, PointSumMin{};
+    Arr<int32_t, 101> PointSumMode{}, PointProductMode{};
+    Arr<int32_t, 101> PointSumActive{}, PointProductActive{};
+    Arr<int32_t, 101> PointConditionActive{};
+    Arr<int32_t, 101> PointProductMaxMantissa{}, PointProductMaxZeros{};
+    Arr<int32_t, 101> PointProductMinMantissa{}, PointProductMinZeros{};
+    Arr<double, 101> PointProductMin{}, PointProductMax{};
+    uint8_t CurrentPointCondition = 1;
+    uint8_t ActivePointConditionCount = 0;
+    Arr<QString, 101> PointConditionComment{};
+    PerHorse<uint8_t> PointConditionClipPoints{};
+    uint8_t PointConditionClipFilled = 0;
+    QString PointConditionClipComment;
+
+    // ---- Other conditions
+    Arr<Arr<uint8_t, 8>, 16> NumberOccurrenceForbidden{};  // [start number 1..15][k 0..7]
+    Arr<Arr<uint8_t, 21>, 16> NumberGroupMember{};         // [start number][group 1..20]
+    Arr<uint8_t, 21> NumberGroupMaxLegs{}, NumberGroupMinLegs{};
+    Arr<uint8_t, 21> NumberGroupRequire{}, NumberGroupRemove{};
+    uint8_t ActiveNumberGroupCount = 0;
+    Arr<int32_t, 8> RepeatCountBans{};
+    Arr<int32_t, 8> OddCountBans{};
+    Arr<int32_t, 4> PairConditions{};
+
+    // ---- Group conditions over the start-number conditions
+    struct GroupBounds { uint8_t low = 0, high = 100; };
+    Arr<GroupBounds, 4> GroupConditionBounds{};
+    Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
+    Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
+
+    // ---- Payout interval
+    int32_t PayoutLowerLimit = 0;
+    int32_t PayoutUpperLimit = 100000000;
+
+    // ---- The main window's four condition switches
+    bool VlkstartnrJA = false, VlkvinstchJA = false, Vlkovrigt = false, CBUtdelning = false;
+
+    // ---- Start list
+    PerHorse<QString> HorseNames{}, DriverNames{}, OddsTexts{}, TrendTexts{}, PublicShareTexts{};
+    Arr<Arr<QString, 11>, 8> LegInfoTexts{};  // [leg][slot 1..10]
+    PerHorse<int32_t> OddsValues{}, PublicSharePercent{}, ScratchedHorses{}, HorsePresent{}, HorsePoints{}, SpareHorseValues{};
+    PerHorse<int32_t> DisplayOrder{};  // [leg][row 0..15]; row 0 is scratch
+    PerHorse<int32_t> OwnOrder{};
+    PerHorse<QString> StartListWindowOdds{};
+    QString TrackName, FetchedAtText, GameDateText, GameCode;
+    uint8_t StartListLoaded = 0, StartListsAvailable = 0, PublicSharesComplete = 0, PointsPresent = 0;
+    uint8_t OwnOrderPresent = 0, OwnOrderMode = 0, StartListImported = 0, NoStartListInFile = 0;
+    Arr<uint8_t, 8> LegWindowOpen{};
+    uint8_t StartListOddsMode = 1;
+
+    // ---- Reserves and results
+    uint8_t ReserveMode = 1;
+    PerHorse<uint8_t> ReserveOrder{}, ReserveLabelSlots{}, ReserveLabelHorses{};
+    Arr<Arr<uint8_t, 3>, 8> FixedReserves{};  // [leg][1..2]
+    Arr<uint8_t, 8> ReserveRegroupPending{};
+    uint8_t ReserveLayoutLoaded = 0;
+    PerHorse<uint8_t> ReserveFallbackOrder{};
+    Arr<uint8_t, 8> CorrectRow{};
+    PerHorse<uint8_t> GradingScratched{};
+    Arr<int32_t, 9> PayoutPerRow{}, WinningsPerLevel{};  // [4..8]
+    uint8_t GradingDone = 0;
+    int32_t RoundSaved = 0, FileHasRoundData = 0;
+    Arr<int32_t, 8> SavedCorrectRow{};
+    Arr<int32_t, 8> SavedPayouts{};  // [5..7]
+    Arr<uint8_t, 8> ChanceCorrectRow{};
+
+    // ---- Money
+    int32_t StakeKronor = 0, StakeHalfKrona = 0;
+    int32_t CouponFeesV75 = 0, CouponFeesRA75 = 0, CouponFeeInUse = 0;
+
+    // ---- Texts and settings
+    QString GameType;
+    QString SystemName, SystemDate;
+    QString DataFolder;
+    QString VersionText = "version 20.2";
+    int32_t VersionCheckCount = 0;
+    uint8_t ShowGuideAtStart = 1;
+    int32_t GradingCode = 765;
+    QString TrackCode, VeikkausRaceDate;
+    uint8_t PaperCouponSpareSetting = 1;
+
+    // ---- Chart settings
+    QString PublicShareSeriesColour = "blue", MultiCouponSeriesColour = "red", ReducedSeriesColour = "lime";
+    uint8_t ShowPublicShareSeries = 1, ShowMultiCouponSeries = 0, ShowReducedSeries = 0;
+    Arr<Arr<int32_t, 16>, 3> ChartRowTops{};  // [block 1..2][start number 1..15]
+    int32_t ChartSeriesCount = 0;
+
+    // ---- Printing
+    uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;
+
+    // ---- Window settings
+    int32_t StartListWindowLeftOffset = 100, StartListWindowTopOffset = 100;
+    uint32_t PointConditionFormColor = 0, OtherConditionFormColor = 0, StartNumberConditionFormColor = 0;
+
+    // ---- State of controls that other subsystems read and write
+    bool StartListGuideBoxTicked = false;  // "Visa rutan vid start" (CBStartruta) of the start-list window
+
+    // ---- Texts the logic writes for the windows
+    MainDisplay display;
+    ResultDisplay results;
+
+signals:
+    void changed(unsigned changes);
+
+private:
+    int batchDepth_ = 0;
+    unsigned pending_ = 0;
+    UserDialogs* dialogs_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The program's text files: Windows-1252, CR LF after every line, no BOM,
+// read whole and written whole.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace textfile {
+
+// Encodes lines as the file's bytes. A character outside the code page is
+// written as '?' and reported through *lossy.
+QByteArray encode(const QStringList& lines, bool* lossy = nullptr);
+// Decodes a file's bytes into lines. CR LF ends a line; a bare LF is accepted
+// too. A last line without an ending still counts.
+QStringList decode(const QByteArray& bytes);
+
+QString fromCp1252(const QByteArray& bytes);
+QByteArray toCp1252(const QString& text, bool* lossy = nullptr);
+
+// Reads a whole file; nullopt when it cannot be opened (*error says why).
+std::optional<QStringList> read(const QString& path, QString* error = nullptr);
+// Writes a whole file through a temporary so that a failed write never leaves
+// a half-written file. False on failure (*error says why).
+bool write(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+// Parses a whole line as a decimal integer (blanks around it allowed).
+std::optional<int> toInt(const QString& line);
+
+}  // namespace textfile

@@ -1,0 +1,5 @@
+#pragma once
+class Model;
+
+// Writes the header and the 120 class texts of the ABCD list.
+void InitAbcdList(Model& m);

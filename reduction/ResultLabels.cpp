@@ -1,0 +1,26 @@
+#include "reduction/ResultLabels.h"
+
+#include "model/Model.h"
+
+void ClearCouponSummary(Model& m) {
+    m.results.Label21 = QStringLiteral("   ");
+    m.MergedCouponCount = 0;
+    for (int i = 1; i <= 15; ++i) {
+        m.results.payoutBarWidths[i] = 0;
+        m.results.LSP[i].clear();
+        m.results.Lrader[i].clear();
+    }
+    m.notify(Model::Results);
+}
+
+void ClearMultiCouponShareLabels(Model& m) {
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = QStringLiteral("   0");
+    m.notify(Model::Results);
+}
+
+void ClearSingleRowShareLabels(Model& m) {
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.results.singleShareLabels[leg][h] = QStringLiteral("0");
+    m.notify(Model::Results);
+}

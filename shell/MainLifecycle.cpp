@@ -1,0 +1,63 @@
+#include "shell/MainLifecycle.h"
+
+#include "model/Model.h"
+#include "model/TextFile.h"
+#include "model/UserDialogs.h"
+#include "ranking/AbcdList.h"
+#include "shell/DataFolder.h"
+#include "shell/SettingsFiles.h"
+#include "startlist/GuideSetting.h"
+#include "systemfile/SystemFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void MainFormCreate(Model& m) {
+    m.GameType = QStringLiteral("ra75");
+    InitAbcdList(m);
+
+    m.DataFolder = datafolder::resolve();
+    const QString guidePath = datafolder::file(m.DataFolder, settings::kStartruta);
+    QString error;
+    if (!QDir().mkpath(m.DataFolder)) {
+        m.dialogs().error(QStringLiteral("Kan inte skapa mappen %1.").arg(QDir::toNativeSeparators(m.DataFolder)));
+        return;
+    }
+    if (QFileInfo::exists(guidePath)) {
+        const auto lines = textfile::read(guidePath, &error);
+        if (!lines || lines->isEmpty())
+            m.dialogs().error(QStringLiteral("%1: rad 1 saknas.").arg(settings::kStartruta));
+        else
+            m.ShowGuideAtStart = lines->first() == settings::kHideGuide ? 0 : 1;
+    } else {
+        m.ShowGuideAtStart = 1;
+        if (!settings::writeStartruta(m, true, &error)) {
+            m.dialogs().error(error);
+            return;
+        }
+    }
+
+    if (QFileInfo::exists(datafolder::file(m.DataFolder, settings::kFerginst))) {
+        const QString problem = settings::readFerginst(m);
+        if (!problem.isEmpty()) m.dialogs().error(problem);
+    } else {
+        settings::readFerginst(m);  // gives the defaults
+    }
+    m.notify(Model::Settings);
+}
+
+bool MainFormCloseQuery(Model& m) {
+    if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0) {
+        if (m.dialogs().question(QStringLiteral("Ska systemet sparas innan programmet stängs?"))) {
+            SaveSystemFile(m);
+            return false;
+        }
+    }
+    return m.dialogs().question(QStringLiteral("Ska programmet stängas?"));
+}
+
+void MainFormClose(Model& m) {
+    settings::writeGrafinst(m);
+    settings::writeFerginst(m);
+    SetStartListGuideBox(m, false);
+}

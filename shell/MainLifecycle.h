@@ -1,0 +1,16 @@
+#pragma once
+// The main window's life cycle: creation, the close question and closing.
+class Model;
+
+// Game type, ABCD list, data folder, "Startruta.txt" and "ferginst.txt". A
+// damaged settings file is reported with its own text; what it could not
+// supply keeps its default and the rest still runs.
+void MainFormCreate(Model& m);
+
+// Whether the main window may close: asks to save an unsaved system (Yes
+// saves and keeps the program open), then whether to close.
+bool MainFormCloseQuery(Model& m);
+
+// Writes the chart settings and window colours, and unticks the start-list
+// guide box (which then writes "Startruta.txt").
+void MainFormClose(Model& m);

@@ -1,0 +1,54 @@
+#include "shell/VersionCheck.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace version {
+
+bool shouldShowNotice(const QString& text, int versionCheckCount) {
+    const qsizetype p = text.indexOf(kCurrentVersion) + 1;  // 1-based, 0 when absent
+    return p < 4 && versionCheckCount == 0;
+}
+
+bool isAcceptedAddress(const QUrl& url) {
+    const QString s = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (s == QLatin1String("https") || s == QLatin1String("http"));
+}
+
+}  // namespace version
+
+VersionChecker::VersionChecker(QObject* parent) : QObject(parent), nam_(new QNetworkAccessManager(this)) {}
+
+void VersionChecker::start(const QUrl& url) {
+    if (!version::isAcceptedAddress(url)) {
+        QTimer::singleShot(0, this, [this] { emit finished(false, {}); });
+        return;
+    }
+    QNetworkRequest req(url);
+    req.setTransferTimeout(version::kTimeoutMs);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quorel/20.2"));
+    QNetworkReply* reply = nam_->get(req);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReply(reply); });
+}
+
+void VersionChecker::onReply(QNetworkReply* reply) {
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status >= 300))) {
+        emit finished(false, {});
+        return;
+    }
+    const QByteArray body = reply->read(version::kMaxNoticeBytes);
+    // Decode as the response declares; UTF-8 when it declares nothing usable.
+    QString charset;
+    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    const qsizetype at = type.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+    if (at >= 0) charset = type.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"'));
+    QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.toLatin1().constData());
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+    emit finished(true, decoder.decode(body));
+}

@@ -1,0 +1,100 @@
+#include "shell/ui/MainWindow.h"
+
+#include "model/Colours.h"
+#include "model/Model.h"
+#include "model/UserDialogs.h"
+#include "shell/MainLifecycle.h"
+#include "shell/SettingsFiles.h"
+#include "shell/VersionCheck.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPalette>
+#include <QUrl>
+
+MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(744, 576)) {
+    QPalette pal = client()->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xD8));
+    client()->setPalette(pal);
+
+    addLabel(QStringLiteral("LabelSystem"), QStringLiteral("System"), 511, 9);
+    addLabel(QStringLiteral("LabelRadantal"), QString(), 511, 25, 100);
+    addLabel(QStringLiteral("LabelKup"), QString(), 511, 41, 100);
+    addLabel(QStringLiteral("Prisrader"), QString(), 511, 57, 100);
+    addLabel(QStringLiteral("LabelMaxrader"), QStringLiteral("Antal rader i ramen"), 510, 138);
+    addLabel(QStringLiteral("Maxrader"), QStringLiteral("0"), 640, 138, 60)->setAlignment(Qt::AlignRight);
+    addLabel(QStringLiteral("LabelLantal"), QStringLiteral("Antal ABCD-rader"), 510, 154);
+    addLabel(QStringLiteral("Lantalraderutan"), QStringLiteral("0"), 640, 154, 60)->setAlignment(Qt::AlignRight);
+    addLabel(QStringLiteral("LabelOreduc"), QStringLiteral("Antal rader oreduc."), 510, 170);
+    addLabel(QStringLiteral("LRaderoreduc"), QString(), 640, 170, 60)->setAlignment(Qt::AlignRight);
+    QLabel* version = addLabel(QStringLiteral("LabelVersionskoll"),
+                               QStringLiteral("Kunde inte kontrollera om det finns en nyare version."), 18, 556);
+    version->hide();
+
+    connect(&model(), &Model::changed, this, [this](unsigned) { refreshLabels(); });
+}
+
+QLabel* MainWindow::addLabel(const QString& name, const QString& text, int left, int top, int width, int height) {
+    auto* l = new QLabel(text, client());
+    l->setObjectName(name);
+    l->move(left, top);
+    if (width > 0 || height > 0) l->resize(width > 0 ? width : l->sizeHint().width(), height > 0 ? height : l->sizeHint().height());
+    else l->adjustSize();
+    return l;
+}
+
+void MainWindow::formCreate() {
+    MainFormCreate(model());
+    refreshLabels();
+}
+
+void MainWindow::refreshLabels() {
+    const MainDisplay& d = model().display;
+    const std::pair<const char*, const QString*> texts[] = {
+        {"LabelKup", &d.LabelKup},       {"LabelRadantal", &d.LabelRadantal},     {"LRaderoreduc", &d.LRaderoreduc},
+        {"Prisrader", &d.Prisrader},     {"Maxrader", &d.Maxrader},               {"Lantalraderutan", &d.Lantalraderutan},
+    };
+    for (const auto& [name, text] : texts)
+        if (QLabel* l = label(QString::fromLatin1(name)); l && l->text() != *text) l->setText(*text);
+    label(QStringLiteral("LabelVersionskoll"))->setVisible(d.LabelVersionskollVisible);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    if (!versionCheckStarted_) startVersionCheck();
+}
+
+void MainWindow::startVersionCheck() {
+    versionCheckStarted_ = true;
+    Model& m = model();
+    m.display.LabelVersionskollVisible = false;
+    refreshLabels();
+    if (!versionChecker_) {
+        versionChecker_ = new VersionChecker(this);
+        connect(versionChecker_, &VersionChecker::finished, this, [this](bool ok, const QString& text) {
+            Model& m = model();
+            if (!ok) {
+                m.display.LabelVersionskollVisible = true;
+                refreshLabels();
+                return;
+            }
+            if (version::shouldShowNotice(text, m.VersionCheckCount)) {
+                ++m.VersionCheckCount;  // counted first: a second fetch during the box shows nothing
+                m.dialogs().notice(text);
+            } else {
+                ++m.VersionCheckCount;
+            }
+        });
+    }
+    versionChecker_->start(QUrl(settings::versionNoticeAddress(m)));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!MainFormCloseQuery(model())) {
+        event->ignore();
+        return;
+    }
+    MainFormClose(model());
+    event->accept();
+    QApplication::quit();
+}

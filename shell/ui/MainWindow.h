@@ -1,0 +1,35 @@
+#pragma once
+// The main window "Quorel för RA75 version 20.2": first created, last closed.
+
+#include "shell/ui/ToolWindow.h"
+
+#include <QLabel>
+
+class VersionChecker;
+
+class MainWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    MainWindow(AppContext& ctx, const WindowSpec& spec);
+
+    void formCreate() override;
+
+    // A plain label on the client area at its designed place.
+    QLabel* addLabel(const QString& name, const QString& text, int left, int top, int width = -1, int height = -1);
+    QLabel* label(const QString& name) const { return client()->findChild<QLabel*>(name); }
+
+    // The version check of the first show; public so that tests can run it.
+    void startVersionCheck();
+    VersionChecker* versionChecker() const { return versionChecker_; }
+
+    // Copies the model's texts into the labels.
+    void refreshLabels();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    VersionChecker* versionChecker_ = nullptr;
+    bool versionCheckStarted_ = false;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// Base of every window of the program: created once at start-up, shown and
+// hidden (closing hides), with its controls at the designed pixel positions on
+// a fixed-size client area that scrolls when the screen is smaller.
+
+#include <QWidget>
+
+class Model;
+class WindowSet;
+class QScrollArea;
+
+enum class Opening { Modeless, Modal, Never };
+
+struct WindowSpec {
+    const char* className;
+    const char* objectName;
+    const char* caption;  // nullptr: a borderless pop-up without caption
+    Opening opening;
+};
+
+struct AppContext {
+    Model& model;
+    WindowSet& windows;
+};
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize = QSize(400, 300));
+
+    const WindowSpec& spec() const { return spec_; }
+    Model& model() const { return ctx_.model; }
+    AppContext& context() const { return ctx_; }
+    WindowSet& windows() const { return ctx_.windows; }
+
+    // The area on which controls stand at their designed positions.
+    QWidget* client() const { return client_; }
+    void setClientSize(QSize size);
+
+    // The creation handler: runs once, in the window set's order.
+    virtual void formCreate() {}
+    // Runs every time the window is opened or activated.
+    virtual void formActivate() {}
+
+    // Shows the window (modal ones block input to the others without blocking
+    // the caller), brings it to the front and runs the activation handler.
+    void open();
+    // Moves the window once at creation by the screen-width rule.
+    void placeAtCreation();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    AppContext& ctx_;
+    WindowSpec spec_;
+    QScrollArea* scroll_;
+    QWidget* client_;
+    bool opening_ = false;
+};

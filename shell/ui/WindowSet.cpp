@@ -1,0 +1,126 @@
+#include "shell/ui/WindowSet.h"
+
+#include "model/Model.h"
+#include "model/UserDialogs.h"
+
+namespace {
+using O = Opening;
+}
+
+const std::vector<WindowSpec>& WindowSet::table() {
+    static const std::vector<WindowSpec> kTable = {
+        {"TV75x", "D75a", "Quorel för RA75 version 20.2", O::Modeless},
+        {"TKuponger", "Kuponger", "Se kupongerna", O::Modeless},
+        {"TRetta2", "Retta2", "Rätta", O::Modeless},
+        {"TSkriva", "Skriva", "Skriva ut systemet på papper", O::Modal},
+        {"TAboutC", "AboutC", "Quorel ", O::Modeless},
+        {"TNesta", "Nesta", "Nästa avdelning", O::Modeless},
+        {"TFyllikup", "Fyllikup", "Fylla i V75 kuponger", O::Modal},
+        {"TInformation", "Information", "Komma igång", O::Modeless},
+        {"Tovrigavillkor", "Ovrigavillkor", "Par, triss . . . ", O::Modeless},
+        {"TReducinfo", "Reducinfo", "Om reducering", O::Never},
+        {"TGruppvillkor", "Gruppvillkor", "Gruppvillkor", O::Modeless},
+        {"TSeenkelrader", "Seenkelrader", "Enkelrader", O::Modal},
+        {"TKupongerE", "KupongerE", "Se kupongerna", O::Modeless},
+        {"TATG", "ATG", "Startlistor, streck och odds", O::Never},
+        {"TReservinfo", "Reservinfo", "Information om reserver", O::Modal},
+        {"TtxtInfo", "txtInfo", "Information om textrutan", O::Modeless},
+        {"TSlump", "Slump", "Slump", O::Modal},
+        {"TInforeducering", "Inforeducering", "Info om startnr", O::Modeless},
+        {"TEgentext", "Egentext", "Egen text", O::Modal},
+        {"TRettningsinfo", "Rettningsinfo", "Rättningsdelen", O::Modal},
+        {"TEkonomi", "Ekonomi", "Ekonomi", O::Modeless},
+        {"TInfoChans", "InfoChans", "Om poängvillkoren", O::Modeless},
+        {"TKommentar", "Kommentar", "Kommentar", O::Never},
+        {"TF11", "F11", nullptr, O::Modeless},
+        {"TF77", "F77", nullptr, O::Modeless},
+        {"TF22", "F22", nullptr, O::Modeless},
+        {"TF33", "F33", nullptr, O::Modeless},
+        {"TF44", "F44", nullptr, O::Modeless},
+        {"TF55", "F55", nullptr, O::Modeless},
+        {"TF66", "F66", nullptr, O::Modeless},
+        {"TReduceraF", "ReduceraF", "Smart reducering = varierande reducering", O::Modeless},
+        {"TProcent", "Procent", "Streckfördelning", O::Modeless},
+        {"TChans", "Chans", "Vinstchans och vinstchansvärde med reducerat system", O::Modeless},
+        {"TInfoutdelning", "Infoutdelning", "Utdelningsintervall", O::Never},
+        {"TInfoutd", "Infoutd", "Utdelningsintervall", O::Modeless},
+        {"TKupongerkomp", "Kupongerkomp", "Se kuponger", O::Modeless},
+        {"TInfoR", "InfoR", "Flekupongsystem och system med smart reducering", O::Modeless},
+        {"TInfoVchans", "InfoVchans", "Om startlistor och vinstchanser", O::Modeless},
+        {"TMarkeraflerah", "Markeraflerah", "Hur man markerar flera på samma gång.", O::Modeless},
+        {"TGrafik", "Grafik", "Streckfördelningar", O::Modeless},
+        {"TEndraferger", "Endraferger", "Ändra färger i grafikrutan", O::Modeless},
+        {"TInfografik", "Infografik", "Om grafikrutan", O::Modeless},
+        {"TInfolistlege", "Infolistlege", "Se starlistor", O::Modeless},
+        {"TRadvillkor", "Radvillkor", "Villkor på startnummer", O::Modeless},
+        {"TData", "Data", "Startlistor, streck och odds", O::Modeless},
+        {"TChansvillkor", "Chansvillkor", "Poängvillkor", O::Modeless},
+        {"TStartlista1ny", "Startlista1ny", "Avd 1", O::Modeless},
+        {"TStartlista2ny", "Startlista2ny", "Avd 2", O::Modeless},
+        {"TStartlista3ny", "Startlista3ny", "Avd 3", O::Modeless},
+        {"TStartlista4ny", "Startlista4ny", "Avd 4", O::Modeless},
+        {"TStartlista5ny", "Startlista5ny", "Avd 5", O::Modeless},
+        {"TStartlista6ny", "Startlista6ny", "Avd 6", O::Modeless},
+        {"TStartlista7ny", "Startlista7ny", "Avd 7", O::Modeless},
+        {"TReservernytt", "Reservernytt", "Reserver", O::Modal},
+        {"TTextfilny", "Textfilny", "Textrutan", O::Modeless},
+        {"TATGFilformny", "ATGFilformny", "ATG-fil", O::Modeless},
+        {"TA1", "A1", "V75-1", O::Modeless},
+        {"TA2", "A2", "V75-2", O::Modeless},
+        {"TA3", "A3", "V75-3", O::Modeless},
+        {"TA4", "A4", "V75-4", O::Modeless},
+        {"TA5", "A5", "V75-5", O::Modeless},
+        {"TA6", "A6", "V75-6", O::Modeless},
+        {"TA7", "A7", "V75-7", O::Modeless},
+        {"TInfodiv", "Infodiv", "Info", O::Modeless},
+        {"TInfoABCD", "InfoABCD", "ABCD-kombinationer", O::Modeless},
+        {"TInfostartnr", "Infostartnr", "Om villkor på startnummer och kuskar", O::Modeless},
+        {"TInfoUtoka", "InfoUtoka", "Utöka system", O::Modeless},
+        {"TUtdelningen", "Utdelningen", "Beräknad utdelning", O::Modeless},
+        {"TInfoIntervall", "InfoIntervall", "Om utdelningsintervall", O::Modeless},
+        {"TATGBrowser", "ATGBrowser", "Hämta startlistor", O::Modeless},
+        {"TInfoOmHemtning", "InfoOmHemtning", "Hämtning av startlistor", O::Modeless},
+        {"TVeikkausfilform", "Veikkausfilform", "Tallena Totoline tiedosto", O::Modeless},
+        {"TPorukkapeli", "Porukkapeli", "Porikkapeli", O::Modeless},
+    };
+    return kTable;
+}
+
+std::map<QString, WindowFactory>& windowFactories() {
+    static std::map<QString, WindowFactory> factories;
+    return factories;
+}
+
+WindowSet::WindowSet(Model& model) : ctx_{model, *this} {}
+
+WindowSet::~WindowSet() {
+    // Later windows may refer to earlier ones; free them in reverse order.
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+void WindowSet::createAll() {
+    registerWindowClasses();
+    const auto& factories = windowFactories();
+    for (const WindowSpec& spec : table()) {
+        const QString cls = QString::fromLatin1(spec.className);
+        const auto it = factories.find(cls);
+        ToolWindow* w = it != factories.end() ? it->second(ctx_, spec) : new ToolWindow(ctx_, spec);
+        owned_.emplace_back(w);
+        order_.push_back(w);
+        byName_[QString::fromLatin1(spec.objectName)] = w;
+        try {
+            w->formCreate();
+        } catch (const std::exception& e) {
+            ctx_.model.dialogs().error(QString::fromUtf8(e.what()));
+        }
+    }
+}
+
+ToolWindow* WindowSet::get(const QString& objectName) const {
+    const auto it = byName_.find(objectName);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void WindowSet::open(const QString& objectName) const {
+    if (ToolWindow* w = get(objectName)) w->open();
+}

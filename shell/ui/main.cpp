@@ -1,0 +1,17 @@
+#include "model/Model.h"
+#include "shell/ui/Application.h"
+#include "shell/ui/QtDialogs.h"
+#include "shell/ui/WindowSet.h"
+
+int main(int argc, char** argv) {
+    Model model;  // before any window: tables and start values
+    QuorelApplication app(argc, argv);
+    QtDialogs dialogs;
+    model.setDialogs(&dialogs);
+    app.setModel(&model);
+
+    WindowSet windows(model);
+    windows.createAll();
+    windows.mainWindow()->show();
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+ScopedDataFolder::ScopedDataFolder() : hadPrevious_(qEnvironmentVariableIsSet("LOCALAPPDATA")) {
+    previous_ = qgetenv("LOCALAPPDATA");
+    qputenv("LOCALAPPDATA", dir_.path().toLocal8Bit());
+}
+
+ScopedDataFolder::~ScopedDataFolder() {
+    if (hadPrevious_) qputenv("LOCALAPPDATA", previous_);
+    else qunsetenv("LOCALAPPDATA");
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+QString fixturePath(const QString& name) { return QStringLiteral(QUOREL_FIXTURES "/") + name; }

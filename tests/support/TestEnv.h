@@ -1,0 +1,29 @@
+#pragma once
+// Helpers shared by the tests: a private data folder per test and fixtures.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Points "LOCALAPPDATA" at a fresh temporary folder for the test's lifetime.
+class ScopedDataFolder {
+public:
+    ScopedDataFolder();
+    ~ScopedDataFolder();
+    QString base() const { return dir_.path(); }
+    // The program's data folder below it ("Quorel/RA75/").
+    QString folder() const { return dir_.path() + QStringLiteral("/Quorel/RA75/"); }
+    QString file(const QString& name) const { return folder() + name; }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+    bool hadPrevious_;
+};
+
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+// A file under tests/fixtures.
+QString fixturePath(const QString& name);
