@@ -99,7 +99,8 @@ WindowSet::~WindowSet() {
 }
 
 void WindowSet::createAll() {
-    registerWindowClasses();
+    static const bool registered = (registerWindowClasses(), true);
+    (void)registered;
     const auto& factories = windowFactories();
     for (const WindowSpec& spec : table()) {
         const QString cls = QString::fromLatin1(spec.className);

@@ -1,0 +1,92 @@
+#include "model/ClearComputedSystem.h"
+#include "model/Model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void fakeBuiltSystem(Model& m) {
+    m.display.LabelKup = "12 kup.";
+    m.display.LabelRadantal = "300 rader";
+    m.display.LRaderoreduc = "300";
+    m.display.Prisrader = "300 kr";
+    m.AbcdCouponCount = 12;
+    m.CouponSystemBuilt = 1;
+    m.SingleRowsPresent = 1;
+    m.SystemRowCount = 300;
+    m.BuiltRowCount = 300;
+    m.SystemSaved = 1;
+    m.StakeKronor = 300;
+    m.StakeHalfKrona = 1;
+    m.MergedCouponCount = 4;
+    m.SystemSharePercent[3][4] = 55;
+    m.SystemShareValid = 1;
+    m.results.multiShareLabels[3][4] = "  55";
+    m.SingleRowSharePercent[2][1] = 40;
+    m.results.singleShareLabels[2][1] = "40";
+    m.results.Label21 = "17 kuponger";
+    m.results.payoutBarWidths[5] = 80;
+    m.results.LSP[5] = "12 %";
+    m.results.Lrader[5] = "30";
+}
+
+}  // namespace
+
+TEST(ClearComputedSystem, LeavesNoBuiltSystem) {
+    Model m;
+    fakeBuiltSystem(m);
+    int notified = 0;
+    QObject::connect(&m, &Model::changed, [&](unsigned) { ++notified; });
+    ClearComputedSystem(m);
+
+    EXPECT_TRUE(m.display.LabelKup.isEmpty());
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_TRUE(m.display.LRaderoreduc.isEmpty());
+    EXPECT_TRUE(m.display.Prisrader.isEmpty());
+    for (int v : {m.AbcdCouponCount, int(m.CouponSystemBuilt), int(m.SingleRowsPresent), m.SystemRowCount,
+                  m.BuiltRowCount, int(m.SystemSaved), m.StakeKronor, m.StakeHalfKrona, m.MergedCouponCount})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(m.results.Label21, "   ");
+    EXPECT_EQ(m.results.payoutBarWidths[5], 0);
+    EXPECT_TRUE(m.results.LSP[5].isEmpty());
+    EXPECT_TRUE(m.results.Lrader[5].isEmpty());
+    EXPECT_EQ(m.SystemSharePercent[3][4], 0);
+    EXPECT_EQ(m.SystemShareValid, 0);
+    EXPECT_EQ(m.results.multiShareLabels[3][4], "   0");
+    EXPECT_EQ(m.SingleRowSharePercent[2][1], 0);
+    EXPECT_EQ(m.results.singleShareLabels[2][1], "0");
+    EXPECT_EQ(notified, 1);  // one repaint for the whole clear
+}
+
+TEST(ClearComputedSystem, KeepMultiCouponResultsKeepsOnlyTheMultiCouponShares) {
+    Model m;
+    fakeBuiltSystem(m);
+    m.KeepMultiCouponResults = 1;
+    ClearComputedSystem(m);
+
+    EXPECT_EQ(m.SystemSharePercent[3][4], 55);
+    EXPECT_EQ(m.SystemShareValid, 1);
+    EXPECT_EQ(m.results.multiShareLabels[3][4], "  55");
+    // Everything else goes.
+    EXPECT_EQ(m.SingleRowSharePercent[2][1], 0);
+    EXPECT_EQ(m.results.singleShareLabels[2][1], "0");
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_TRUE(m.display.Prisrader.isEmpty());
+}
+
+TEST(ClearComputedSystem, ChartPercentLabelsFollowTheOneShownSeries) {
+    Model m;
+    m.ShowPublicShareSeries = 0;
+    m.ShowMultiCouponSeries = 1;
+    m.ChartSeriesCount = 1;
+    m.results.chartPercentLabels[1][1] = "12 %";
+    ClearComputedSystem(m);
+    EXPECT_TRUE(m.results.chartPercentLabels[1][1].isEmpty());
+
+    // With the public series alone shown, its texts are (re)written.
+    Model p;
+    p.ChartSeriesCount = 1;
+    p.PublicShareTexts[2][3] = "17";
+    ClearComputedSystem(p);
+    EXPECT_EQ(p.results.chartPercentLabels[2][3], "17 %");
+}

@@ -1,0 +1,142 @@
+#include "model/Model.h"
+#include "shell/MainLifecycle.h"
+#include "shell/SettingsFiles.h"
+#include "startlist/GuideSetting.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+struct LifecycleTest : ::testing::Test {
+    ScopedDataFolder data;
+    Model m;
+    RecordingDialogs dialogs;
+    LifecycleTest() { m.setDialogs(&dialogs); }
+};
+
+TEST_F(LifecycleTest, FirstRunCreatesFolderAndGuideFileAndUsesDefaultColours) {
+    ASSERT_FALSE(QFileInfo::exists(data.folder()));
+    MainFormCreate(m);
+
+    EXPECT_EQ(m.GameType, "ra75");
+    EXPECT_EQ(m.DataFolder, data.folder());
+    EXPECT_TRUE(QFileInfo(data.folder()).isDir());
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), QByteArray("Visa ruta.\r\n"));
+    EXPECT_EQ(m.ShowGuideAtStart, 1);
+    EXPECT_EQ(m.PointConditionFormColor, 11184640u);
+    EXPECT_EQ(m.OtherConditionFormColor, 11184640u);
+    EXPECT_EQ(m.StartNumberConditionFormColor, 14221311u);
+    EXPECT_TRUE(dialogs.log.empty());
+
+    MainFormClose(m);
+    EXPECT_EQ(readBytes(data.file("ferginst.txt")), QByteArray("11184640\r\n11184640\r\n14221311\r\n"));
+    EXPECT_EQ(readBytes(data.file("grafinstV75.frg")),
+              QByteArray("streckJA\r\nflerkupongNEJ\r\nreducNEJ\r\nblue\r\nred\r\nlime\r\n"));
+    // The guide box was never ticked: the file keeps "Visa ruta.".
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), QByteArray("Visa ruta.\r\n"));
+}
+
+TEST_F(LifecycleTest, GuideLineDecidesWhetherTheGuideShows) {
+    struct Case { QByteArray bytes; int show; };
+    const Case cases[] = {
+        {"Visa ej ruta.\r\n", 0},
+        {"Visa ruta.\r\n", 1},
+        {"visa ej ruta.\r\n", 1},  // other case counts as showing
+        {"Visa ej ruta\r\n", 1},   // no full stop counts as showing
+        {"Visa ej ruta.", 0},      // no line ending is still line 1
+    };
+    for (const Case& c : cases) {
+        Model fresh;
+        fresh.setDialogs(&dialogs);
+        writeBytes(data.file("Startruta.txt"), c.bytes);
+        MainFormCreate(fresh);
+        EXPECT_EQ(fresh.ShowGuideAtStart, c.show) << c.bytes.constData();
+    }
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(LifecycleTest, DamagedSettingsAreReportedAndKeepTheirDefaults) {
+    writeBytes(data.file("Startruta.txt"), QByteArray());  // no line 1
+    writeBytes(data.file("ferginst.txt"), QByteArray("255\r\nabc\r\n"));
+    MainFormCreate(m);
+
+    ASSERT_EQ(dialogs.texts(Kind::Error).size(), 2) << dialogs.allTexts().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.texts(Kind::Error)[0].contains("Startruta.txt"));
+    EXPECT_TRUE(dialogs.texts(Kind::Error)[1].contains("abc"));
+    EXPECT_EQ(m.ShowGuideAtStart, 1);
+    EXPECT_EQ(m.PointConditionFormColor, 255u);  // the good line is taken
+    EXPECT_EQ(m.OtherConditionFormColor, 11184640u);
+    EXPECT_EQ(m.StartNumberConditionFormColor, 14221311u);
+
+    MainFormClose(m);  // never writes black back
+    EXPECT_EQ(readBytes(data.file("ferginst.txt")), QByteArray("255\r\n11184640\r\n14221311\r\n"));
+}
+
+TEST_F(LifecycleTest, StoredColoursAreRead) {
+    writeBytes(data.file("Startruta.txt"), "Visa ruta.\r\n");
+    writeBytes(data.file("ferginst.txt"), "1\r\n2\r\n3\r\n");
+    MainFormCreate(m);
+    EXPECT_EQ(m.PointConditionFormColor, 1u);
+    EXPECT_EQ(m.OtherConditionFormColor, 2u);
+    EXPECT_EQ(m.StartNumberConditionFormColor, 3u);
+}
+
+TEST_F(LifecycleTest, ClosingWithTickedGuideBoxSwitchesTheGuideOff) {
+    MainFormCreate(m);
+    SetStartListGuideBox(m, true);
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), QByteArray("Visa ruta.\r\n"));
+    m.ShowMultiCouponSeries = 1;
+    m.ReducedSeriesColour = "fuchsia";
+    MainFormClose(m);
+    EXPECT_EQ(m.ShowGuideAtStart, 0);
+    EXPECT_FALSE(m.StartListGuideBoxTicked);
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), QByteArray("Visa ej ruta.\r\n"));
+    EXPECT_EQ(readBytes(data.file("grafinstV75.frg")),
+              QByteArray("streckJA\r\nflerkupongJA\r\nreducNEJ\r\nblue\r\nred\r\nfuchsia\r\n"));
+}
+
+TEST_F(LifecycleTest, CloseQuestions) {
+    struct Case {
+        const char* what;
+        uint8_t built, singles, saved;
+        std::deque<bool> answers;
+        bool mayClose;
+        QStringList asked;
+    };
+    const QString save = "Ska systemet sparas innan programmet stängs?";
+    const QString close = "Ska programmet stängas?";
+    const Case cases[] = {
+        {"nothing built", 0, 0, 0, {true}, true, {close}},
+        {"nothing built, No", 0, 0, 0, {false}, false, {close}},
+        {"saved system", 1, 0, 1, {true}, true, {close}},
+        {"unsaved, Yes saves and stays open", 1, 0, 0, {true}, false, {save}},
+        {"unsaved single rows, No then Yes", 0, 1, 0, {false, true}, true, {save, close}},
+        {"unsaved, No then No", 1, 0, 0, {false, false}, false, {save, close}},
+    };
+    for (const Case& c : cases) {
+        Model fresh;
+        RecordingDialogs d;
+        fresh.setDialogs(&d);
+        fresh.CouponSystemBuilt = c.built;
+        fresh.SingleRowsPresent = c.singles;
+        fresh.SystemSaved = c.saved;
+        d.answers = c.answers;
+        EXPECT_EQ(MainFormCloseQuery(fresh), c.mayClose) << c.what;
+        EXPECT_EQ(d.texts(Kind::Question), c.asked) << c.what;
+    }
+}
+
+TEST_F(LifecycleTest, DataFolderFallsBackToTheUserDataLocation) {
+    qunsetenv("LOCALAPPDATA");
+    MainFormCreate(m);
+    EXPECT_TRUE(m.DataFolder.endsWith("/Quorel/RA75/"));
+    EXPECT_FALSE(m.DataFolder.startsWith("/Quorel"));
+    qputenv("LOCALAPPDATA", (data.base() + "/").toLocal8Bit());  // a trailing slash is not doubled
+    MainFormCreate(m);
+    EXPECT_EQ(m.DataFolder, data.folder());
+}

@@ -1,0 +1,177 @@
+#include "model/Model.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/WindowSet.h"
+#include "shell/VersionCheck.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+struct WindowSetTest : ::testing::Test {
+    ScopedDataFolder data;
+    Model m;
+    RecordingDialogs dialogs;
+    WindowSetTest() { m.setDialogs(&dialogs); }
+};
+
+TEST_F(WindowSetTest, CreatesEveryWindowOnceInTableOrderMainFirst) {
+    WindowSet windows(m);
+    windows.createAll();
+    const auto& order = windows.inOrder();
+    ASSERT_EQ(order.size(), 73u);
+    EXPECT_NE(dynamic_cast<MainWindow*>(order.front()), nullptr);
+    EXPECT_EQ(order.front()->windowTitle(), "Quorel för RA75 version 20.2");
+    // The main window's creation ran first: the data folder exists for every later window.
+    EXPECT_EQ(m.DataFolder, data.folder());
+
+    const auto& table = WindowSet::table();
+    int modal = 0;
+    for (size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(order[i]->objectName(), QString::fromLatin1(table[i].objectName));
+        EXPECT_EQ(windows.get(QString::fromLatin1(table[i].objectName)), order[i]);
+        if (table[i].caption) EXPECT_EQ(order[i]->windowTitle(), QString::fromUtf8(table[i].caption));
+        const bool isModal = order[i]->windowModality() == Qt::ApplicationModal;
+        EXPECT_EQ(isModal, table[i].opening == Opening::Modal) << table[i].objectName;
+        modal += isModal;
+        EXPECT_FALSE(order[i]->isVisible());
+    }
+    EXPECT_EQ(modal, 8);
+    const char* spotChecks[][2] = {{"Data", "Startlistor, streck och odds"}, {"Startlista7ny", "Avd 7"},
+                                   {"A7", "V75-7"}, {"Porukkapeli", "Porikkapeli"}, {"AboutC", "Quorel "}};
+    for (const auto& [name, caption] : spotChecks) EXPECT_EQ(windows.get(name)->windowTitle(), QString::fromUtf8(caption));
+    EXPECT_TRUE(windows.get("F11")->windowTitle().isEmpty());
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(WindowSetTest, ClosingAToolWindowHidesTheSameObject) {
+    WindowSet windows(m);
+    windows.createAll();
+    ToolWindow* w = windows.get("Grafik");
+    windows.open("Grafik");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(w->isVisible());
+    windows.open("Grafik");
+    EXPECT_EQ(windows.get("Grafik"), w);
+    EXPECT_TRUE(w->isVisible());
+    w->hide();
+}
+
+namespace {
+struct ThrowingWindow : ToolWindow {
+    using ToolWindow::ToolWindow;
+    void formCreate() override { throw std::runtime_error("'x' is not a valid integer value"); }
+};
+}  // namespace
+
+TEST_F(WindowSetTest, AnErrorInACreationHandlerIsReportedAndStartUpGoesOn) {
+    registerWindowClasses();
+    auto& factories = windowFactories();
+    const auto previous = factories.find("TNesta") != factories.end() ? factories["TNesta"] : WindowFactory{};
+    registerWindowClass<ThrowingWindow>("TNesta");
+    WindowSet windows(m);
+    windows.createAll();
+    if (previous) factories["TNesta"] = previous;
+    else factories.erase("TNesta");
+
+    EXPECT_EQ(windows.inOrder().size(), 73u);
+    EXPECT_EQ(dialogs.texts(Kind::Error), QStringList{"'x' is not a valid integer value"});
+}
+
+TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
+    WindowSet windows(m);
+    windows.createAll();
+    ToolWindow* main = windows.mainWindow();
+
+    m.CouponSystemBuilt = 1;  // unsaved system
+    dialogs.answers = {false, false};
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(dialogs.texts(Kind::Question),
+              (QStringList{"Ska systemet sparas innan programmet stängs?", "Ska programmet stängas?"}));
+    EXPECT_FALSE(QFile::exists(data.file("ferginst.txt")));
+
+    dialogs.clear();
+    m.CouponSystemBuilt = 0;
+    dialogs.answers = {true};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska programmet stängas?"});
+    EXPECT_EQ(readBytes(data.file("ferginst.txt")), QByteArray("11184640\r\n11184640\r\n14221311\r\n"));
+    EXPECT_TRUE(QFile::exists(data.file("grafinstV75.frg")));
+}
+
+namespace {
+
+class NoticeServer {
+public:
+    explicit NoticeServer(QByteArray body) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, body] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, body] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+                         QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/SenasteRA75.txt").arg(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+};
+
+bool waitForCheck(MainWindow* main) {
+    main->startVersionCheck();
+    QSignalSpy spy(main->versionChecker(), &VersionChecker::finished);
+    return spy.wait(15000);
+}
+
+}  // namespace
+
+TEST_F(WindowSetTest, VersionNoticeIsShownOncePerRunAndTheLabelOnFailure) {
+    NoticeServer server(QByteArray("20.2 \xC3\xA4r den senaste versionen."));
+    writeBytes(data.file("versionsadress.txt"), server.url().toLatin1() + "\r\n");
+    WindowSet windows(m);
+    windows.createAll();
+    auto* main = dynamic_cast<MainWindow*>(windows.mainWindow());
+    QLabel* label = main->findChild<QLabel*>("LabelVersionskoll");
+    ASSERT_NE(label, nullptr);
+
+    ASSERT_TRUE(waitForCheck(main));
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QString::fromUtf8("20.2 är den senaste versionen.")});
+    EXPECT_EQ(m.VersionCheckCount, 1);
+    EXPECT_FALSE(label->isVisibleTo(main));
+
+    ASSERT_TRUE(waitForCheck(main));  // a second show of the window in the same run
+    EXPECT_EQ(dialogs.texts(Kind::Notice).size(), 1);
+    EXPECT_EQ(m.VersionCheckCount, 2);
+
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    writeBytes(data.file("versionsadress.txt"), QStringLiteral("http://127.0.0.1:%1/x.txt\r\n").arg(port).toLatin1());
+    ASSERT_TRUE(waitForCheck(main));
+    EXPECT_TRUE(label->isVisibleTo(main));
+    EXPECT_EQ(label->text(), "Kunde inte kontrollera om det finns en nyare version.");
+    EXPECT_EQ(dialogs.texts(Kind::Notice).size(), 1);
+}
+
+TEST_F(WindowSetTest, NoticeWithTheVersionLaterInTheTextIsNotShown) {
+    NoticeServer server(QByteArray("Version 20.2 finns."));
+    writeBytes(data.file("versionsadress.txt"), server.url().toLatin1() + "\r\n");
+    WindowSet windows(m);
+    windows.createAll();
+    auto* main = dynamic_cast<MainWindow*>(windows.mainWindow());
+    ASSERT_TRUE(waitForCheck(main));
+    EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+    EXPECT_EQ(m.VersionCheckCount, 1);
+}
