@@ -231,6 +231,10 @@ public:
     uint8_t OwnOrderPresent = 0, OwnOrderMode = 0, StartListImported = 0, NoStartListInFile = 0;
     Arr<uint8_t, 8> LegWindowOpen{};
     uint8_t StartListOddsMode = 1;
+    QString Lordning = QStringLiteral("streck");  // order word of the start-list window: "streck", "nr", "poäng", "egen"
+    // Drag state of the start-list window (horse codes are leg x 100 + start number)
+    int32_t DragSourceCode = 0, DragSourceLeg = 0, DragFromRankBox = 0, DropTargetCode = 0;
+    uint8_t DropBefore = 0;
 
     // ---- Reserves and results
     uint8_t ReserveMode = 1;
