@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/AbcdTables.h"
+#include "conditions/StartNumberConditionView.h"
 
 #include "model/UserDialogs.h"
 
@@ -179,6 +180,13 @@ public:
     Arr<QString, 101> StartNumberConditionComment{};
     uint8_t StartNumberConditionClipFilled = 0;
     QString StartNumberConditionClipComment;
+    Arr<uint8_t, 8> StartNumberConditionClipForbiddenCounts{};  // [k]
+    Arr<uint8_t, 8> StartNumberConditionClipLockedCounts{};     // [k]
+    Arr<Arr<uint8_t, 16>, 8> StartNumberConditionClipMarks{};   // [leg][start number]
+    int32_t StartNumberCellClickCode = 0;  // 1000 x panel + 100 x leg + start number
+    int32_t DriverTableRow = 0;
+    uint8_t GroupWindowOpen = 0;
+    StartNumberConditionView startNumberView;  // what the two condition windows show
 
     // ---- Point conditions
     Arr<PerHorse<uint8_t>, 101> PointConditionPoints{};  // [condition][leg][start number]

@@ -1,0 +1,70 @@
+#include "conditions/GroupConditions.h"
+
+#include "model/Model.h"
+#include "model/UserDialogs.h"
+#include "ranking/RankRecount.h"
+
+#include <algorithm>
+
+namespace {
+
+uint8_t& boundOf(Model& m, int group, bool high) {
+    return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
+}
+
+bool validGroup(int group) { return group >= 1 && group <= 3; }
+
+}  // namespace
+
+void RefreshGroupConditionBoxes(Model& m) {
+    auto& enabled = m.startNumberView.groupBoxEnabled;
+    for (int n = 1; n <= 100; ++n) enabled[n] = m.StartNumberConditionActive[n] == 1;
+    m.notify(Model::Conditions);
+}
+
+void GroupWindowActivated(Model& m) {
+    m.GroupWindowOpen = 1;
+    RefreshGroupConditionBoxes(m);
+}
+
+void GroupWindowClosed(Model& m) { m.GroupWindowOpen = 0; }
+
+void SetGroupConditionMember(Model& m, int group, int condition, bool ticked) {
+    if (!validGroup(group) || condition < 1 || condition > 100) return;
+    const uint8_t value = ticked ? 1 : 0;
+    if (m.GroupConditionMember[group][condition] == value) return;
+    m.GroupConditionMember[group][condition] = value;
+    RecountRankState(m);
+    m.notify(Model::Conditions);
+}
+
+void SetGroupConditionSwitch(Model& m, int group, bool ticked) {
+    if (!validGroup(group)) return;
+    const uint8_t value = ticked ? 1 : 0;
+    if (m.GroupConditionActive[group] == value) return;
+    m.GroupConditionActive[group] = value;
+    RecountRankState(m);
+    m.notify(Model::Conditions);
+}
+
+std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text) {
+    if (!validGroup(group) || text.isEmpty()) return std::nullopt;
+    uint8_t& bound = boundOf(m, group, high);
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok) return QString::number(bound);  // typing a letter puts the stored number back
+    bound = static_cast<uint8_t>(std::clamp(value, 0, 100));
+    m.notify(Model::Conditions);
+    return std::nullopt;
+}
+
+std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {
+    if (!validGroup(group)) return std::nullopt;
+    const QString stored = QString::number(boundOf(m, group, high));
+    if (text == stored) {
+        RecountRankState(m);
+        return std::nullopt;
+    }
+    m.dialogs().notice(QStringLiteral("Antal villkor?"));
+    return stored;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The three group conditions over the start-number conditions: the member
+// boxes, the switches and the bounds live in the model
+// (GroupConditionMember, GroupConditionActive, GroupConditionBounds); this is
+// what the group-condition window does with them. The row rule is in
+// StartNumberRowRule.h.
+
+#include <QString>
+
+#include <optional>
+
+class Model;
+
+// Enables the member boxes of exactly the active start-number conditions.
+void RefreshGroupConditionBoxes(Model& m);
+// The window became active (GroupWindowOpen := 1) or was closed.
+void GroupWindowActivated(Model& m);
+void GroupWindowClosed(Model& m);
+
+// A click on a member box (group 1..3, condition 1..100) or on a switch
+// CBA1..CBA3: stores the tick and recounts, only when it changes.
+void SetGroupConditionMember(Model& m, int group, int condition, bool ticked);
+void SetGroupConditionSwitch(Model& m, int group, bool ticked);
+
+// The text of bound edit E{group}L (high = false) or E{group}H changed: the
+// number it holds, kept within 0..100, becomes the bound; an empty text keeps
+// the bound. Returns the text that replaces a text that is no integer.
+std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text);
+// The user left the edit: a text in the bound's plain decimal form recounts;
+// any other says "Antal villkor?" and returns the text to put back.
+std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text);
