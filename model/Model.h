@@ -203,6 +203,16 @@ public:
     PerHorse<uint8_t> PointConditionClipPoints{};
     uint8_t PointConditionClipFilled = 0;
     QString PointConditionClipComment;
+    int32_t PointConditionClipSumMax = 0, PointConditionClipSumMin = 0;
+    double PointConditionClipProductMax = 0.0, PointConditionClipProductMin = 0.0;
+    uint8_t PointConditionClipSumActive = 0, PointConditionClipProductActive = 0;
+    uint8_t PointConditionClipSumMode = 0, PointConditionClipProductMode = 0;
+    int32_t PointConditionClipProductMaxMantissa = 0, PointConditionClipProductMaxZeros = 0;
+    int32_t PointConditionClipProductMinMantissa = 0, PointConditionClipProductMinZeros = 0;
+    uint8_t PointConditionLoading = 0;  // 1 while the point window loads condition c into its controls
+    PerHorse<int32_t> PointConditionUndoPoints{};  // the points before the last "100"
+    QString PointConditionUndoComment;
+    uint8_t PointConditionUndoCondition = 0;  // the condition "Ångra" restores; 0 when "Ångra" is off
 
     // ---- Other conditions
     Arr<Arr<uint8_t, 8>, 16> NumberOccurrenceForbidden{};  // [start number 1..15][k 0..7]
@@ -213,6 +223,7 @@ public:
     Arr<int32_t, 8> RepeatCountBans{};
     Arr<int32_t, 8> OddCountBans{};
     Arr<int32_t, 4> PairConditions{};
+    uint8_t SystemClearedByConditionEdit = 0;  // shared invalidate-once guard of the other and point windows
 
     // ---- Group conditions over the start-number conditions
     struct GroupBounds { uint8_t low = 0, high = 100; };
