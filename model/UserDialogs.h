@@ -2,8 +2,11 @@
 // Every message, question and file dialog of the program goes through this
 // interface, so that tests answer them without a modal loop.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 inline const QString kApplicationTitle = QStringLiteral("Quorel för RA75");
 
@@ -28,6 +31,10 @@ public:
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFileName(const FileDialogRequest& request) = 0;
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
+    // Font dialog; nullopt when cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont& current) { (void)current; return std::nullopt; }
+    // Shows a web page in the desktop's default browser.
+    virtual void openWebPage(const QString& address) { (void)address; }
 };
 
 // Answers nothing and shows nothing: questions get No, file dialogs are

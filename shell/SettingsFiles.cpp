@@ -48,6 +48,16 @@ bool writeGrafinst(const Model& m) {
     return textfile::write(datafolder::file(m.DataFolder, kGrafinst), grafinstLines(m));
 }
 
+bool writeListOffsets(const Model& m) {
+    return textfile::write(datafolder::file(m.DataFolder, kListOffsets),
+                           {QString::number(m.StartListWindowTopOffset), QString::number(m.StartListWindowLeftOffset)});
+}
+
+void applyOffsetText(int32_t& value, const QString& text) {
+    const auto v = textfile::toInt(text);
+    if (v && *v >= 1 && *v <= 200) value = *v;
+}
+
 QString versionNoticeAddress(const Model& m) {
     const auto lines = textfile::read(datafolder::file(m.DataFolder, kVersionAddress));
     if (lines && !lines->isEmpty() && !lines->first().trimmed().isEmpty()) return lines->first().trimmed();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class Model;
 
 namespace settings {
@@ -11,6 +13,7 @@ namespace settings {
 inline const QString kStartruta = QStringLiteral("Startruta.txt");
 inline const QString kFerginst = QStringLiteral("ferginst.txt");
 inline const QString kGrafinst = QStringLiteral("grafinstV75.frg");
+inline const QString kListOffsets = QStringLiteral("lsh.txt");
 inline const QString kVersionAddress = QStringLiteral("versionsadress.txt");
 inline const QString kShowGuide = QStringLiteral("Visa ruta.");
 inline const QString kHideGuide = QStringLiteral("Visa ej ruta.");
@@ -25,6 +28,11 @@ bool writeFerginst(const Model& m);
 
 QStringList grafinstLines(const Model& m);
 bool writeGrafinst(const Model& m);
+
+// "lsh.txt": the vertical and the horizontal offset of the per-leg windows.
+bool writeListOffsets(const Model& m);
+// An offset edit: a whole number 1..200 is taken, anything else keeps `value`.
+void applyOffsetText(int32_t& value, const QString& text);
 
 // The address of the version notice: the first line of "versionsadress.txt"
 // in the data folder when present, otherwise the built-in one.

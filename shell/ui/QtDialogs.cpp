@@ -1,7 +1,10 @@
 #include "shell/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -50,4 +53,17 @@ QString QtDialogs::saveFileName(const FileDialogRequest& r) {
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& current) {
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, current, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+void QtDialogs::openWebPage(const QString& address) {
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http")) QDesktopServices::openUrl(url);
 }

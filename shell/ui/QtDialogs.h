@@ -10,4 +10,6 @@ public:
     void error(const QString& text) override;
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
+    std::optional<QFont> chooseFont(const QFont& current) override;
+    void openWebPage(const QString& address) override;
 };

@@ -10,7 +10,7 @@
 
 class RecordingDialogs : public UserDialogs {
 public:
-    enum class Kind { Notice, Question, Information, Error, Open, Save };
+    enum class Kind { Notice, Question, Information, Error, Open, Save, Font, WebPage };
     struct Entry {
         Kind kind;
         QString text;
@@ -29,6 +29,16 @@ public:
     QString openFileName(const FileDialogRequest& r) override { return nextFile(Kind::Open, r); }
     QString saveFileName(const FileDialogRequest& r) override { return nextFile(Kind::Save, r); }
 
+    std::optional<QFont> chooseFont(const QFont& current) override {
+        (void)current;
+        log.push_back({Kind::Font, QString()});
+        if (fonts.empty()) return std::nullopt;
+        QFont f = fonts.front();
+        fonts.pop_front();
+        return f;
+    }
+    void openWebPage(const QString& address) override { log.push_back({Kind::WebPage, address}); }
+
     QStringList texts(Kind kind) const {
         QStringList out;
         for (const Entry& e : log)
@@ -45,6 +55,7 @@ public:
     std::vector<Entry> log;
     std::deque<bool> answers;
     std::deque<QString> files;
+    std::deque<QFont> fonts;
     std::vector<FileDialogRequest> fileRequests;
 
 private:
