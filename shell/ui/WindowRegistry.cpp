@@ -1,7 +1,11 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
+#include "startlist/ui/StartListWindow.h"
+#include "startlist/ui/GuideWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
     registerWindowClass<MainWindow>("TV75x");
+    registerWindowClass<StartListWindow>("TData");
+    registerWindowClass<GuideWindow>("TATGBrowser");
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The guide "Hämta startlistor": how to copy the operator's game page so that
+// the start-list window can read it.
+
+#include "shell/ui/ToolWindow.h"
+
+class GuideWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    GuideWindow(AppContext& ctx, const WindowSpec& spec);
+    void formCreate() override;
+
+    static const QStringList& guideText();
+};

@@ -1,0 +1,83 @@
+#pragma once
+// The start-list window "Startlistor, streck och odds": all seven legs side by
+// side, fifteen horse panels per leg with name, driver, odds or trend, share,
+// points and the four rank boxes, and the foot with the import, the orders,
+// the files and the printout.
+
+#include "shell/ui/ToolWindow.h"
+
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPagedPaintDevice;
+class QPlainTextEdit;
+class QPushButton;
+class RankBox;
+
+class StartListWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    StartListWindow(AppContext& ctx, const WindowSpec& spec);
+
+    void formCreate() override;
+    void formActivate() override;
+
+    // Writes every horse's texts, the scratched style, the name width, the
+    // driver visibility and which panels show, from the start-list tables.
+    void RefreshStartListForm();
+    // Writes the points labels from HorsePoints.
+    void ShowStartListPoints();
+    // Paints the rank boxes, bold names and rank backgrounds from HorseRanks.
+    void PaintStartListRanks();
+    // Puts every panel in the row that DisplayOrder gives it.
+    void placePanels();
+
+    // The display settings that the leg pop-ups and the printout read.
+    bool showShares() const;
+    bool showOdds() const;
+    bool showPoints() const;
+
+    QFrame* panel(int leg, int h) const { return horses_[leg][h].panel; }
+    QLabel* nameLabel(int leg, int h) const { return horses_[leg][h].H; }
+    RankBox* rankBox(int leg, int rank, int h) const { return horses_[leg][h].R[rank]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Horse {
+        QFrame* panel = nullptr;
+        QLabel *H = nullptr, *K = nullptr, *Po = nullptr, *O = nullptr, *P = nullptr;
+        RankBox* R[5] = {};
+    };
+
+    void buildPanels();
+    void buildFoot();
+    void onModelChanged(unsigned changes);
+    void refreshFootLabels();
+    void syncGuideBox();
+
+    void importClicked();
+    void toggleOddsTrend();
+    void setLabelsVisible(QLabel* Horse::*which, bool visible);
+    void dropAt(const QPoint& globalPos);
+
+    Horse horses_[8][16];
+    QLabel* LProp_[8] = {};
+    QPushButton* Kavd_[8] = {};
+    QCheckBox *CBStreck_ = nullptr, *CBKusk_ = nullptr, *CBOdds_ = nullptr, *CBPoeng_ = nullptr, *CBStartruta_ = nullptr;
+    QLabel *Lordning_ = nullptr, *Maxrader_ = nullptr, *Lantalraderutan_ = nullptr, *Antalkusar_ = nullptr;
+    QPushButton* Button20_ = nullptr;
+    QPlainTextEdit* MemoAvd_ = nullptr;
+
+    // The press that may become a drag: the pressed control and where.
+    QPointer<QWidget> pressed_;
+    QPoint pressGlobal_;
+    bool dragging_ = false;
+};
