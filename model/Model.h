@@ -49,11 +49,12 @@ template <typename T, size_t N> using Arr = std::array<T, N>;
 struct MainDisplay {
     QString LabelKup, LabelRadantal, LRaderoreduc, Prisrader;
     QString Maxrader = "0", Lantalraderutan = "0", Antalkusar = "0";  // main and start-list window alike
-    QString Labelantalvlk;  // "Villkor, n st"
+    QString Labelantalvlk = QStringLiteral("Villkor, 0 st");
     QString Lsnvlk, Lvchvlk;
     QString NejPanel = "0 Nej";
     bool LabelVersionskollVisible = false;
     bool busy = false;  // "Beräknar" / "VÄNTA!" shown during a long run
+    bool LabelResVisible = false, ResFVisible = false;  // reserve-mode letter / "?" beside the reserve button
 };
 
 // What the smart-reduction, payout-estimate and chart windows show of a build.

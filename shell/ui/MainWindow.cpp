@@ -6,6 +6,10 @@
 #include "shell/MainLifecycle.h"
 #include "shell/SettingsFiles.h"
 #include "shell/VersionCheck.h"
+#include "ranking/ui/AbcdConditionPanel.h"
+#include "ranking/ui/AbcdListPanel.h"
+#include "ranking/ui/RankGridPanel.h"
+#include "ranking/ui/SystemBuildPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +34,11 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     QLabel* version = addLabel(QStringLiteral("LabelVersionskoll"),
                                QStringLiteral("Kunde inte kontrollera om det finns en nyare version."), 18, 556);
     version->hide();
+
+    new RankGridPanel(*this);
+    new AbcdListPanel(*this);
+    new AbcdConditionPanel(*this);
+    new SystemBuildPanel(*this);
 
     connect(&model(), &Model::changed, this, [this](unsigned) { refreshLabels(); });
 }

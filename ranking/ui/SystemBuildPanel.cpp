@@ -1,0 +1,60 @@
+#include "ranking/ui/SystemBuildPanel.h"
+
+#include "model/Model.h"
+#include "shell/SystemBuild.h"
+#include "shell/ui/ToolWindow.h"
+#include "shell/ui/WindowSet.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip, int left, int top, int width,
+                    int height) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(left, top, width, height);
+    b->setToolTip(tip);
+    return b;
+}
+
+// The hourglass for the length of a command.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+SystemBuildPanel::SystemBuildPanel(ToolWindow& window) : QObject(&window), window_(window) {
+    QWidget* client = window.client();
+    Model& m = window.model();
+
+    connect(button(client, QStringLiteral("Button8"), QStringLiteral("Hämta system"), QStringLiteral("Hämtar sparat system"), 18, 5,
+                   103, 23),
+            &QPushButton::clicked, this, [&m] {
+                BusyCursor busy;
+                LoadSystemCommand(m);
+            });
+    connect(button(client, QStringLiteral("Button9"), QStringLiteral("Spara system"), QStringLiteral("Spara systemet i valfri mapp"),
+                   121, 5, 102, 23),
+            &QPushButton::clicked, this, [&m] {
+                BusyCursor busy;
+                SaveSystemCommand(m);
+            });
+    connect(button(client, QStringLiteral("Bereknaerader"), QStringLiteral("Smart reducering"),
+                   QStringLiteral("Ruta för konstruktion av system med smart reducering."), 236, 70, 120, 27),
+            &QPushButton::clicked, this, [this, &m] {
+                if (PrepareSmartReduction(m)) window_.windows().open(QStringLiteral("ReduceraF"));
+            });
+    connect(button(client, QStringLiteral("Berekna"), QStringLiteral("Flerkupongsystem"),
+                   QStringLiteral("Konstruera flerkupongsystemet. ATG kallar det reducerat."), 356, 70, 132, 27),
+            &QPushButton::clicked, this, [&m] {
+                BusyCursor busy;
+                BuildMultiCouponSystemCommand(m);
+            });
+}

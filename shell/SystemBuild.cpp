@@ -1,0 +1,93 @@
+#include "shell/SystemBuild.h"
+
+#include "charts/ChartLabels.h"
+#include "model/ClearComputedSystem.h"
+#include "model/Model.h"
+#include "ranking/MultiCouponBuilder.h"
+#include "reduction/ConditionalBuilder.h"
+#include "reduction/ResultLabels.h"
+#include "systemfile/SystemFile.h"
+
+namespace {
+const QString kMarkEveryLeg = QStringLiteral("Markera först minst en häst i varje avdelning.");
+}
+
+QString PriceText(const QString& gameType, int rows) {
+    if (gameType == QLatin1String("v75") || gameType.isEmpty()) {
+        const int k = rows / 2;
+        return QString::number(k) + (2 * k < rows ? QStringLiteral(",50 kr") : QStringLiteral(",00 kr"));
+    }
+    if (gameType == QLatin1String("ra75")) return QString::number(rows) + QStringLiteral(" kr");
+    return {};
+}
+
+void BuildSystem(Model& m) {
+    Model::Batch batch(m);
+    if (m.VlkstartnrJA || m.VlkvinstchJA || m.Vlkovrigt || m.CBUtdelning) {
+        m.PlainCountUsed = 0;
+        BuildSystemWithRowConditions(m);
+    } else {
+        m.PlainCountUsed = 1;
+        BuildSystemFromAbcdTable(m);
+    }
+    m.display.LabelRadantal = QString::number(m.SystemRowCount) + QStringLiteral(" rader");
+    const QString price = PriceText(m.GameType, m.SystemRowCount);
+    if (!price.isNull()) m.display.Prisrader = price;
+    m.notify(Model::Results);
+}
+
+bool ConfirmAndBuildSystem(Model& m) {
+    m.RoundSaved = 0;
+    if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "))) return false;
+    Model::Batch batch(m);
+    m.SingleRowsPresent = 0;
+    m.StoreRowsOnCount = 1;
+    m.display.LabelRadantal.clear();
+    m.display.LabelKup.clear();
+    ClearCouponSummary(m);
+    BuildSystem(m);
+    return true;
+}
+
+void BuildMultiCouponSystemCommand(Model& m) {
+    if (m.FullSystemRows <= 0) {
+        m.dialogs().notice(kMarkEveryLeg);
+        return;
+    }
+    Model::Batch batch(m);
+    ClearComputedSystem(m);
+    ConfirmAndBuildSystem(m);
+    // The smart-reduction window shows the shares itself from this notice.
+    SetMultiCouponShareBars(m);
+    SetSingleRowShareBars(m);
+    WriteChartPercentLabels(m);
+    m.notify(Model::Results | Model::Charts);
+}
+
+bool PrepareSmartReduction(Model& m) {
+    m.RoundSaved = 0;
+    if (m.CouponSystemBuilt == 1 && m.SystemSaved == 0 &&
+        !m.dialogs().question(QStringLiteral("Kupongerna raderas. Är det OK?    ")))
+        return false;
+    Model::Batch batch(m);
+    if (m.CouponSystemBuilt == 1) {
+        m.KeepMultiCouponResults = 1;
+        const int built = m.BuiltRowCount;
+        ClearComputedSystem(m);
+        if (built > 0) m.display.LRaderoreduc = QString::number(built);
+        m.notify(Model::Results);
+    }
+    m.KeepMultiCouponResults = 0;
+    if (m.FullSystemRows > 0) return true;
+    m.dialogs().notice(kMarkEveryLeg);
+    return false;
+}
+
+void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
+
+void LoadSystemCommand(Model& m) {
+    if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0 &&
+        m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
+        SaveSystemFile(m);
+    LoadSystemFile(m);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The main window's build, save and load commands.
+#include <QString>
+
+class Model;
+
+// Chooses the builder by the four condition switches and shows the row count
+// and the price.
+void BuildSystem(Model& m);
+
+// Asks before discarding single rows; returns false when the user says No.
+bool ConfirmAndBuildSystem(Model& m);
+
+// "Flerkupongsystem".
+void BuildMultiCouponSystemCommand(Model& m);
+
+// "Smart reducering": returns true when the smart-reduction window is to open.
+bool PrepareSmartReduction(Model& m);
+
+// "Spara system" and "Hämta system".
+void SaveSystemCommand(Model& m);
+void LoadSystemCommand(Model& m);
+
+// The price of a number of rows in the game's currency text.
+QString PriceText(const QString& gameType, int rows);
