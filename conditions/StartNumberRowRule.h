@@ -49,10 +49,16 @@ public:
     bool passes(const int horse[8]) const {
         if (!rejectsAnything_) return true;
         uint64_t acc[kWords];
-        for (int w = 0; w < words_; ++w) acc[w] = 0;
-        for (int leg = 1; leg <= 7; ++leg) {
-            const uint64_t* t = hits_[leg][horse[leg] & 15].data();
-            for (int w = 0; w < words_; ++w) acc[w] += t[w];
+        if (words_ <= 1) {  // up to 16 conditions: one word of counters
+            acc[0] = hits_[1][horse[1] & 15][0] + hits_[2][horse[2] & 15][0] + hits_[3][horse[3] & 15][0] +
+                     hits_[4][horse[4] & 15][0] + hits_[5][horse[5] & 15][0] + hits_[6][horse[6] & 15][0] +
+                     hits_[7][horse[7] & 15][0];
+        } else {
+            const uint64_t *t1 = hits_[1][horse[1] & 15].data(), *t2 = hits_[2][horse[2] & 15].data(),
+                           *t3 = hits_[3][horse[3] & 15].data(), *t4 = hits_[4][horse[4] & 15].data(),
+                           *t5 = hits_[5][horse[5] & 15].data(), *t6 = hits_[6][horse[6] & 15].data(),
+                           *t7 = hits_[7][horse[7] & 15].data();
+            for (int w = 0; w < words_; ++w) acc[w] = t1[w] + t2[w] + t3[w] + t4[w] + t5[w] + t6[w] + t7[w];
         }
         int count[4] = {0, 0, 0, 0};
         for (int i = 0; i < conditionCount_; ++i) {

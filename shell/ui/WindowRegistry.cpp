@@ -1,3 +1,5 @@
+#include "conditions/ui/GroupConditionsWindow.h"
+#include "conditions/ui/StartNumberConditionWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/StartListWindow.h"
@@ -6,6 +8,8 @@
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
     registerWindowClass<MainWindow>("TV75x");
+    registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
+    registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
     registerWindowClass<StartListWindow>("TData");
     registerWindowClass<GuideWindow>("TATGBrowser");
 }

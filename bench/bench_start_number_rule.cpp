@@ -1,0 +1,59 @@
+// Cost per row of the start-number and group row rule, as the conditional
+// build calls it: a full 15^7 walk must stay far below a second per condition.
+
+#include "conditions/StartNumberConditions.h"
+#include "conditions/StartNumberRowRule.h"
+#include "model/Model.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// `conditions` active conditions with marks in every leg and two forbidden
+// counts each; with groups, every third condition is a member of group 1.
+void setUp(Model& m, int conditions, bool groups) {
+    std::mt19937 rng(7);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) {
+            m.HorseRanks[leg].b[0][h] = 1;
+            m.HorseRanks[leg].b[1][h] = 1;
+        }
+    for (int c = 1; c <= conditions; ++c) {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h)
+                if (rng() % 4 == 0) m.StartNumberConditionMarks[leg][h][c] = 1;
+        m.StartNumberConditionActive[c] = 1;
+        m.StartNumberConditionForbiddenCounts[rng() % 8][c] = 1;
+        m.StartNumberConditionForbiddenCounts[rng() % 8][c] = 1;
+        if (groups && c % 3 == 0) m.GroupConditionMember[1][c] = 1;
+    }
+    RefreshStartNumberConditions(m);
+    m.VlkstartnrJA = true;
+    m.GroupConditionActive[1] = groups ? 1 : 0;
+    m.GroupConditionBounds[1] = {1, 100};
+}
+
+void BM_StartNumberRule(benchmark::State& state) {
+    Model m;
+    setUp(m, static_cast<int>(state.range(0)), state.range(1) != 0);
+    const PreparedStartNumberRule rule = PreparedStartNumberRule::forEngine(m);
+    int row[8] = {0, 1, 1, 1, 1, 1, 1, 1};
+    int kept = 0;
+    for (auto _ : state) {
+        // An odometer walk like the build's: leg 7 turns fastest.
+        for (int leg = 7; leg >= 1; --leg) {
+            if (++row[leg] <= 15) break;
+            row[leg] = 1;
+        }
+        kept += rule.passes(row) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(kept);
+    state.SetItemsProcessed(state.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartNumberRule)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Args({100, 0})->Args({100, 1});
+BENCHMARK_MAIN();

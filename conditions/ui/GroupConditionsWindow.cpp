@@ -1,0 +1,165 @@
+#include "conditions/ui/GroupConditionsWindow.h"
+
+#include "conditions/GroupConditions.h"
+#include "model/Model.h"
+#include "shell/ui/WindowSet.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+const int kColumnX[10] = {53, 67, 81, 95, 109, 125, 138, 152, 166, 180};
+const int kRowY[10] = {20, 33, 46, 59, 72, 87, 100, 113, 126, 139};
+
+QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* l = new QLabel(text, parent);
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+// The bound that a text stands for, as the change handler would store it;
+// nullopt for a text that stores nothing.
+std::optional<int> boundOfText(const QString& text) {
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    if (text.isEmpty() || !ok) return std::nullopt;
+    return std::clamp(v, 0, 100);
+}
+
+}  // namespace
+
+GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(633, 184)) {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    QWidget* c = client();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    c->setFont(font);
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::Window, QColor(0, 170, 170));
+    c->setPalette(pal);
+    move(16, 363);
+
+    for (int g = 1; g <= 3; ++g) {
+        auto* panel = new QFrame(c);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(g));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setGeometry(2 + 211 * (g - 1), 2, 208, 181);
+        if (g == 3) {
+            QPalette silver = panel->palette();
+            silver.setColor(QPalette::Window, QColor(192, 192, 192));
+            panel->setPalette(silver);
+            panel->setAutoFillBackground(true);
+        }
+        addLabel(panel, QStringLiteral("Villkor nr"), 6, 4);
+        for (int col = 0; col < 10; ++col) addLabel(panel, QString::number((col + 1) % 10), kColumnX[col] + 2, 6);
+        for (int row = 0; row < 10; ++row)
+            addLabel(panel, QStringLiteral("%1-%2").arg(10 * row + 1).arg(10 * row + 10), 6, kRowY[row]);
+        for (int n = 1; n <= 100; ++n) {
+            auto* box = new QCheckBox(panel);
+            box->setObjectName(QStringLiteral("CB%1%2").arg(g).arg(n));
+            box->setGeometry(kColumnX[(n - 1) % 10], kRowY[(n - 1) / 10], 12, 12);
+            connect(box, &QCheckBox::toggled, this, [this, g, n](bool on) { SetGroupConditionMember(model(), g, n, on); });
+            members_[g][n] = box;
+        }
+        addLabel(panel, QStringLiteral("Krav:"), 8, 158);
+        for (int side = 0; side < 2; ++side) {
+            auto* edit = new QLineEdit(side == 0 ? QStringLiteral("0") : QStringLiteral("100"), panel);
+            edit->setObjectName(QStringLiteral("E%1%2").arg(g).arg(side == 0 ? QLatin1Char('L') : QLatin1Char('H')));
+            edit->setMaxLength(3);
+            edit->setGeometry(side == 0 ? 40 : 80, 156, 25, 18);
+            const bool high = side == 1;
+            connect(edit, &QLineEdit::textChanged, this, [this, g, high, edit](const QString& t) {
+                if (const auto back = GroupBoundTextChanged(model(), g, high, t)) {
+                    const QSignalBlocker block(edit);
+                    edit->setText(*back);
+                }
+            });
+            edit->installEventFilter(this);
+            edit->setProperty("group", g);
+            edit->setProperty("high", high);
+            bounds_[g][side] = edit;
+        }
+        addLabel(panel, QStringLiteral("-"), 70, 158);
+        auto* sw = new QCheckBox(panel);
+        sw->setObjectName(QStringLiteral("CBA%1").arg(g));
+        sw->setGeometry(116, 158, 14, 14);
+        connect(sw, &QCheckBox::toggled, this, [this, g](bool on) { SetGroupConditionSwitch(model(), g, on); });
+        switches_[g] = sw;
+        addLabel(panel, QStringLiteral("aktiv"), 132, 158);
+    }
+
+    connect(&model(), &Model::changed, this, [this](unsigned changes) {
+        if (changes & Model::Conditions) repaintFromModel();
+    });
+}
+
+void GroupConditionsWindow::formCreate() {
+    placeAtCreation();
+    repaintFromModel();
+}
+
+void GroupConditionsWindow::formActivate() {
+    if (ToolWindow* main = windows().mainWindow(); main && main != this) move(main->pos() + QPoint(68, 380));
+    GroupWindowActivated(model());
+    repaintFromModel();
+}
+
+void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
+    GroupWindowClosed(model());
+    ToolWindow::closeEvent(event);
+}
+
+void GroupConditionsWindow::showBound(int group, bool high) {
+    QLineEdit* edit = bounds_[group][high ? 1 : 0];
+    const int stored = high ? model().GroupConditionBounds[group].high : model().GroupConditionBounds[group].low;
+    // What the user is typing stays on screen as long as it stands for the stored bound.
+    if (edit->text().isEmpty() || boundOfText(edit->text()) == stored) return;
+    const QSignalBlocker block(edit);
+    edit->setText(QString::number(stored));
+}
+
+void GroupConditionsWindow::repaintFromModel() {
+    const Model& m = model();
+    for (int g = 1; g <= 3; ++g) {
+        for (int n = 1; n <= 100; ++n) {
+            QCheckBox* box = members_[g][n];
+            const bool ticked = m.GroupConditionMember[g][n] != 0;
+            if (box->isChecked() != ticked) {
+                const QSignalBlocker block(box);
+                box->setChecked(ticked);
+            }
+            const bool enabled = m.startNumberView.groupBoxEnabled[n];
+            if (box->isEnabled() != enabled) box->setEnabled(enabled);
+        }
+        const bool on = m.GroupConditionActive[g] != 0;
+        if (switches_[g]->isChecked() != on) {
+            const QSignalBlocker block(switches_[g]);
+            switches_[g]->setChecked(on);
+        }
+        showBound(g, false);
+        showBound(g, true);
+    }
+}
+
+bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && edit->property("group").isValid()) {
+            const int g = edit->property("group").toInt();
+            const bool high = edit->property("high").toBool();
+            if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
+                const QSignalBlocker block(edit);
+                edit->setText(*back);
+            }
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// "Gruppvillkor": three groups of start-number conditions, each with 100
+// member boxes, a bound "Krav: low - high" and a switch "aktiv". The boxes,
+// switches and edits are views of GroupConditionMember, GroupConditionActive
+// and GroupConditionBounds.
+
+#include "shell/ui/ToolWindow.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class GroupConditionsWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    GroupConditionsWindow(AppContext& ctx, const WindowSpec& spec);
+
+    void formCreate() override;
+    void formActivate() override;
+    void repaintFromModel();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showBound(int group, bool high);
+
+    QCheckBox* members_[4][101] = {};
+    QCheckBox* switches_[4] = {};
+    QLineEdit* bounds_[4][2] = {};  // [group][0 low, 1 high]
+};

@@ -1,0 +1,295 @@
+// The start-number condition window and the group-condition window, driven
+// through their real controls.
+
+#include "conditions/ui/GroupConditionsWindow.h"
+#include "conditions/ui/StartNumberConditionWindow.h"
+#include "model/Colours.h"
+#include "model/Model.h"
+#include "shell/ui/WindowSet.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+
+struct StartNumberWindowTest : ::testing::Test {
+    ScopedDataFolder data;
+    Model m;
+    RecordingDialogs dialogs;
+    std::unique_ptr<WindowSet> windows;
+    ToolWindow* win = nullptr;
+
+    StartNumberWindowTest() {
+        m.setDialogs(&dialogs);
+        // Start numbers 1..4 ranked A..D in every leg.
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 4; ++h) {
+                m.HorseRanks[leg].b[0][h] = static_cast<uint8_t>(h);
+                m.HorseRanks[leg].b[h][h] = 1;
+                ++m.HorseRanks[leg].b[h][0];
+            }
+        windows = std::make_unique<WindowSet>(m);
+        windows->createAll();
+        win = windows->get(QStringLiteral("Radvillkor"));
+        dialogs.clear();
+    }
+    ~StartNumberWindowTest() override {
+        for (ToolWindow* w : windows->inOrder()) w->hide();
+    }
+    void open() {
+        windows->open(QStringLiteral("Radvillkor"));
+        QApplication::processEvents();
+    }
+    template <typename T = QWidget> T* control(const QString& name, ToolWindow* in = nullptr) const {
+        T* w = (in ? in : win)->client()->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QLabel* label(const QString& name) const { return control<QLabel>(name); }
+    void press(const QString& cell) { QTest::mousePress(label(cell), Qt::LeftButton); }
+    void click(const QString& name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
+    // Types text key by key, letters outside ASCII included.
+    static void type(QWidget* w, const QString& text) {
+        for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    QColor background(const QString& name) const { return label(name)->palette().color(QPalette::Window); }
+};
+
+const QColor kLime = colours::fromBgr(colours::clLime);
+const QColor kRed = colours::fromBgr(colours::clRed);
+const QColor kWhite = colours::fromBgr(colours::clWhite);
+
+}  // namespace
+
+TEST_F(StartNumberWindowTest, CellsCountsAndActiveBoxesInBothPanels) {
+    open();
+    EXPECT_EQ(label("Vlkrubrik")->text(), "Villkor på startnr, 0 st");
+    EXPECT_EQ(label("Laktiva")->text(), "aktiva: 0 st");
+    EXPECT_FALSE(label("v10")->isEnabled());
+    EXPECT_EQ(label("v1a15")->palette().color(QPalette::WindowText), kWhite);  // unranked: hidden
+
+    press("v1a32");  // leg 3, start number 2 (B) in condition 1
+    EXPECT_EQ(background("v1a32"), colours::fromBgr(colours::clYellow));
+    EXPECT_TRUE(control<QCheckBox>("aktiv1")->isChecked());
+    EXPECT_EQ(label("Vlkrubrik")->text(), "Villkor på startnr, 1 st");
+    EXPECT_EQ(label("Laktiva")->text(), "aktiva: 1 st");
+    EXPECT_TRUE(label("v11")->isEnabled());
+    EXPECT_FALSE(label("v12")->isEnabled());
+    EXPECT_EQ(background("v11"), kLime);
+
+    click("v11");
+    EXPECT_EQ(background("v11"), kRed);
+    EXPECT_EQ(m.StartNumberConditionForbiddenCounts[1][1], 1);
+    click("v11");
+    EXPECT_EQ(background("v11"), kLime);
+    EXPECT_EQ(m.StartNumberConditionForbiddenCounts[1][1], 0);
+
+    // Right button on a cell of panel 2 marks condition 2; its count labels follow.
+    QTest::mousePress(label("v2a71"), Qt::RightButton);
+    QTest::mousePress(label("v2a14"), Qt::MiddleButton);
+    EXPECT_EQ(m.StartNumberConditionMarks[7][1][2], 1);
+    EXPECT_EQ(m.StartNumberConditionMarks[1][4][2], 1);
+    EXPECT_EQ(m.StartNumberConditionMarks[7][1][1], 0);
+    EXPECT_TRUE(label("v22")->isEnabled());
+    EXPECT_FALSE(label("v23")->isEnabled());
+    EXPECT_EQ(label("Laktiva")->text(), "aktiva: 2 st");
+
+    // The aktiv box: unticking makes the condition inactive; its marks stay.
+    click("aktiv2");
+    EXPECT_FALSE(control<QCheckBox>("aktiv2")->isChecked());
+    EXPECT_EQ(m.StartNumberConditionActive[2], 0);
+    EXPECT_EQ(label("Laktiva")->text(), "aktiva: 1 st");
+    EXPECT_EQ(m.display.Lsnvlk, "1");
+
+    // Scrolling to the last pair.
+    control<QScrollBar>("ScrollBar1")->setValue(99);
+    EXPECT_EQ(label("Vnr1")->text(), "99");
+    EXPECT_EQ(label("Vnr2")->text(), "100");
+    EXPECT_EQ(background("v1a32"), kWhite);
+    EXPECT_FALSE(control<QCheckBox>("aktiv1")->isChecked());
+}
+
+TEST_F(StartNumberWindowTest, CopyInPanelTwoPasteInPanelOne) {
+    open();
+    press("v2a22");
+    press("v2a53");
+    click("v21");  // count 1 of condition 2 forbidden
+    type(control<QLineEdit>("Edit2"), QStringLiteral("två hästar"));
+    click("Button6");  // "Kopiera" of panel 2
+    m.CouponSystemBuilt = 1;
+    click("Button5");  // "Klistra in" in panel 1
+    EXPECT_EQ(m.StartNumberConditionMarks[2][2][1], 1);
+    EXPECT_EQ(m.StartNumberConditionMarks[5][3][1], 1);
+    EXPECT_EQ(m.StartNumberConditionForbiddenCounts[1][1], 1);
+    EXPECT_EQ(m.StartNumberConditionComment[1], "två hästar");
+    EXPECT_EQ(control<QLineEdit>("Edit1")->text(), "två hästar");
+    EXPECT_EQ(m.StartNumberConditionActive[1], 0);  // not copied
+    EXPECT_EQ(m.CouponSystemBuilt, 1);               // the paste keeps the built system
+    EXPECT_EQ(background("v1a53"), colours::fromBgr(colours::clAqua));
+    EXPECT_EQ(background("v11"), kRed);
+
+    // A press on a ranked cell empties the buffer: the next paste does nothing.
+    click("Button6");
+    EXPECT_EQ(m.StartNumberConditionClipFilled, 1);
+    press("v1a11");
+    EXPECT_EQ(m.StartNumberConditionClipFilled, 0);
+    click("Button8");  // "Radera" panel 1
+    click("Button5");
+    EXPECT_EQ(m.StartNumberConditionMarks[2][2][1], 0);
+}
+
+TEST_F(StartNumberWindowTest, ClearAllKeepsTheActiveFlags) {
+    open();
+    press("v1a11");
+    press("v2a12");
+    click("v10");
+    dialogs.answers = {true};
+    click("Nollaradvlk");
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska vi ta bort alla villkor?"});
+    EXPECT_EQ(m.StartNumberConditionMarks[1][1][1], 0);
+    EXPECT_EQ(m.StartNumberConditionForbiddenCounts[0][1], 0);
+    EXPECT_EQ(m.StartNumberConditionActive[1], 1);
+    EXPECT_EQ(m.StartNumberConditionActive[2], 1);
+    EXPECT_TRUE(control<QCheckBox>("aktiv1")->isChecked());
+    EXPECT_EQ(label("Laktiva")->text(), "aktiva: 2 st");
+    EXPECT_EQ(m.display.Lsnvlk, "2");
+    EXPECT_EQ(label("Vlkrubrik")->text(), "Villkor på startnr, 0 st");
+    for (const char* name : {"v1a11", "v2a12", "v10", "v11", "v20"}) EXPECT_EQ(background(name), kWhite) << name;
+}
+
+TEST_F(StartNumberWindowTest, CommentOf45CharactersStores40) {
+    open();
+    auto* edit = control<QLineEdit>("Edit1");
+    const QString typed = QStringLiteral("abcdefghijklmnopqrstuvwxyzåäöABCDEFGHIJKLMNOP");
+    ASSERT_EQ(typed.size(), 45);
+    type(edit, typed);
+    EXPECT_EQ(m.StartNumberConditionComment[1], typed.left(40));
+    EXPECT_EQ(edit->text(), typed);  // shown as typed until the panel is painted again
+    control<QScrollBar>("ScrollBar1")->setValue(2);
+    control<QScrollBar>("ScrollBar1")->setValue(1);
+    EXPECT_EQ(edit->text(), typed.left(40));
+}
+
+TEST_F(StartNumberWindowTest, DriverGridOneRowPerDriverSortedByCodeUnits) {
+    open();
+    EXPECT_EQ(win->client()->width(), 449);  // no start list: no driver table
+
+    m.StartListImported = 1;
+    m.DriverNames[2][4] = m.DriverNames[5][9] = m.DriverNames[7][1] = QStringLiteral("Öberg");
+    m.DriverNames[1][1] = QStringLiteral("Zorn");
+    m.DriverNames[1][2] = QStringLiteral("åsa");
+    m.DriverNames[1][3] = QStringLiteral("Ärna");
+    m.DriverNames[1][4] = QStringLiteral("Åke");
+    m.DriverNames[3][4] = QStringLiteral("adam");
+    win->hide();
+    open();
+    EXPECT_EQ(win->client()->width(), 722);
+    auto* grid = control<QTableWidget>("StringGrid1");
+    ASSERT_EQ(grid->rowCount(), 7);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Kusk");
+    const QString order[] = {"Zorn", "adam", "Ärna", "Åke", "Öberg", "åsa"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(grid->item(i + 1, 0)->text(), order[i]);
+    EXPECT_EQ(grid->item(5, 2)->text(), "4");
+    EXPECT_EQ(grid->item(5, 5)->text(), "9");
+    EXPECT_EQ(grid->item(5, 7)->text(), "1");
+    EXPECT_TRUE(grid->item(5, 1)->text().isEmpty());
+    EXPECT_EQ(label("Label23")->text(), "8");
+    EXPECT_EQ(label("Label21")->text(), "Exempel: Zorn kör nr 1 i avd 1");
+
+    // Pressing Öberg's row marks the ranked horse (leg 7, start number 1) in condition 1.
+    const QRect r = grid->visualItemRect(grid->item(5, 3));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(m.StartNumberConditionMarks[7][1][1], 1);
+    EXPECT_EQ(m.StartNumberConditionMarks[2][4][1], 1);
+    EXPECT_EQ(m.StartNumberConditionMarks[5][9][1], 0);  // not ranked
+    EXPECT_TRUE(control<QCheckBox>("aktiv1")->isChecked());
+    EXPECT_EQ(background("v1a71"), colours::fromBgr(colours::clFuchsia));
+}
+
+TEST_F(StartNumberWindowTest, ColoursAndTheBuildButton) {
+    m.StartNumberConditionFormColor = colours::DefaultStartNumberConditionFormColor;
+    open();
+    QColor offered;
+    StartNumberConditionWindow::colourChooser() = [&](const QColor& initial) -> std::optional<QColor> {
+        offered = initial;
+        return QColor(10, 20, 30);
+    };
+    click("Button16");
+    EXPECT_EQ(offered, QColor(Qt::black));
+    EXPECT_EQ(m.StartNumberConditionFormColor, colours::toBgr(QColor(10, 20, 30)));
+    EXPECT_EQ(win->client()->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(control<QWidget>("Shape5")->palette().color(QPalette::Window), QColor(10, 20, 30));
+    StartNumberConditionWindow::colourChooser() = [](const QColor&) -> std::optional<QColor> { return std::nullopt; };
+    click("Button16");
+    EXPECT_EQ(m.StartNumberConditionFormColor, colours::toBgr(QColor(10, 20, 30)));
+    click("Button1");
+    EXPECT_EQ(m.StartNumberConditionFormColor, 14221311u);
+    EXPECT_EQ(win->client()->palette().color(QPalette::Window), QColor(255, 255, 216));
+
+    m.FullSystemRows = 0;
+    click("Button3");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Markera först minst en häst i varje avdelning."});
+}
+
+TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
+    open();
+    press("v1a11");  // condition 1 active
+    click("Button10");
+    ToolWindow* group = windows->get(QStringLiteral("Gruppvillkor"));
+    ASSERT_TRUE(group->isVisible());
+    auto box = [&](const QString& name) { return control<QCheckBox>(name, group); };
+    EXPECT_TRUE(box("CB11")->isEnabled());
+    EXPECT_TRUE(box("CB31")->isEnabled());
+    EXPECT_FALSE(box("CB12")->isEnabled());
+    EXPECT_FALSE(box("CB3100")->isEnabled());
+
+    QTest::mouseClick(box("CB21"), Qt::LeftButton);
+    EXPECT_EQ(m.GroupConditionMember[2][1], 1);
+    QTest::mouseClick(box("CBA2"), Qt::LeftButton);
+    EXPECT_EQ(m.GroupConditionActive[2], 1);
+
+    // Making condition 2 active enables its three boxes at once.
+    click("aktiv2");
+    EXPECT_TRUE(box("CB12")->isEnabled());
+    EXPECT_TRUE(box("CB22")->isEnabled());
+    EXPECT_FALSE(box("CB13")->isEnabled());
+
+    // Condition 1 inactive: its boxes grey out and keep their tick.
+    click("aktiv1");
+    EXPECT_FALSE(box("CB21")->isEnabled());
+    EXPECT_TRUE(box("CB21")->isChecked());
+
+    auto* high = control<QLineEdit>("E1H", group);
+    high->selectAll();
+    QTest::keyClicks(high, QStringLiteral("150"));
+    EXPECT_EQ(m.GroupConditionBounds[1].high, 100);
+    EXPECT_EQ(high->text(), "150");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(high, &out);
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Antal villkor?"});
+    EXPECT_EQ(high->text(), "100");
+
+    auto* low = control<QLineEdit>("E3L", group);
+    low->selectAll();
+    QTest::keyClicks(low, QStringLiteral("7x"));
+    EXPECT_EQ(low->text(), "7");
+    EXPECT_EQ(m.GroupConditionBounds[3].low, 7);
+
+    // Closing the start-number window closes the group window with it.
+    win->close();
+    EXPECT_FALSE(group->isVisible());
+    EXPECT_EQ(m.GroupWindowOpen, 0);
+}
