@@ -1,5 +1,298 @@
 #include "reduction/ConditionalBuilder.h"
 
+#include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "model/Rounding.h"
+#include "reduction/CouponFees.h"
+#include "reduction/RowConditions.h"
+#include "reduction/RowWalk.h"
 
-void BuildSystemWithRowConditions(Model& m, const BuildProgress&) { m.notify(Model::Results); }
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// Collects the accepted rows, polling for a cancel before every 400th.
+class Collector : public AcceptedRowSink {
+public:
+    Collector(Model& m, const BuildProgress& progress) : m_(m), progress_(progress) {}
+
+    bool accept(uint32_t prefixCode, uint32_t horses) override {
+        const uint32_t base = prefixCode << 4;
+        while (horses != 0) {
+            const int n = count;
+            // Rows up to the next poll need no check each.
+            if (n % 400 == 0 && !poll(n)) return false;
+            const int room = 400 - n % 400;
+            int taken = 0;
+            while (horses != 0 && taken < room) {
+                const uint32_t h = static_cast<uint32_t>(std::countr_zero(horses));
+                horses &= horses - 1;
+                if (count < kMaxStoredRows) codes.push_back(base | h);
+                ++count;
+                ++taken;
+            }
+        }
+        return true;
+    }
+
+    // A poll between rows: false (and cancelled) when the user asked to stop.
+    bool poll(int n) {
+        if (progress_ && progress_(n)) {
+            cancelled = true;
+            return false;
+        }
+        m_.display.LabelRadantal = QString::number(n);
+        m_.notify(Model::Results);
+        return true;
+    }
+
+    int count = 0;
+    bool cancelled = false;
+    std::vector<uint32_t> codes;
+
+private:
+    Model& m_;
+    const BuildProgress& progress_;
+};
+
+// Hides the busy signs on every way out of a run.
+class BusySigns {
+public:
+    explicit BusySigns(Model& m) : m_(m) {}
+    void show() {
+        if (m_.display.busy) return;
+        m_.display.busy = true;
+        m_.notify(Model::Results);
+    }
+    ~BusySigns() {
+        if (!m_.display.busy) return;
+        m_.display.busy = false;
+        m_.notify(Model::Results);
+    }
+
+private:
+    Model& m_;
+};
+
+uint64_t mix(uint64_t x) {
+    x ^= x >> 31;
+    x *= 0x9E3779B97F4A7C15ull;
+    x ^= x >> 29;
+    return x;
+}
+
+// One merge pass along position p: the first coupon of each class of equal
+// other positions absorbs the rest; survivors keep their order.
+void mergePass(std::vector<PositionCoupon>& coupons, int p) {
+    const size_t n = coupons.size();
+    auto keyOf = [p](const PositionCoupon& c) {
+        uint64_t a = 0, b = 0;
+        int shift = 0;
+        for (int q = 1; q <= 7; ++q) {
+            if (q == p) continue;
+            if (shift < 60) a |= static_cast<uint64_t>(c.mask[q]) << shift;
+            else b |= static_cast<uint64_t>(c.mask[q]) << (shift - 60);
+            shift += 15;
+        }
+        return std::pair<uint64_t, uint64_t>(a, b);
+    };
+    size_t cap = 16;
+    while (cap < 2 * n) cap <<= 1;
+    std::vector<uint32_t> slot(cap, UINT32_MAX);
+    std::vector<uint8_t> dropped(n, 0);
+    bool anyDropped = false;
+    for (size_t i = 0; i < n; ++i) {
+        const auto key = keyOf(coupons[i]);
+        size_t s = mix(key.first ^ mix(key.second)) & (cap - 1);
+        for (;;) {
+            if (slot[s] == UINT32_MAX) {
+                slot[s] = static_cast<uint32_t>(i);
+                break;
+            }
+            PositionCoupon& keeper = coupons[slot[s]];
+            if (keyOf(keeper) == key) {
+                keeper.mask[p] = static_cast<uint16_t>(keeper.mask[p] | coupons[i].mask[p]);
+                dropped[i] = 1;
+                anyDropped = true;
+                break;
+            }
+            s = (s + 1) & (cap - 1);
+        }
+    }
+    if (!anyDropped) return;
+    size_t out = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!dropped[i]) coupons[out++] = coupons[i];
+    coupons.resize(out);
+}
+
+int64_t couponRows(const PositionCoupon& c) {
+    int64_t rows = 1;
+    for (int p = 1; p <= 7; ++p) rows *= std::popcount(static_cast<unsigned>(c.mask[p]));
+    return rows;
+}
+
+}  // namespace
+
+std::vector<PositionCoupon> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes) {
+    std::vector<PositionCoupon> coupons(sortedCodes.size());
+    for (size_t i = 0; i < sortedCodes.size(); ++i)
+        for (int p = 1; p <= 7; ++p) {
+            const unsigned digit = (sortedCodes[i] >> (4 * (7 - p))) & 15u;
+            coupons[i].mask[p] = static_cast<uint16_t>(1u << digit);
+        }
+    if (coupons.size() >= 2)
+        for (int p = 7; p >= 1; --p) mergePass(coupons, p);
+    return coupons;
+}
+
+void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress) {
+    BusySigns busy(m);
+
+    // 1-3: conditions, leg order and the combinations to walk.
+    const RowConditionSet set = PrepareRowConditions(m);
+    const std::array<int, 8> legOrder = LegOrderByRankedHorses(m.HorseRanks);
+    bool anyCombination = false;
+    for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
+        const bool pass = m.Combinations.at(AbcdCombinationTable::HasRows, c) == 1 &&
+                          m.Combinations.at(AbcdCombinationTable::WinnerCountsOk, c) == 1 &&
+                          m.Combinations.at(AbcdCombinationTable::ClassNotExcluded, c) == 1 &&
+                          m.Combinations.at(AbcdCombinationTable::ConditionsOk, c) == 1;
+        m.Combinations.at(AbcdCombinationTable::Pass, c) = pass ? 1 : 0;
+        anyCombination = anyCombination || pass;
+    }
+
+    // 4: the walk.
+    Collector collector(m, progress);
+    if (anyCombination) {
+        busy.show();
+        RowWalker walker(set, m.HorseRanks, m.Combinations, legOrder);
+        walker.walk(collector);
+    }
+    if (collector.cancelled) {
+        ClearComputedSystem(m);
+        return;
+    }
+
+    // 5: the count.
+    const int n = collector.count;
+    m.ConditionedRowCount = n;
+    m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
+    m.display.LRaderoreduc = QString::number(n);
+    m.notify(Model::Results);
+    if (n == 0) m.StoreRowsOnCount = 0;
+    if (m.StoreRowsOnCount == 0) return;
+
+    if (n > kMaxStoredRows) {
+        m.dialogs().error(QStringLiteral("Över 1 000 000 rader.  AVBRYT!"));
+        m.SystemShareValid = 0;
+        m.notify(Model::Results);
+        return;
+    }
+
+    // 6: the codes come from the walk in ascending order; a last poll stands
+    // where the sort would be.
+    if (progress && progress(n)) {
+        ClearComputedSystem(m);
+        return;
+    }
+    std::vector<uint32_t>& codes = collector.codes;
+    if (!std::is_sorted(codes.begin(), codes.end())) std::sort(codes.begin(), codes.end());
+
+    // 7-8: coupons of one row, merged.
+    std::vector<PositionCoupon> coupons = MergeRowCodesIntoCoupons(codes);
+    const int couponCount = static_cast<int>(coupons.size());
+
+    // 9: the coupon limit.
+    if (couponCount > kMaxCoupons) {
+        for (int i = 0; i < couponCount; ++i) {
+            m.RowTable.at(0, i + 1) = 1;
+            for (int p = 1; p <= 7; ++p) m.RowTable.at(p, i + 1) = coupons[i].mask[p] >> 1;
+        }
+        m.dialogs().error(QStringLiteral("Över 5 500 kuponger.  AVBRYT!"));
+        m.SystemShareValid = 0;
+        m.notify(Model::Results);
+        return;
+    }
+
+    // 10: legs back. legMasks[i][leg], bit h - 1 for start number h.
+    std::vector<std::array<int32_t, 8>> legMasks(couponCount);
+    std::vector<int64_t> rows(couponCount);
+    for (int i = 0; i < couponCount; ++i) {
+        for (int p = 1; p <= 7; ++p) legMasks[i][legOrder[p]] = coupons[i].mask[p] >> 1;
+        rows[i] = couponRows(coupons[i]);
+    }
+
+    // 11: publish.
+    Model::Batch batch(m);
+    m.AbcdCouponCount = couponCount;
+    m.StoredCouponCount = couponCount;
+    m.display.LabelKup = QStringLiteral("%1 kup.").arg(couponCount);
+    m.CouponSystemBuilt = 1;
+    m.SystemRowCount = n;
+    m.BuiltRowCount = n;
+    m.display.LRaderoreduc = QString::number(n);
+    m.PlainCountUsed = 0;
+
+    if (m.GameType == QLatin1String("v75") || m.GameType.isEmpty()) {
+        m.StakeKronor = n / 2;
+        m.StakeHalfKrona = n % 2;
+        m.display.Prisrader = m.StakeHalfKrona == 1 ? QStringLiteral("%1,50 kr").arg(m.StakeKronor)
+                                                    : QStringLiteral("%1 ,00 kr").arg(m.StakeKronor);
+    } else if (m.GameType == QLatin1String("ra75")) {
+        m.StakeKronor = n;
+        m.display.Prisrader = QStringLiteral("%1 kr").arg(n);
+    }
+
+    for (auto& leg : m.SystemRowsPerHorse) leg.fill(0);
+    for (int i = 0; i < couponCount; ++i)
+        for (int leg = 1; leg <= 7; ++leg) {
+            const int32_t mask = legMasks[i][leg];
+            const int64_t share = rows[i] / std::popcount(static_cast<uint32_t>(mask));
+            for (int h = 1; h <= 15; ++h)
+                if (mask & (1 << (h - 1))) m.SystemRowsPerHorse[leg][h] += static_cast<int32_t>(share);
+        }
+    m.SystemRowsPerHorseCopy = m.SystemRowsPerHorse;
+    for (int leg = 1; leg <= 7; ++leg) {
+        int64_t total = 0;
+        for (int h = 1; h <= 15; ++h) total += m.SystemRowsPerHorseCopy[leg][h];
+        for (int h = 1; h <= 15; ++h)
+            m.SystemSharePercent[leg][h] =
+                total == 0 ? 0
+                           : static_cast<int32_t>(rounding::divHalfEven(
+                                 static_cast<int64_t>(m.SystemRowsPerHorseCopy[leg][h]) * 100, total));
+    }
+    m.SystemShareValid = 1;
+
+    // The order of the coupons: exactly these exchanges fix the order of equal ones.
+    std::vector<int> order(couponCount);
+    for (int i = 0; i < couponCount; ++i) order[i] = i;
+    for (int i = 0; i + 1 < couponCount; ++i)
+        for (int j = i + 1; j < couponCount; ++j)
+            if (rows[order[j]] > rows[order[i]]) std::swap(order[i], order[j]);
+
+    for (int i = 0; i < couponCount; ++i) {
+        const int c = order[i];
+        m.RowTable.at(0, i + 1) = 1;
+        for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, i + 1) = legMasks[c][leg];
+        m.AbcdCouponRows[i + 1] = static_cast<int32_t>(rows[c]);
+    }
+
+    if (m.KeepLoadedCouponSelection == 0)
+        for (int i = 1; i <= couponCount; ++i) m.CouponIncluded[i] = 1;
+    m.KeepLoadedCouponSelection = 0;
+    for (int i = couponCount + 1; i <= kMaxCoupons; ++i) m.CouponIncluded[i] = 0;
+    m.CouponListCount = couponCount;
+    for (int i = 1; i <= kMaxCoupons; ++i) m.CouponList[i] = i <= couponCount ? i : 0;
+
+    m.CouponFeeInUse = 0;
+    int64_t feesV75 = 0, feesRA75 = 0;
+    for (int i = 0; i < couponCount; ++i) {
+        feesV75 += CouponFeeForStake(V75CouponStake(rows[i]));
+        feesRA75 += CouponFeeForStake(RA75CouponStake(rows[i]));
+    }
+    m.CouponFeesV75 = static_cast<int32_t>(feesV75);
+    m.CouponFeesRA75 = static_cast<int32_t>(feesRA75);
+    m.notify(Model::Results | Model::Charts);
+}

@@ -1,11 +1,34 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class Model;
 
-// Called with the number of accepted rows so far; returns true to cancel.
+// Called with the number of accepted rows so far (0, 400, 800, ... while
+// walking, and the final count once more before the coupons are made);
+// returns true to cancel the run.
 using BuildProgress = std::function<bool(int acceptedRows)>;
 
 // Builds the system from the rows of the marked horses that pass every
-// enabled condition.
+// enabled condition: counts them, and when StoreRowsOnCount is 1 merges them
+// into coupons of horse masks and publishes the coupons, counts, price,
+// per-horse shares and fees. On a cancel it clears the computed system.
 void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress = {});
+
+// Accepted rows beyond this many are counted but not stored.
+constexpr int kMaxStoredRows = 1000000;
+// More coupons than this stop the run.
+constexpr int kMaxCoupons = 5500;
+
+// A coupon: per position 1..7 (the engine's leg order) the set of start
+// numbers, bit h for start number h.
+struct PositionCoupon {
+    std::array<uint16_t, 8> mask{};
+};
+
+// Makes one coupon of each row code (ascending) and merges them along
+// positions 7, 6, ..., 1: in each pass every live coupon absorbs the later
+// coupons that equal it in the six other positions.
+std::vector<PositionCoupon> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes);

@@ -1,0 +1,500 @@
+#include "reduction/RowWalk.h"
+
+#include "model/Model.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+typedef uint8_t V16 __attribute__((vector_size(16)));
+
+constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to whole vectors
+constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
+constexpr int64_t kBig = int64_t{1} << 62;
+
+// Bit i set for every lane i that holds 0xFF.
+inline uint32_t laneMask(V16 v) {
+#ifdef __SSE2__
+    return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(v)));
+#else
+    uint32_t m = 0;
+    for (int i = 0; i < 16; ++i)
+        if (v[i]) m |= 1u << i;
+    return m;
+#endif
+}
+
+int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// Integer bounds equal to the double ones for whole numbers: x >= d <=> x >= ceil(d).
+int64_t ceilBound(double d) {
+    if (!(d > -static_cast<double>(kBig))) return -kBig;
+    if (d >= static_cast<double>(kBig)) return kBig;
+    return static_cast<int64_t>(std::ceil(d));
+}
+int64_t floorBound(double d) {
+    if (!(d > -static_cast<double>(kBig))) return -kBig;
+    if (d >= static_cast<double>(kBig)) return kBig;
+    return static_cast<int64_t>(std::floor(d));
+}
+
+// A test of lo <= P x q <= hi, with P the running product of positions 1..6
+// and q the factor of the position-7 horse (1..255).
+struct IntervalTest {
+    int64_t lo = -kBig, hi = kBig;
+    bool keepInside = true;
+    int64_t qmin = 1, qmax = 1;
+    std::array<uint16_t, 258> atLeast{};  // [t]: horses whose factor is >= t
+
+    void setFactors(const std::array<int, 16>& factor, uint32_t horses) {
+        qmin = 256;
+        qmax = 0;
+        for (int h = 1; h <= 15; ++h)
+            if (horses & (1u << h)) {
+                qmin = std::min<int64_t>(qmin, factor[h]);
+                qmax = std::max<int64_t>(qmax, factor[h]);
+            }
+        if (qmax == 0) qmin = qmax = 1;
+        for (int t = 0; t <= 257; ++t) {
+            uint16_t m = 0;
+            for (int h = 1; h <= 15; ++h)
+                if ((horses & (1u << h)) && factor[h] >= t) m |= static_cast<uint16_t>(1u << h);
+            atLeast[t] = m;
+        }
+    }
+
+    uint32_t inside(int64_t p) const {
+        if (p * qmin >= lo && p * qmax <= hi) return atLeast[0];
+        if (p * qmin > hi || p * qmax < lo) return 0;
+        const int64_t tLo = std::clamp<int64_t>(ceilDiv(lo, p), 0, 256);
+        const int64_t tHi = std::clamp<int64_t>(floorDiv(hi, p), -1, 255);
+        return atLeast[tLo] & ~static_cast<uint32_t>(atLeast[tHi + 1]);
+    }
+    uint32_t pass(int64_t p) const { return keepInside ? inside(p) : ~inside(p); }
+};
+
+// Weight of a start number's count in the key of a prefix's repeat pattern:
+// the key counts the numbers chosen 2, 3, 4, 5 and 6 times in base 4.
+constexpr int kRepeatWeight[8] = {0, 0, 1, 4, 16, 64, 256, 0};
+
+struct State {
+    alignas(16) uint8_t hits[kMaxConditions];
+    int32_t sums[101];
+    int64_t products[101];
+    int64_t shareProduct;
+    uint8_t groupLegs[21];
+    uint8_t occ[16];
+    uint16_t occMask[8];  // [count]: start numbers chosen that many times
+    uint16_t bad0, bad1;  // numbers banned at their count, at their count + 1
+    int repeatKey;
+    int odd;
+    uint32_t letters;  // letters of positions 1..p, base 4
+    uint32_t code;
+};
+
+}  // namespace
+
+struct RowWalker::Tables {
+    std::array<int, 8> legOrder{};
+    std::array<std::array<uint8_t, 16>, 8> horses{};  // [position][i]: ranked start numbers, ascending
+    std::array<int, 8> horseCount{};
+    std::array<std::array<uint8_t, 16>, 8> rank{};     // [position][start number]
+    std::array<std::vector<uint8_t>, 8> alive;         // [p][letters of positions 1..p]: a walked combination begins so
+    std::vector<uint16_t> lastCandidates;               // [letters of positions 1..6]: position-7 horses
+
+    // Start-number and group conditions.
+    bool startNumbers = false;
+    int conditionCount = 0;
+    alignas(16) uint8_t hitDelta[8][16][kMaxConditions]{};
+    std::vector<int> standalone;
+    std::vector<std::array<uint16_t, 8>> standaloneMask;  // [condition][prefix hits]
+    struct Group {
+        std::vector<int> members;
+        V16 low{}, high{};
+    };
+    std::vector<Group> groups;
+    std::vector<std::array<V16, 8>> fulfilled;  // [condition][prefix hits]: lane h = 1 when the row fulfils it
+
+    // Point conditions.
+    bool points = false;
+    std::vector<std::array<std::array<int32_t, 16>, 8>> sumDelta;  // [condition][position][h]
+    std::vector<std::vector<uint16_t>> sumMask;                     // [condition][prefix sum]
+    std::vector<std::array<std::array<int32_t, 16>, 8>> productFactor;
+    std::vector<IntervalTest> productTest;
+
+    // Payout interval.
+    bool payout = false;
+    std::array<std::array<int32_t, 16>, 8> shareFactor{};
+    IntervalTest payoutTest;
+
+    // Other conditions.
+    bool other = false;
+    std::vector<std::array<std::array<uint8_t, 16>, 8>> groupDelta;  // number groups: [group][position][h]
+    std::vector<std::array<uint16_t, 8>> groupMask;                  // [group][prefix legs]
+    std::array<std::array<uint8_t, 8>, 16> occurrenceForbidden{};
+    bool occurrenceTest = false;
+    bool repeatTest = false;
+    std::array<uint8_t, 512> repeatOk{};  // [key]: bit o set when a horse chosen o times in the prefix passes
+    bool oddTest = false;
+    std::array<uint16_t, 8> oddPass{};    // [prefix odd legs]
+
+    uint64_t candidates = 0;
+
+    bool descend(int p, const State& s, AcceptedRowSink& sink);
+    uint32_t lastPosition(const State& s, uint32_t candidates) const;
+};
+
+std::array<int, 8> LegOrderByRankedHorses(const std::array<LegRankBlock, 8>& ranks) {
+    std::array<int, 8> ranked{};
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int g = 1; g <= 4; ++g) ranked[leg] += ranks[leg].b[g][0];
+    std::array<int, 8> order{};
+    std::array<bool, 8> picked{};
+    for (int p = 1; p <= 7; ++p) {
+        int best = 0;
+        for (int leg = 1; leg <= 7; ++leg)
+            if (!picked[leg] && (best == 0 || ranked[leg] < ranked[best])) best = leg;
+        picked[best] = true;
+        order[p] = best;
+    }
+    return order;
+}
+
+uint32_t RowCodeOf(const Row& row, const std::array<int, 8>& legOrder) {
+    uint32_t code = 0;
+    for (int p = 1; p <= 7; ++p) code = code * 16 + row[legOrder[p]];
+    return code;
+}
+
+Row RowOfCode(uint32_t code, const std::array<int, 8>& legOrder) {
+    Row row{};
+    for (int p = 7; p >= 1; --p) {
+        row[legOrder[p]] = static_cast<uint8_t>(code & 15u);
+        code >>= 4;
+    }
+    return row;
+}
+
+RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 8>& ranks,
+                     const AbcdCombinationTable& combinations, const std::array<int, 8>& legOrder)
+    : t_(std::make_unique<Tables>()) {
+    Tables& t = *t_;
+    t.legOrder = legOrder;
+    std::array<uint32_t, 8> rankedMask{};
+    std::array<std::array<uint32_t, 5>, 8> letterMask{};
+    for (int p = 1; p <= 7; ++p) {
+        const int leg = legOrder[p];
+        for (int h = 1; h <= 15; ++h) {
+            const int r = ranks[leg].b[0][h];
+            t.rank[p][h] = static_cast<uint8_t>(r);
+            if (r >= 1 && r <= 4) {
+                t.horses[p][t.horseCount[p]++] = static_cast<uint8_t>(h);
+                rankedMask[p] |= 1u << h;
+                letterMask[p][r] |= 1u << h;
+            }
+        }
+    }
+
+    // Which letter prefixes in leg order begin a walked combination.
+    for (int p = 0; p <= 7; ++p) t.alive[p].assign(size_t{1} << (2 * p), 0);
+    for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
+        if (combinations.at(AbcdCombinationTable::Pass, c) == 0) continue;
+        uint32_t index = 0;
+        bool valid = true;
+        for (int p = 1; p <= 7; ++p) {
+            const int letter = combinations.at(legOrder[p], c);
+            valid = valid && letter >= 1 && letter <= 4;
+            index = index * 4 + static_cast<uint32_t>(letter - 1);
+        }
+        if (!valid) continue;
+        for (int p = 0; p <= 7; ++p) t.alive[p][index >> (2 * (7 - p))] = 1;
+    }
+    t.lastCandidates.assign(size_t{1} << 12, 0);
+    for (uint32_t i = 0; i < (1u << 12); ++i)
+        for (int l = 1; l <= 4; ++l)
+            if (t.alive[7][i * 4 + static_cast<uint32_t>(l - 1)])
+                t.lastCandidates[i] = static_cast<uint16_t>(t.lastCandidates[i] | letterMask[7][l]);
+
+    const uint32_t last = rankedMask[7];
+
+    // Start-number and group conditions.
+    t.startNumbers = set.startNumbers && !set.startNumberConditions.empty();
+    if (t.startNumbers) {
+        t.conditionCount = static_cast<int>(set.startNumberConditions.size());
+        t.fulfilled.resize(t.conditionCount);
+        for (int i = 0; i < t.conditionCount; ++i) {
+            const auto& c = set.startNumberConditions[i];
+            for (int p = 1; p <= 6; ++p)
+                for (int h = 1; h <= 15; ++h) t.hitDelta[p][h][i] = c.marks[legOrder[p]][h] ? 1 : 0;
+            std::array<uint16_t, 8> mask{};
+            for (int s = 0; s <= 6; ++s) {
+                V16 lanes{};
+                for (int h = 1; h <= 15; ++h) {
+                    const int k = s + (c.marks[legOrder[7]][h] ? 1 : 0);
+                    if (!c.forbidden[k]) {
+                        mask[s] = static_cast<uint16_t>(mask[s] | (1u << h));
+                        lanes[h] = 1;
+                    }
+                }
+                t.fulfilled[i][s] = lanes;
+            }
+            if (c.standalone) {
+                t.standalone.push_back(i);
+                t.standaloneMask.push_back(mask);
+            }
+        }
+    }
+    if (set.startNumbers && set.anyGroupActive) {
+        t.startNumbers = true;
+        for (int g = 1; g <= 3; ++g) {
+            if (!set.groupActive[g]) continue;
+            Tables::Group group;
+            for (int i = 0; i < static_cast<int>(set.startNumberConditions.size()); ++i)
+                if (set.startNumberConditions[i].picked[g]) group.members.push_back(i);
+            // Counts run to 100, so lanes compare as plain bytes; bounds above 255 cannot occur.
+            const int low = std::clamp(set.groupLow[g], 0, 255), high = std::clamp(set.groupHigh[g], 0, 255);
+            for (int h = 0; h < 16; ++h) {
+                group.low[h] = static_cast<uint8_t>(low);
+                group.high[h] = static_cast<uint8_t>(high);
+            }
+            t.groups.push_back(group);
+        }
+    }
+
+    // Point conditions.
+    t.points = set.points && (!set.sumConditions.empty() || !set.productConditions.empty());
+    if (t.points) {
+        for (const auto& c : set.sumConditions) {
+            if (c.mode != 0 && c.mode != 1) continue;
+            std::array<std::array<int32_t, 16>, 8> delta{};
+            int maxPrefix = 0;
+            for (int p = 1; p <= 6; ++p) {
+                int best = 0;
+                for (int h = 1; h <= 15; ++h) {
+                    delta[p][h] = c.points[legOrder[p]][h];
+                    if ((rankedMask[p] & (1u << h)) && delta[p][h] > best) best = delta[p][h];
+                }
+                maxPrefix += best;
+            }
+            std::vector<uint16_t> mask(static_cast<size_t>(maxPrefix) + 1);
+            for (int s = 0; s <= maxPrefix; ++s)
+                for (int h = 1; h <= 15; ++h) {
+                    const int sum = s + c.points[legOrder[7]][h];
+                    const bool inside = c.min <= sum && sum <= c.max;
+                    if (inside == (c.mode == 1)) mask[s] = static_cast<uint16_t>(mask[s] | (1u << h));
+                }
+            t.sumDelta.push_back(delta);
+            t.sumMask.push_back(std::move(mask));
+        }
+        for (const auto& c : set.productConditions) {
+            if (c.mode != 0 && c.mode != 1) continue;
+            std::array<std::array<int32_t, 16>, 8> factor{};
+            for (int p = 1; p <= 6; ++p)
+                for (int h = 1; h <= 15; ++h) factor[p][h] = c.points[legOrder[p]][h];
+            IntervalTest test;
+            test.lo = ceilBound(c.min);
+            test.hi = floorBound(c.max);
+            test.keepInside = c.mode == 1;
+            std::array<int, 16> q{};
+            for (int h = 1; h <= 15; ++h) q[h] = c.points[legOrder[7]][h];
+            test.setFactors(q, last);
+            t.productFactor.push_back(factor);
+            t.productTest.push_back(test);
+        }
+    }
+
+    // Payout interval.
+    t.payout = set.lowerOn || set.upperOn;
+    if (t.payout) {
+        for (int p = 1; p <= 6; ++p)
+            for (int h = 1; h <= 15; ++h) t.shareFactor[p][h] = std::max(1, set.share[legOrder[p]][h]);
+        std::array<int, 16> q{};
+        for (int h = 1; h <= 15; ++h) q[h] = std::max(1, set.share[legOrder[7]][h]);
+        t.payoutTest.lo = set.upperOn ? ceilBound(set.thresholdUp) : -kBig;
+        t.payoutTest.hi = set.lowerOn ? floorBound(set.thresholdLow) : kBig;
+        t.payoutTest.keepInside = true;
+        t.payoutTest.setFactors(q, last);
+    }
+
+    // Other conditions.
+    t.other = set.other;
+    if (t.other) {
+        for (const auto& g : set.numberGroups) {
+            std::array<std::array<uint8_t, 16>, 8> delta{};
+            for (int p = 1; p <= 6; ++p)
+                for (int h = 1; h <= 15; ++h) delta[p][h] = g.member[h] ? 1 : 0;
+            std::array<uint16_t, 8> mask{};
+            for (int z = 0; z <= 6; ++z)
+                for (int h = 1; h <= 15; ++h) {
+                    const int legs = z + (g.member[h] ? 1 : 0);
+                    const bool inside = g.low <= legs && legs <= g.high;
+                    const bool rejects = (inside && g.remove) || (!inside && g.require);
+                    if (!rejects) mask[z] = static_cast<uint16_t>(mask[z] | (1u << h));
+                }
+            t.groupDelta.push_back(delta);
+            t.groupMask.push_back(mask);
+        }
+        t.occurrenceForbidden = set.occurrenceForbidden;
+        for (int n = 1; n <= 15; ++n)
+            for (int k = 0; k <= 7; ++k) t.occurrenceTest = t.occurrenceTest || set.occurrenceForbidden[n][k];
+
+        for (int k = 1; k <= 7; ++k) t.repeatTest = t.repeatTest || set.repeatBans[k];
+        t.repeatTest = t.repeatTest || set.anyPairMode;
+        if (t.repeatTest) {
+            for (int key = 0; key < 512; ++key) {
+                std::array<int, 9> cnt{};
+                cnt[2] = key & 3;
+                cnt[3] = (key >> 2) & 3;
+                cnt[4] = (key >> 4) & 3;
+                cnt[5] = (key >> 6) & 3;
+                cnt[6] = (key >> 8) & 1;
+                const int used = 2 * cnt[2] + 3 * cnt[3] + 4 * cnt[4] + 5 * cnt[5] + 6 * cnt[6];
+                if (used > 6) continue;
+                cnt[1] = 6 - used;
+                cnt[0] = 15 - cnt[1] - cnt[2] - cnt[3] - cnt[4] - cnt[5] - cnt[6];
+                if (cnt[0] < 0) continue;
+                uint8_t ok = 0;
+                for (int o = 0; o <= 6; ++o) {
+                    std::array<int, 9> full = cnt;
+                    --full[o];
+                    ++full[o + 1];
+                    bool rejects = false;
+                    for (int k = 7; k >= 2; --k) rejects = rejects || (set.repeatBans[k] && full[k] > 0);
+                    int repeated = 0;
+                    for (int k = 2; k <= 7; ++k) repeated += full[k];
+                    rejects = rejects || (set.repeatBans[1] && repeated == 0);
+                    if (set.anyPairMode)
+                        for (int k = 1; k <= 3; ++k) {
+                            rejects = rejects || (set.pairModes[k] == 1 && repeated < k);
+                            rejects = rejects || (set.pairModes[k] == 2 && repeated >= k);
+                        }
+                    if (!rejects) ok = static_cast<uint8_t>(ok | (1u << o));
+                }
+                t.repeatOk[key] = ok;
+            }
+        }
+        for (int k = 0; k <= 7; ++k) t.oddTest = t.oddTest || set.oddBans[k];
+        if (t.oddTest) {
+            constexpr uint16_t odd = 0xAAAA, even = 0x5554;  // bits 1,3,..,15 and 2,4,..,14
+            for (int u = 0; u <= 6; ++u)
+                t.oddPass[u] = static_cast<uint16_t>((set.oddBans[u] ? 0 : even) | (set.oddBans[u + 1] ? 0 : odd));
+        }
+    }
+}
+
+RowWalker::~RowWalker() = default;
+
+uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
+    if (startNumbers) {
+        for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
+        for (const Group& g : groups) {
+            if (mask == 0) return 0;
+            V16 count{};
+            for (int c : g.members) count += fulfilled[c][s.hits[c]];
+            mask &= laneMask((count >= g.low) & (count <= g.high));
+        }
+        if (mask == 0) return 0;
+    }
+    if (points) {
+        for (size_t i = 0; i < sumMask.size(); ++i) mask &= sumMask[i][s.sums[i]];
+        for (size_t i = 0; i < productTest.size() && mask != 0; ++i) mask &= productTest[i].pass(s.products[i]);
+        if (mask == 0) return 0;
+    }
+    if (payout) {
+        mask &= payoutTest.pass(s.shareProduct);
+        if (mask == 0) return 0;
+    }
+    if (other) {
+        for (size_t i = 0; i < groupMask.size(); ++i) mask &= groupMask[i][s.groupLegs[i]];
+        if (occurrenceTest) {
+            uint32_t ok = ~static_cast<uint32_t>(s.bad1);
+            if (s.bad0 != 0) ok &= (s.bad0 & (s.bad0 - 1)) == 0 ? s.bad0 : 0u;
+            mask &= ok;
+        }
+        if (repeatTest) {
+            const uint8_t ok = repeatOk[s.repeatKey];
+            uint32_t m = 0;
+            for (int o = 0; o <= 6; ++o)
+                if (ok & (1u << o)) m |= s.occMask[o];
+            mask &= m;
+        }
+        if (oddTest) mask &= oddPass[s.odd];
+    }
+    return mask;
+}
+
+bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink) {
+    if (p == 7) {
+        const uint32_t cand = lastCandidates[s.letters];
+        if (cand == 0) return true;
+        candidates += static_cast<uint64_t>(std::popcount(cand));
+        const uint32_t mask = lastPosition(s, cand);
+        return mask == 0 || sink.accept(s.code, mask);
+    }
+    State c;
+    const std::vector<uint8_t>& aliveHere = alive[p];
+    for (int i = 0; i < horseCount[p]; ++i) {
+        const int h = horses[p][i];
+        const uint32_t letters = s.letters * 4 + (rank[p][h] - 1u);
+        if (!aliveHere[letters]) continue;
+        c.letters = letters;
+        c.code = s.code * 16 + static_cast<uint32_t>(h);
+        if (startNumbers) {
+            const int vectors = (conditionCount + 15) / 16;
+            for (int v = 0; v < vectors; ++v) {
+                V16 a, d;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
+                a += d;
+                __builtin_memcpy(c.hits + 16 * v, &a, 16);
+            }
+        }
+        if (points) {
+            for (size_t k = 0; k < sumDelta.size(); ++k) c.sums[k] = s.sums[k] + sumDelta[k][p][h];
+            for (size_t k = 0; k < productFactor.size(); ++k) c.products[k] = s.products[k] * productFactor[k][p][h];
+        }
+        if (payout) c.shareProduct = s.shareProduct * shareFactor[p][h];
+        if (other) {
+            for (size_t k = 0; k < groupDelta.size(); ++k)
+                c.groupLegs[k] = static_cast<uint8_t>(s.groupLegs[k] + groupDelta[k][p][h]);
+            __builtin_memcpy(c.occ, s.occ, sizeof c.occ);
+            __builtin_memcpy(c.occMask, s.occMask, sizeof c.occMask);
+            const int o = s.occ[h];
+            const uint16_t bit = static_cast<uint16_t>(1u << h);
+            c.occ[h] = static_cast<uint8_t>(o + 1);
+            c.occMask[o] = static_cast<uint16_t>(c.occMask[o] & ~bit);
+            c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
+            c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
+            c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
+            c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
+            c.odd = s.odd + (h & 1);
+        }
+        if (!descend(p + 1, c, sink)) return false;
+    }
+    return true;
+}
+
+bool RowWalker::walk(AcceptedRowSink& sink) {
+    Tables& t = *t_;
+    t.candidates = 0;
+    State s;
+    __builtin_memset(&s, 0, sizeof s);
+    s.shareProduct = 1;
+    for (auto& p : s.products) p = 1;
+    s.occMask[0] = static_cast<uint16_t>(kAllHorses);
+    for (int n = 1; n <= 15; ++n) {
+        if (t.occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
+        if (t.occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
+    }
+    const bool completed = t.descend(1, s, sink);
+    candidates_ = t.candidates;
+    return completed;
+}

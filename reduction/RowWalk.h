@@ -1,0 +1,59 @@
+#pragma once
+// The conditional engine's enumeration of candidate rows. Rows are held in
+// leg order (position 1 = the leg with the fewest ranked horses, position 7
+// the one with the most) and visited in ascending row code, so the accepted
+// codes come out already sorted. The tests of RowPassesConditions are
+// rearranged into per-position tables: positions 1..6 carry running totals,
+// and for each such prefix one pass of table look-ups gives the 15-bit set of
+// position-7 horses whose rows pass every test at once.
+
+#include "model/AbcdTables.h"
+#include "reduction/RowConditions.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+struct LegRankBlock;
+
+// Receives, for each prefix of positions 1..6 with at least one accepted row,
+// the prefix's row code (positions 1..6 as hexadecimal digits, position 1
+// highest) and the set of accepted position-7 start numbers (bit h for start
+// number h). The row code of an accepted row is prefixCode * 16 + h.
+class AcceptedRowSink {
+public:
+    virtual ~AcceptedRowSink() = default;
+    // Returns false to stop the walk.
+    virtual bool accept(uint32_t prefixCode, uint32_t horses) = 0;
+};
+
+// Position p (1..7) -> leg, sorted by the number of ranked horses, fewest
+// first, ties in leg order.
+std::array<int, 8> LegOrderByRankedHorses(const std::array<LegRankBlock, 8>& ranks);
+
+class RowWalker {
+public:
+    // Walks the rows of the combinations whose plane 0 entry is 1.
+    RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 8>& ranks,
+              const AbcdCombinationTable& combinations, const std::array<int, 8>& legOrder);
+    ~RowWalker();
+    RowWalker(const RowWalker&) = delete;
+    RowWalker& operator=(const RowWalker&) = delete;
+
+    // Visits every candidate row in ascending code order; false when the sink
+    // stopped it.
+    bool walk(AcceptedRowSink& sink);
+
+    // Candidate rows (rows of the walked combinations) seen by the last walk.
+    uint64_t candidateRows() const { return candidates_; }
+
+    struct Tables;
+
+private:
+    std::unique_ptr<Tables> t_;
+    uint64_t candidates_ = 0;
+};
+
+// Row code of a row (start numbers by leg) in a leg order, and back.
+uint32_t RowCodeOf(const Row& row, const std::array<int, 8>& legOrder);
+Row RowOfCode(uint32_t code, const std::array<int, 8>& legOrder);

@@ -1,0 +1,486 @@
+#include "EngineSetup.h"
+#include "model/Model.h"
+#include "reduction/ConditionalBuilder.h"
+#include "reduction/RowWalk.h"
+#include "RecordingDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+using namespace enginetest;
+
+namespace {
+
+// Everything a conditional build publishes, compared field by field.
+void expectSameSystem(const Model& a, const Model& b) {
+    EXPECT_EQ(a.ConditionedRowCount, b.ConditionedRowCount);
+    EXPECT_EQ(a.StoreRowsOnCount, b.StoreRowsOnCount);
+    EXPECT_EQ(a.display.LabelRadantal, b.display.LabelRadantal);
+    EXPECT_EQ(a.display.LRaderoreduc, b.display.LRaderoreduc);
+    EXPECT_EQ(a.display.LabelKup, b.display.LabelKup);
+    EXPECT_EQ(a.display.Prisrader, b.display.Prisrader);
+    EXPECT_EQ(a.AbcdCouponCount, b.AbcdCouponCount);
+    EXPECT_EQ(a.StoredCouponCount, b.StoredCouponCount);
+    EXPECT_EQ(a.CouponListCount, b.CouponListCount);
+    EXPECT_EQ(a.SystemRowCount, b.SystemRowCount);
+    EXPECT_EQ(a.BuiltRowCount, b.BuiltRowCount);
+    EXPECT_EQ(a.CouponSystemBuilt, b.CouponSystemBuilt);
+    EXPECT_EQ(a.StakeKronor, b.StakeKronor);
+    EXPECT_EQ(a.StakeHalfKrona, b.StakeHalfKrona);
+    EXPECT_EQ(a.CouponFeesV75, b.CouponFeesV75);
+    EXPECT_EQ(a.CouponFeesRA75, b.CouponFeesRA75);
+    EXPECT_EQ(a.CouponFeeInUse, b.CouponFeeInUse);
+    EXPECT_EQ(a.SystemShareValid, b.SystemShareValid);
+    EXPECT_EQ(a.SystemRowsPerHorse, b.SystemRowsPerHorse);
+    EXPECT_EQ(a.SystemRowsPerHorseCopy, b.SystemRowsPerHorseCopy);
+    EXPECT_EQ(a.SystemSharePercent, b.SystemSharePercent);
+    EXPECT_EQ(a.CouponIncluded, b.CouponIncluded);
+    EXPECT_EQ(a.CouponList, b.CouponList);
+    EXPECT_EQ(a.AbcdCouponRows, b.AbcdCouponRows);
+    EXPECT_EQ(a.KeepLoadedCouponSelection, b.KeepLoadedCouponSelection);
+    EXPECT_EQ(a.PointProductMin, b.PointProductMin);
+    EXPECT_EQ(a.PointProductMax, b.PointProductMax);
+    const int coupons = a.CouponSystemBuilt ? a.AbcdCouponCount : 0;
+    for (int i = 1; i <= coupons; ++i)
+        for (int col = 0; col <= 7; ++col)
+            ASSERT_EQ(a.RowTable.at(col, i), b.RowTable.at(col, i)) << "coupon " << i << " column " << col;
+    for (int plane = 0; plane <= 12; ++plane)
+        for (int c = 1; c <= AbcdPlanes::kCombinations; ++c)
+            ASSERT_EQ(a.Combinations.at(plane, c), b.Combinations.at(plane, c));
+}
+
+// The rows that the published coupons play, by leg.
+std::set<Row> rowsOfCoupons(const Model& m) {
+    std::set<Row> rows;
+    for (int i = 1; i <= m.AbcdCouponCount; ++i) {
+        std::vector<Row> partial{Row{}};
+        for (int leg = 1; leg <= 7; ++leg) {
+            std::vector<Row> next;
+            for (const Row& r : partial)
+                for (int h = 1; h <= 15; ++h)
+                    if (m.RowTable.at(leg, i) & (1 << (h - 1))) {
+                        Row x = r;
+                        x[leg] = static_cast<uint8_t>(h);
+                        next.push_back(x);
+                    }
+            partial = next;
+        }
+        for (const Row& r : partial) EXPECT_TRUE(rows.insert(r).second) << "a row on two coupons";
+    }
+    return rows;
+}
+
+class Engine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.setDialogs(&dialogs);
+        m.GameType = QStringLiteral("v75");
+        m.StoreRowsOnCount = 1;
+    }
+    void build() { BuildSystemWithRowConditions(m, progress.callback()); }
+
+    Model m;
+    RecordingDialogs dialogs;
+    ProgressLog progress;
+};
+
+// One start-number condition that removes exactly the row with start number
+// a in leg1 and b in leg2 (both marked: hit count 2 forbidden).
+void removePair(Model& m, int n, int leg1, int a, int leg2, int b) {
+    m.StartNumberConditionMarks[leg1][a][n] = 1;
+    m.StartNumberConditionMarks[leg2][b][n] = 1;
+    m.StartNumberConditionDefined[n] = 1;
+    m.StartNumberConditionActive[n] = 1;
+    m.StartNumberConditionForbiddenCounts[2][n] = 1;
+    m.VlkstartnrJA = true;
+}
+
+}  // namespace
+
+TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
+    std::mt19937 rng(20261214);
+    int withCoupons = 0, cancelled = 0, reduced = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        Model fast, literal;
+        RecordingDialogs d1, d2;
+        fast.setDialogs(&d1);
+        literal.setDialogs(&d2);
+        std::mt19937 a = rng, b = rng;
+        randomSetup(fast, a, 4);
+        randomSetup(literal, b, 4);
+        rng.discard(1000);
+
+        ProgressLog p1, p2;
+        if (round % 10 == 7) p1.cancelAtCall = p2.cancelAtCall = 1;
+        BuildSystemWithRowConditions(fast, p1.callback());
+        LiteralBuildSystemWithRowConditions(literal, p2.callback());
+        EXPECT_EQ(p1.calls, p2.calls);
+        EXPECT_EQ(d1.allTexts(), d2.allTexts());
+        expectSameSystem(fast, literal);
+        if (fast.CouponSystemBuilt) ++withCoupons;
+        if (fast.display.LabelRadantal.isEmpty()) ++cancelled;
+
+        if (fast.CouponSystemBuilt) {
+            int64_t full = 1;
+            for (int leg = 1; leg <= 7; ++leg) {
+                int ranked = 0;
+                for (int g = 1; g <= 4; ++g) ranked += fast.HorseRanks[leg].b[g][0];
+                full *= ranked;
+            }
+            if (fast.ConditionedRowCount < full && fast.AbcdCouponCount > 1) ++reduced;
+            const std::vector<Row> brute = BruteForceAcceptedRows(fast);
+            EXPECT_EQ(static_cast<int>(brute.size()), fast.ConditionedRowCount);
+            const std::set<Row> played = rowsOfCoupons(fast);
+            EXPECT_EQ(played, std::set<Row>(brute.begin(), brute.end()));
+        }
+    }
+    // The random cases reach every outcome often enough to mean something.
+    EXPECT_GT(withCoupons, 100);
+    EXPECT_GT(cancelled, 5);
+    EXPECT_GT(reduced, 60);
+    std::cout << withCoupons << " built, " << reduced << " reduced, " << cancelled << " cancelled\n";
+}
+
+TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        // Random row codes over few start numbers, so that many rows merge.
+        std::set<uint32_t> codes;
+        const int count = std::uniform_int_distribution<int>(1, 600)(rng);
+        for (int i = 0; i < count; ++i) {
+            uint32_t code = 0;
+            for (int p = 1; p <= 7; ++p) code = code * 16 + std::uniform_int_distribution<uint32_t>(1, p <= 3 ? 2 : 4)(rng);
+            codes.insert(code);
+        }
+        const std::vector<uint32_t> sorted(codes.begin(), codes.end());
+        const std::vector<PositionCoupon> fast = MergeRowCodesIntoCoupons(sorted);
+
+        // Literal passes over the table.
+        std::vector<std::array<uint16_t, 8>> t;
+        std::vector<bool> live;
+        for (uint32_t c : sorted) {
+            std::array<uint16_t, 8> r{};
+            for (int p = 1; p <= 7; ++p) r[p] = static_cast<uint16_t>(1u << ((c >> (4 * (7 - p))) & 15u));
+            t.push_back(r);
+        }
+        if (t.size() >= 2)
+            for (int p = 7; p >= 1; --p) {
+                std::vector<bool> dropped(t.size(), false);
+                for (size_t u = 0; u < t.size(); ++u) {
+                    if (dropped[u]) continue;
+                    for (size_t v = u + 1; v < t.size(); ++v) {
+                        if (dropped[v]) continue;
+                        bool same = true;
+                        for (int q = 1; q <= 7; ++q) same = same && (q == p || t[u][q] == t[v][q]);
+                        if (same) {
+                            t[u][p] |= t[v][p];
+                            dropped[v] = true;
+                        }
+                    }
+                }
+                std::vector<std::array<uint16_t, 8>> kept;
+                for (size_t i = 0; i < t.size(); ++i)
+                    if (!dropped[i]) kept.push_back(t[i]);
+                t = kept;
+            }
+        ASSERT_EQ(fast.size(), t.size());
+        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i].mask, t[i]) << "coupon " << i;
+    }
+}
+
+TEST(EngineLegOrder, FewestRankedHorsesFirstTiesInLegOrder) {
+    Model m;
+    markLegs(m, {0, 3, 1, 3, 2, 1, 5, 2});
+    EXPECT_EQ(LegOrderByRankedHorses(m.HorseRanks), (std::array<int, 8>{0, 2, 5, 4, 7, 1, 3, 6}));
+    Model same;
+    markLegs(same, {0, 2, 2, 2, 2, 2, 2, 2});
+    EXPECT_EQ(LegOrderByRankedHorses(same.HorseRanks), (std::array<int, 8>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(Engine, FilteredCombinationsContributeNoRow) {
+    // Leg 1 holds an A and a B horse, every other leg one A horse: two combinations.
+    markLegs(m, {0, 2, 1, 1, 1, 1, 1, 1});
+    m.Vlkovrigt = true;
+    const int withB = 1 + (1 << 12);  // leg 1 B, the rest A
+    for (int plane = AbcdCombinationTable::HasRows; plane <= AbcdCombinationTable::ConditionsOk; ++plane) {
+        recountPlanes(m);
+        m.StoreRowsOnCount = 1;
+        m.Combinations.at(plane, withB) = 0;
+        build();
+        EXPECT_EQ(m.ConditionedRowCount, 1) << "plane " << plane;
+        EXPECT_EQ(m.RowTable.at(1, 1), 1) << "only start number 1 in leg 1";
+        EXPECT_EQ(m.Combinations.at(0, withB), 0);
+        EXPECT_EQ(m.Combinations.at(0, 1), 1);
+    }
+}
+
+TEST_F(Engine, ProgressAt0And400And800ThenTheFinalCount) {
+    // 10 x 10 x 10 rows, all accepted.
+    markLegs(m, {0, 1, 1, 1, 1, 10, 10, 10});
+    m.Vlkovrigt = true;
+    std::vector<QString> shown;
+    QObject::connect(&m, &Model::changed, [&] { shown.push_back(m.display.LabelRadantal); });
+    build();
+    EXPECT_EQ(progress.calls, (std::vector<int>{0, 400, 800, 1000}));
+    EXPECT_TRUE(std::find(shown.begin(), shown.end(), QStringLiteral("0")) != shown.end());
+    EXPECT_TRUE(std::find(shown.begin(), shown.end(), QStringLiteral("400")) != shown.end());
+    EXPECT_TRUE(std::find(shown.begin(), shown.end(), QStringLiteral("800")) != shown.end());
+    EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("1000 rader"));
+    EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("1000"));
+    EXPECT_EQ(m.AbcdCouponCount, 1);
+    EXPECT_FALSE(m.display.busy);
+}
+
+TEST_F(Engine, PriceTextsByGameAndRowCount) {
+    struct Case { const char* game; int rows; int kronor; int half; const char* price; };
+    const Case cases[] = {
+        {"v75", 1, 0, 1, "0,50 kr"}, {"", 1, 0, 1, "0,50 kr"}, {"ra75", 1, 1, 0, "1 kr"},
+        {"v75", 8, 4, 0, "4 ,00 kr"}, {"v75", 7, 3, 1, "3,50 kr"}, {"ra75", 7, 7, 0, "7 kr"},
+    };
+    for (const Case& c : cases) {
+        Model fresh;
+        fresh.GameType = QString::fromLatin1(c.game);
+        fresh.StoreRowsOnCount = 1;
+        markLegs(fresh, {0, 1, 1, 1, 1, 1, 1, c.rows});
+        fresh.Vlkovrigt = true;
+        BuildSystemWithRowConditions(fresh);
+        SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.rows));
+        EXPECT_EQ(fresh.SystemRowCount, c.rows);
+        EXPECT_EQ(fresh.StakeKronor, c.kronor);
+        EXPECT_EQ(fresh.StakeHalfKrona, c.half);
+        EXPECT_EQ(fresh.display.Prisrader, QString::fromUtf8(c.price));
+        EXPECT_EQ(fresh.display.LabelKup, QStringLiteral("1 kup."));
+    }
+}
+
+TEST_F(Engine, OneCouponOfOneRow) {
+    markLegs(m, {0, 1, 1, 1, 1, 1, 1, 1}, 3);
+    m.CBUtdelning = true;
+    build();
+    EXPECT_EQ(m.AbcdCouponCount, 1);
+    EXPECT_EQ(m.AbcdCouponRows[1], 1);
+    for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.RowTable.at(leg, 1), 1 << 2);
+    EXPECT_EQ(m.RowTable.at(0, 1), 1);
+    EXPECT_EQ(m.SystemSharePercent[4][3], 100);
+    EXPECT_EQ(m.CouponFeesV75, 2);
+    EXPECT_EQ(m.CouponFeesRA75, 2);
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.PlainCountUsed, 0);
+}
+
+TEST_F(Engine, RowsDifferingInOneLegShareACouponInTwoLegsDoNot) {
+    // Legs 6 and 7 hold start numbers 1 and 2; remove rows to leave two.
+    markLegs(m, {0, 1, 1, 1, 1, 1, 2, 2});
+    removePair(m, 1, 6, 1, 7, 2);
+    removePair(m, 2, 6, 2, 7, 2);  // left: (1,1) and (2,1): differ in leg 6 only
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 2);
+    ASSERT_EQ(m.AbcdCouponCount, 1);
+    EXPECT_EQ(m.RowTable.at(6, 1), 0b11);
+    EXPECT_EQ(m.RowTable.at(7, 1), 0b01);
+
+    Model two;
+    two.StoreRowsOnCount = 1;
+    markLegs(two, {0, 1, 1, 1, 1, 1, 2, 2});
+    removePair(two, 1, 6, 1, 7, 2);
+    removePair(two, 2, 6, 2, 7, 1);  // left: (1,1) and (2,2)
+    BuildSystemWithRowConditions(two);
+    EXPECT_EQ(two.ConditionedRowCount, 2);
+    EXPECT_EQ(two.AbcdCouponCount, 2);
+}
+
+TEST_F(Engine, AllRowsOfSeveralCombinationsMergeIntoOneCoupon) {
+    // Each leg holds an A and a B horse: 128 combinations, all rows accepted.
+    for (int leg = 1; leg <= 7; ++leg) {
+        setRank(m, leg, 2, 1);
+        setRank(m, leg, 5, 2);
+    }
+    recountPlanes(m);
+    m.VlkvinstchJA = true;
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 128);
+    ASSERT_EQ(m.AbcdCouponCount, 1);
+    for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.RowTable.at(leg, 1), (1 << 1) | (1 << 4));
+    EXPECT_EQ(m.AbcdCouponRows[1], 128);
+    EXPECT_EQ(m.SystemSharePercent[1][2], 50);
+    EXPECT_EQ(m.SystemSharePercent[1][5], 50);
+}
+
+TEST_F(Engine, EqualCouponsEndInTheExchangeSortOrder) {
+    // Legs 6 and 7 hold start numbers 1..4; eight rows stay:
+    // (1,1); (2,1),(2,2); (3,3),(3,4); (4,1),(4,2),(4,3): coupons of 1, 2, 2 and 3 rows.
+    markLegs(m, {0, 1, 1, 1, 1, 1, 4, 4});
+    const std::set<std::pair<int, int>> keep = {{1, 1}, {2, 1}, {2, 2}, {3, 3}, {3, 4}, {4, 1}, {4, 2}, {4, 3}};
+    int n = 1;
+    for (int a = 1; a <= 4; ++a)
+        for (int b = 1; b <= 4; ++b)
+            if (!keep.count({a, b})) removePair(m, n++, 6, a, 7, b);
+    build();
+    ASSERT_EQ(m.AbcdCouponCount, 4);
+    // The exchanges leave 3, then the second 2-row coupon before the first, then 1.
+    const int leg6[] = {0, 0b1000, 0b0100, 0b0010, 0b0001};
+    const int leg7[] = {0, 0b0111, 0b1100, 0b0011, 0b0001};
+    const int rows[] = {0, 3, 2, 2, 1};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(m.RowTable.at(6, i), leg6[i]) << i;
+        EXPECT_EQ(m.RowTable.at(7, i), leg7[i]) << i;
+        EXPECT_EQ(m.AbcdCouponRows[i], rows[i]) << i;
+    }
+}
+
+namespace {
+// Legs with the given numbers of horses (points h - 1) and a sum condition
+// that keeps exactly the rows with point sum `sum`: no two of them differ in
+// one leg only, so every row is a coupon of its own.
+void exactSum(Model& m, const std::array<int, 8>& perLeg, int sum) {
+    markLegs(m, perLeg);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.PointConditionPoints[1][leg][h] = static_cast<uint8_t>(h - 1);
+    m.PointSumActive[1] = 1;
+    m.PointConditionActive[1] = 1;
+    m.PointSumMode[1] = 1;
+    m.PointSumMin[1] = sum;
+    m.PointSumMax[1] = sum;
+    m.VlkvinstchJA = true;
+}
+}  // namespace
+
+TEST_F(Engine, Exactly5500CouponsArePublished) {
+    exactSum(m, {0, 4, 10, 14, 14, 14, 1, 1}, 25);
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 5500);
+    EXPECT_EQ(m.AbcdCouponCount, 5500);
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.CouponList[5500], 5500);
+    EXPECT_EQ(m.CouponIncluded[5500], 1);
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(Engine, Coupon5501StopsTheRun) {
+    exactSum(m, {0, 6, 11, 11, 11, 13, 1, 1}, 21);
+    m.SystemShareValid = 1;
+    m.CouponListCount = 17;
+    build();
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Error), QStringList{QStringLiteral("Över 5 500 kuponger.  AVBRYT!")});
+    EXPECT_EQ(m.ConditionedRowCount, 5501);
+    EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("5501 rader"));
+    EXPECT_EQ(m.SystemShareValid, 0);
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.AbcdCouponCount, 0);
+    EXPECT_EQ(m.CouponListCount, 17) << "left as the caller had it";
+    EXPECT_FALSE(m.display.busy);
+}
+
+TEST_F(Engine, KeepLoadedCouponSelectionKeepsTheFlagsOfTheCoupons) {
+    markLegs(m, {0, 1, 1, 1, 1, 1, 2, 2});
+    removePair(m, 1, 6, 1, 7, 2);  // left: (1,1), (2,1), (2,2): coupons (2, 1|2) and (1, 1)
+    m.CouponIncluded.fill(1);
+    m.CouponIncluded[1] = 0;
+    m.KeepLoadedCouponSelection = 1;
+    build();
+    ASSERT_EQ(m.AbcdCouponCount, 2);
+    EXPECT_EQ(m.CouponIncluded[1], 0);
+    EXPECT_EQ(m.CouponIncluded[2], 1);
+    EXPECT_EQ(m.CouponIncluded[3], 0);
+    EXPECT_EQ(m.CouponIncluded[5500], 0);
+    EXPECT_EQ(m.KeepLoadedCouponSelection, 0);
+
+    build();  // the next build selects every coupon again
+    EXPECT_EQ(m.CouponIncluded[1], 1);
+}
+
+TEST_F(Engine, NoRowAcceptedOnlyCounts) {
+    markLegs(m, {0, 1, 1, 1, 1, 1, 1, 2});
+    m.OddCountBans.fill(1);
+    m.Vlkovrigt = true;
+    m.display.LabelKup = QStringLiteral("kept");
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 0);
+    EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("0 rader"));
+    EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("0"));
+    EXPECT_EQ(m.StoreRowsOnCount, 0);
+    EXPECT_EQ(m.display.LabelKup, QStringLiteral("kept"));
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+}
+
+TEST_F(Engine, CountingOnlyBuildsNoCoupon) {
+    markLegs(m, {0, 1, 1, 1, 1, 1, 3, 3});
+    m.Vlkovrigt = true;
+    m.StoreRowsOnCount = 0;
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 9);
+    EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("9 rader"));
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.AbcdCouponCount, 0);
+    EXPECT_EQ(progress.calls, std::vector<int>{0});
+}
+
+TEST_F(Engine, CancelDuringTheWalkClearsTheSystem) {
+    markLegs(m, {0, 1, 1, 1, 1, 10, 10, 10});
+    m.Vlkovrigt = true;
+    m.ConditionedRowCount = 77;
+    m.display.LabelKup = QStringLiteral("3 kup.");
+    m.CouponSystemBuilt = 1;
+    progress.cancelAtCall = 1;  // at 400 rows
+    build();
+    EXPECT_EQ(progress.calls, (std::vector<int>{0, 400}));
+    EXPECT_EQ(m.ConditionedRowCount, 77);
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_TRUE(m.display.LabelKup.isEmpty());
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_FALSE(m.display.busy);
+}
+
+TEST_F(Engine, CancelWhereTheSortStandsKeepsTheCount) {
+    markLegs(m, {0, 1, 1, 1, 1, 10, 10, 10});
+    m.Vlkovrigt = true;
+    progress.cancelAtCall = 3;  // after 0, 400, 800: the poll before the coupons
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 1000);
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.SystemRowCount, 0);
+}
+
+TEST_F(Engine, MoreThanAMillionRowsAreCountedButNotStored) {
+    markLegs(m, {0, 1, 2, 15, 15, 15, 15, 15});
+    m.Vlkovrigt = true;
+    build();
+    EXPECT_EQ(m.ConditionedRowCount, 2 * 759375);
+    EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("1518750 rader"));
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Error), QStringList{QStringLiteral("Över 1 000 000 rader.  AVBRYT!")});
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.SystemShareValid, 0);
+}
+
+TEST_F(Engine, WalkerVisitsRowsInAscendingCodeOrder) {
+    std::mt19937 rng(99);
+    randomSetup(m, rng, 6);
+    for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) m.Combinations.at(0, c) = m.Combinations.at(9, c);
+    const std::array<int, 8> order = LegOrderByRankedHorses(m.HorseRanks);
+    RowConditionSet none;
+    RowWalker walker(none, m.HorseRanks, m.Combinations, order);
+    struct Sink : AcceptedRowSink {
+        std::vector<uint32_t> codes;
+        bool accept(uint32_t prefix, uint32_t horses) override {
+            for (int h = 1; h <= 15; ++h)
+                if (horses & (1u << h)) codes.push_back(prefix * 16 + static_cast<uint32_t>(h));
+            return true;
+        }
+    } sink;
+    EXPECT_TRUE(walker.walk(sink));
+    EXPECT_TRUE(std::is_sorted(sink.codes.begin(), sink.codes.end()));
+    EXPECT_EQ(walker.candidateRows(), sink.codes.size());
+    int64_t full = 1;
+    for (int leg = 1; leg <= 7; ++leg) {
+        int ranked = 0;
+        for (int g = 1; g <= 4; ++g) ranked += m.HorseRanks[leg].b[g][0];
+        full *= ranked;
+    }
+    EXPECT_EQ(static_cast<int64_t>(sink.codes.size()), full);
+    for (uint32_t code : sink.codes) ASSERT_EQ(RowCodeOf(RowOfCode(code, order), order), code);
+}
