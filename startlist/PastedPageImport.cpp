@@ -255,6 +255,7 @@ void CommitImportedStartList(Model& m, const startlist::ParsedStartList& p) {
     m.DriverNames = p.DriverNames;
     m.TrendTexts = p.TrendTexts;
     m.OddsTexts = p.OddsTexts;
+    m.StartListWindowOdds = p.OddsTexts;  // the per-leg windows show the odds of the start list in use
     m.PublicShareTexts = p.PublicShareTexts;
     m.OddsValues = p.OddsValues;
     m.PublicSharePercent = p.PublicSharePercent;
