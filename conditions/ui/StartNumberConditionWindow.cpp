@@ -224,6 +224,16 @@ StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const Wi
     label21_ = addLabel(QStringLiteral("Label21"), QStringLiteral("Exempel:"), 454, 435, 260, -1);
     label23_ = addLabel(QStringLiteral("Label23"), QString(), 283, 453, 60, -1);
 
+    // Tab order as designed.
+    QWidget* previous = nullptr;
+    for (const char* name : {"aktiv1", "aktiv2", "ScrollBar1", "Nollaradvlk", "Edit1", "Edit2", "Button2", "Button3",
+                             "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Button10", "StringGrid1",
+                             "Button16", "Button1", "Button11"}) {
+        QWidget* w = c->findChild<QWidget*>(QString::fromLatin1(name));
+        if (previous && w) setTabOrder(previous, w);
+        previous = w;
+    }
+
     connect(&model(), &Model::changed, this, [this](unsigned changes) {
         if (changes & Model::Conditions) repaintFromModel();
     });
