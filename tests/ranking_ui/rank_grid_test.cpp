@@ -281,4 +281,34 @@ TEST_F(MainRankTest, FromPastedPageToPrice) {
     EXPECT_EQ(text("Prisrader"), "16 kr");
 }
 
+TEST_F(MainRankTest, SmartReductionSaveAndLoadButtons) {
+    click("Bereknaerader");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Markera först minst en häst i varje avdelning."});
+    EXPECT_FALSE(windows->get(QStringLiteral("ReduceraF"))->isVisible());
+
+    for (int leg = 1; leg <= 7; ++leg) press(cell(leg, 1, 1));
+    press(cell(1, 2, 2));
+    click("Berekna");
+    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    dialogs.clear();
+    dialogs.answers = {false};
+    click("Bereknaerader");  // unsaved coupons: No keeps them
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Kupongerna raderas. Är det OK?    "});
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_FALSE(windows->get(QStringLiteral("ReduceraF"))->isVisible());
+    dialogs.answers = {true};
+    click("Bereknaerader");
+    EXPECT_TRUE(windows->get(QStringLiteral("ReduceraF"))->isVisible());
+    EXPECT_EQ(text("LRaderoreduc"), "2");
+    EXPECT_EQ(text("LabelKup"), "");
+
+    dialogs.clear();
+    click("Berekna");
+    click("Button8");  // an unsaved system: asked whether to save, loads either way
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan nytt system hämtas in?"});
+
+    click("Button19");
+    EXPECT_TRUE(windows->get(QStringLiteral("InfoABCD"))->isVisible());
+}
+
 }  // namespace
