@@ -72,7 +72,7 @@ void ToggleAbcdListRow(Model& m) {
 
     if (m.AbcdClassExcluded[k] == 1) {
         m.AbcdClassExcluded[k] = 0;
-        --m.ExcludedClassCount;
+        if (m.ExcludedClassCount > 0) --m.ExcludedClassCount;
         showNejCount(m);
         const int64_t s = setClassPlane(m, k, 1);
         m.AbcdClassRemainingRows[k] = static_cast<int32_t>(s);

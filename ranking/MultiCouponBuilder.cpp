@@ -2,7 +2,7 @@
 
 #include "model/Model.h"
 #include "model/Rounding.h"
-#include "ranking/CouponFeeTable.h"
+#include "reduction/CouponFees.h"
 
 #include <algorithm>
 #include <limits>
@@ -239,8 +239,8 @@ void BuildSystemFromAbcdTable(Model& m) {
     m.CouponFeeInUse = 0;
     m.CouponFeesV75 = 0;
     m.CouponFeesRA75 = 0;
-    for (int c = 1; c <= n; ++c) m.CouponFeesV75 += MultiCouponFeeForStake((m.AbcdCouponRows[c] + 1) / 2);
-    for (int c = 1; c <= n; ++c) m.CouponFeesRA75 += MultiCouponFeeForStake(m.AbcdCouponRows[c]);
+    for (int c = 1; c <= n; ++c) m.CouponFeesV75 += CouponFeeForStake(V75CouponStake(m.AbcdCouponRows[c]));
+    for (int c = 1; c <= n; ++c) m.CouponFeesRA75 += CouponFeeForStake(RA75CouponStake(m.AbcdCouponRows[c]));
 
     m.notify(Model::Results | Model::Charts);
 }

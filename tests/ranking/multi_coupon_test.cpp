@@ -2,7 +2,7 @@
 
 #include "model/Rounding.h"
 #include "ranking/AbcdConditions.h"
-#include "ranking/CouponFeeTable.h"
+#include "reduction/CouponFees.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "ranking/RankRecount.h"
 #include "shell/SystemBuild.h"
@@ -238,14 +238,10 @@ TEST(MultiCoupon, StakeAndPriceTexts) {
     EXPECT_EQ(PriceText("v75", 4), "2,00 kr");
 }
 
-TEST(MultiCoupon, FeeTable) {
-    const std::pair<int, int> steps[] = {{0, 2},    {50, 2},   {51, 4},   {100, 4},  {101, 5},  {150, 5},  {151, 7},
-                                         {250, 8},  {251, 10}, {400, 13}, {401, 14}, {500, 16}, {501, 17}, {600, 19},
-                                         {650, 20}, {700, 22}, {701, 23}, {750, 23}, {751, 25}, {100000, 25}};
-    for (auto [stake, fee] : steps) EXPECT_EQ(MultiCouponFeeForStake(stake), fee) << stake;
+TEST(MultiCoupon, CouponFees) {
     // A coupon of 101 rows: 51 kronor as V75 (fee 4), 101 kronor as RA75 (fee 5).
-    EXPECT_EQ(MultiCouponFeeForStake((101 + 1) / 2), 4);
-    EXPECT_EQ(MultiCouponFeeForStake(101), 5);
+    EXPECT_EQ(CouponFeeForStake(V75CouponStake(101)), 4);
+    EXPECT_EQ(CouponFeeForStake(RA75CouponStake(101)), 5);
 
     auto m = makeModel();
     markLegs(*m, {"", "AB", "AAAAAAAAAA", "AAAAAAAAAA", "A", "A", "A", "A"});  // one coupon of 200 rows
