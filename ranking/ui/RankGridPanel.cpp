@@ -49,7 +49,7 @@ RankGridPanel::RankGridPanel(ToolWindow& window) : QObject(&window), window_(win
             selectors_[g][k] = s;
         }
     }
-    plainLabel(client, QStringLiteral("LabelVinnare"), QStringLiteral("Vinnare"), 24, 412);
+    plainLabel(client, QStringLiteral("LabelVinnare"), QStringLiteral("Vinnare"), 24, 408);
     makeCell(client, QStringLiteral("Label9"), QStringLiteral(" Förbjudet "), 24, 391, 58, 15, colours::clRed, colours::clBlack);
     makeCell(client, QStringLiteral("Label12"), QStringLiteral(" Tillåtet "), 84, 391, 50, 15, colours::clLime, colours::clBlack);
     plainLabel(client, QStringLiteral("LabelAntalhastar"), QStringLiteral("Antal hästar"), 41, 374);

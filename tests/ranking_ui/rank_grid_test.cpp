@@ -179,7 +179,10 @@ TEST_F(MainRankTest, AbcdListClicksAndButtons) {
     EXPECT_EQ(text("Lantalraderutan"), "1");
     const QRect empty = list->visualItemRect(list->item(5, 1));
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, empty.center());
+    const QRect last = list->visualItemRect(list->item(0, 2));
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(last.right() + 5, last.center().y()));  // beside the columns
     EXPECT_EQ(text("NejPanel"), "1 Nej");
+    EXPECT_EQ(list->item(0, 2)->text(), "100 %");
 
     dialogs.answers = {true};
     click("Allanej");
