@@ -3,8 +3,14 @@
 #include "model/Model.h"
 #include "model/UserDialogs.h"
 
+#include <QFont>
+
 QuorelApplication::QuorelApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kApplicationTitle);
+    // The windows are laid out in pixels for a small 8-point sans-serif font.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    setFont(font);
 }
 
 bool QuorelApplication::notify(QObject* receiver, QEvent* event) {

@@ -10,6 +10,7 @@
 #include "ranking/ui/AbcdListPanel.h"
 #include "ranking/ui/RankGridPanel.h"
 #include "ranking/ui/SystemBuildPanel.h"
+#include "shell/ui/MainCommandsPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,8 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     new AbcdListPanel(*this);
     new AbcdConditionPanel(*this);
     new SystemBuildPanel(*this);
+
+    new MainCommandsPanel(this);
 
     connect(&model(), &Model::changed, this, [this](unsigned) { refreshLabels(); });
 }

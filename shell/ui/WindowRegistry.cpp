@@ -1,19 +1,30 @@
+#include "shell/ui/HelpWindows.h"
 #include "conditions/ui/GroupConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
-#include "startlist/ui/StartListWindow.h"
 #include "startlist/ui/GuideWindow.h"
+#include "startlist/ui/LegWindows.h"
+#include "startlist/ui/StartListWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
     registerWindowClass<MainWindow>("TV75x");
     registerWindowClass<OtherConditionsWindow>("Tovrigavillkor");
     registerWindowClass<PointConditionsWindow>("TChansvillkor");
-    registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
-    registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
     registerWindowClass<StartListWindow>("TData");
     registerWindowClass<GuideWindow>("TATGBrowser");
+    registerStartListLegWindows();
+    registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
+    registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
+    for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",
+                             "TReservinfo", "TtxtInfo", "TInfoOmHemtning", "TInfostartnr", "TInfoUtoka", "TReducinfo",
+                             "TInfoutdelning"})
+        registerWindowClass<HelpWindow>(help);
+    registerWindowClass<InformationWindow>("TInformation");
+    registerWindowClass<ListOffsetsWindow>("TInfolistlege");
+    registerWindowClass<AboutWindow>("TAboutC");
+    registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
 }

@@ -1,0 +1,118 @@
+#include "shell/MainCommands.h"
+
+#include "model/ClearComputedSystem.h"
+#include "model/Model.h"
+#include "model/TextFile.h"
+#include "shell/DataFolder.h"
+#include "startlist/GuideSetting.h"
+
+#include <QUrl>
+
+namespace commands {
+
+bool MayShowLegWindow(Model& m) {
+    if (m.StartListsAvailable == 1) return true;
+    m.dialogs().notice(QStringLiteral("Det finns inga startlistor i programmet."));
+    return false;
+}
+
+CouponViewer ChooseCouponViewer(Model& m) {
+    if (m.MergedCouponCount > 0) {
+        m.CouponListPos = 1;
+        m.ShownCouponNumber = (*m.MergedCouponList)[1];
+        return CouponViewer::Merged;
+    }
+    if (m.SingleRowsPresent == 1) return CouponViewer::SingleRows;
+    m.CouponListPos = 1;
+    m.ShownCouponNumber = m.CouponList[1];
+    if (m.CouponListCount == 0 || m.CouponSystemBuilt == 0) m.ShownCouponNumber = 0;
+    return m.PlainCountUsed == 1 ? CouponViewer::Abcd : CouponViewer::Conditioned;
+}
+
+bool PrepareGrading(Model& m) {
+    m.GradingDone = 0;
+    m.notify(Model::Grading);
+    if (m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) return true;
+    m.dialogs().notice(QStringLiteral("Det finns inget system att rätta."));
+    return false;
+}
+
+bool MayFillCoupons(Model& m) {
+    if (m.SingleRowsPresent == 1) {
+        m.dialogs().notice(QStringLiteral("Det är bara flerkupongsystem som kan skrivas ut på kuponger."));
+        return false;
+    }
+    if (m.CouponSystemBuilt == 0) {
+        m.dialogs().notice(QStringLiteral("Det finns inget system."));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+bool& switchRef(Model& m, ConditionSwitch s) {
+    switch (s) {
+    case ConditionSwitch::StartNumbers: return m.VlkstartnrJA;
+    case ConditionSwitch::Points: return m.VlkvinstchJA;
+    case ConditionSwitch::Other: return m.Vlkovrigt;
+    case ConditionSwitch::Payout: break;
+    }
+    return m.CBUtdelning;
+}
+}  // namespace
+
+bool ConditionSwitchState(const Model& m, ConditionSwitch s) { return switchRef(const_cast<Model&>(m), s); }
+
+void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
+    bool& state = switchRef(m, s);
+    if (state == on) return;  // a switch's handler runs only on a change of state
+    state = on;
+    m.KeepMultiCouponResults = 1;
+    ClearComputedSystem(m);
+    m.KeepMultiCouponResults = 0;
+    m.notify(Model::Conditions);
+}
+
+bool RecomputePublicSharesComplete(Model& m) {
+    m.PublicSharesComplete = 1;
+    for (int leg = 1; leg <= 7; ++leg) {
+        int sum = 0;
+        for (int h = 1; h <= 15; ++h) sum += m.PublicSharePercent[leg][h];
+        if (sum == 0) m.PublicSharesComplete = 0;
+    }
+    return m.PublicSharesComplete == 1;
+}
+
+bool PayoutIntervalCommand(Model& m) {
+    if (!RecomputePublicSharesComplete(m)) {
+        m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
+        return false;
+    }
+    SetConditionSwitch(m, ConditionSwitch::Payout, true);
+    return true;
+}
+
+bool PayoutEstimateCommand(Model& m) {
+    if (RecomputePublicSharesComplete(m)) return true;
+    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
+    return false;
+}
+
+bool PrepareStartListWindows(Model& m) {
+    const bool guide = m.ShowGuideAtStart == 1;
+    SetStartListGuideBox(m, guide);
+    return guide;
+}
+
+QString OperatorPageAddress(const Model& m) {
+    const auto lines = textfile::read(datafolder::file(m.DataFolder, QStringLiteral("spelsida.txt")));
+    if (lines && !lines->isEmpty()) {
+        const QUrl url(lines->first().trimmed());
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
+            return url.toString();
+    }
+    return kDefaultOperatorPage;
+}
+
+}  // namespace commands

@@ -1,0 +1,50 @@
+#pragma once
+// What the main window's command buttons decide and change; the window only
+// opens what these say.
+
+#include <QString>
+
+class Model;
+
+namespace commands {
+
+// "Avd 1".."Avd 7": true when the leg's window may open; otherwise the notice.
+bool MayShowLegWindow(Model& m);
+
+// "Se kup.": which viewer shows the coupons, with the list position and the
+// coupon to show set for it.
+enum class CouponViewer { Merged, SingleRows, Abcd, Conditioned };
+CouponViewer ChooseCouponViewer(Model& m);
+
+// "Rätta": resets the grading result, then true when there is a system to grade.
+bool PrepareGrading(Model& m);
+
+// "Fylla i kuponger": true when the paper-coupon filler may open.
+bool MayFillCoupons(Model& m);
+
+// The four condition switches. Every change of state discards the built
+// system but keeps the multi-coupon results.
+enum class ConditionSwitch { StartNumbers, Points, Other, Payout };
+bool ConditionSwitchState(const Model& m, ConditionSwitch s);
+void SetConditionSwitch(Model& m, ConditionSwitch s, bool on);
+
+// Recomputes whether every leg has public shares.
+bool RecomputePublicSharesComplete(Model& m);
+// "Utdelning": true when the payout-interval window may open (and the switch is on).
+bool PayoutIntervalCommand(Model& m);
+// "Se utdelningsfördelning": true when the payout estimate may open.
+bool PayoutEstimateCommand(Model& m);
+
+// "Startlistor, ram och rank": ticks or unticks the guide box as the setting
+// says; true when the guide is to be shown with the start-list window.
+bool PrepareStartListWindows(Model& m);
+
+// "0": asks, and on Yes clears every rank mark and what depends on it.
+bool ClearAllRankMarks(Model& m);
+
+// The operator's betting page: a setting with one built-in default; only web
+// addresses are accepted.
+QString OperatorPageAddress(const Model& m);
+inline const QString kDefaultOperatorPage = QStringLiteral("https://www.atg.se/");
+
+}  // namespace commands

@@ -1,0 +1,366 @@
+#include "model/Model.h"
+#include "shell/ui/HelpWindows.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/WindowSet.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+struct MainCommandsTest : ::testing::Test {
+    ScopedDataFolder data;
+    Model m;
+    RecordingDialogs dialogs;
+    std::unique_ptr<WindowSet> windows;
+    MainWindow* main = nullptr;
+
+    MainCommandsTest() {
+        m.setDialogs(&dialogs);
+        windows = std::make_unique<WindowSet>(m);
+        windows->createAll();
+        main = windows->as<MainWindow>("D75a");
+        dialogs.clear();
+    }
+    ~MainCommandsTest() override {
+        for (ToolWindow* w : windows->inOrder()) w->hide();
+    }
+    void click(const char* name) {
+        auto* b = main->client()->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << name;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    bool shown(const char* window) const { return windows->get(QString::fromLatin1(window))->isVisible(); }
+    QCheckBox* box(const char* name) const { return main->client()->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    void giveAllLegsShares() {
+        for (int leg = 1; leg <= 7; ++leg) m.PublicSharePercent[leg][1] = 100;
+    }
+};
+
+TEST_F(MainCommandsTest, CommandsWithTheirPreconditions) {
+    click("Button32");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Det finns inga startlistor i programmet."});
+    EXPECT_FALSE(shown("Startlista1ny"));
+    m.StartListsAvailable = 1;
+    click("Button38");
+    EXPECT_TRUE(shown("Startlista7ny"));
+
+    dialogs.clear();
+    m.GradingDone = 1;
+    click("Button5");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Det finns inget system att rätta."});
+    EXPECT_EQ(m.GradingDone, 0);  // reset in either case
+    EXPECT_FALSE(shown("Retta2"));
+    m.SingleRowsPresent = 1;
+    click("Button5");
+    EXPECT_TRUE(shown("Retta2"));
+
+    dialogs.clear();
+    click("Button2");  // single rows
+    m.SingleRowsPresent = 0;
+    click("Button2");  // nothing built
+    EXPECT_EQ(dialogs.texts(Kind::Notice),
+              (QStringList{"Det är bara flerkupongsystem som kan skrivas ut på kuponger.", "Det finns inget system."}));
+    EXPECT_FALSE(shown("Fyllikup"));
+    m.CouponSystemBuilt = 1;
+    click("Button2");
+    EXPECT_TRUE(shown("Fyllikup"));
+    EXPECT_EQ(windows->get("Fyllikup")->windowModality(), Qt::ApplicationModal);
+}
+
+TEST_F(MainCommandsTest, WindowsOpenedByPlainButtons) {
+    const char* pairs[][2] = {{"Button1", "Information"}, {"Button30", "InfoR"},   {"Button41", "Infolistlege"},
+                              {"Button6", "Infodiv"},     {"CKnapp", "AboutC"},    {"Button31", "Grafik"},
+                              {"Button39", "Procent"},    {"Button27", "Chans"},   {"Button3", "Skriva"},
+                              {"Button13", "Reservernytt"}, {"Button11", "Textfilny"}, {"Button20", "Veikkausfilform"},
+                              {"LATGfil", "ATGFilformny"}};
+    for (const auto& [button, window] : pairs) {
+        click(button);
+        EXPECT_TRUE(shown(window)) << button;
+        windows->get(window)->hide();
+    }
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(MainCommandsTest, ConditionButtonTicksItsSwitchWhichDiscardsTheSystemButKeepsMultiCouponShares) {
+    m.CouponSystemBuilt = 1;
+    m.display.LabelKup = "3 kup.";
+    m.SystemSharePercent[1][1] = 40;
+    m.SingleRowSharePercent[1][1] = 20;
+    click("Button16");
+    EXPECT_TRUE(box("VlkstartnrJA")->isChecked());
+    EXPECT_TRUE(m.VlkstartnrJA);
+    EXPECT_TRUE(shown("Radvillkor"));
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_TRUE(main->label("LabelKup")->text().isEmpty());
+    EXPECT_EQ(m.SystemSharePercent[1][1], 40);
+    EXPECT_EQ(m.SingleRowSharePercent[1][1], 0);
+    EXPECT_EQ(m.KeepMultiCouponResults, 0);
+
+    // Already ticked: only shows the window.
+    m.CouponSystemBuilt = 1;
+    click("Button16");
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+
+    // Unticking by hand discards again.
+    box("VlkstartnrJA")->click();
+    EXPECT_FALSE(m.VlkstartnrJA);
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.SystemSharePercent[1][1], 40);
+}
+
+TEST_F(MainCommandsTest, PayoutButtonsNeedSharesInEveryLeg) {
+    for (int leg = 1; leg <= 6; ++leg) m.PublicSharePercent[leg][2] = 100;  // leg 7 has none
+    m.PublicSharesComplete = 1;
+    click("Button29");
+    click("Button15");
+    EXPECT_EQ(dialogs.texts(Kind::Notice),
+              (QStringList{"Streckfördelningen saknas.", "Streckfördelningen saknas. Hämta in startlistorna."}));
+    EXPECT_FALSE(box("CBUtdelning")->isChecked());
+    EXPECT_EQ(m.PublicSharesComplete, 0);
+
+    giveAllLegsShares();
+    click("Button29");
+    EXPECT_TRUE(box("CBUtdelning")->isChecked());
+    EXPECT_TRUE(shown("Infoutd"));
+    click("Button15");
+    EXPECT_TRUE(shown("Utdelningen"));
+}
+
+TEST_F(MainCommandsTest, SeeCouponsChoosesTheViewerByTheKindOfSystem) {
+    m.CouponSystemBuilt = 1;
+    m.CouponListCount = 0;
+    m.CouponList[1] = 9;
+    click("Button4");
+    EXPECT_TRUE(shown("Kuponger"));
+    EXPECT_EQ(m.ShownCouponNumber, 0);  // empty coupon list: no coupon
+    windows->get("Kuponger")->hide();
+
+    m.CouponListCount = 3;
+    m.PlainCountUsed = 0;
+    click("Button4");
+    EXPECT_TRUE(shown("KupongerE"));
+    EXPECT_EQ(m.ShownCouponNumber, 9);
+
+    m.SingleRowsPresent = 1;
+    click("Button4");
+    EXPECT_TRUE(shown("Seenkelrader"));
+    windows->get("Seenkelrader")->hide();
+
+    m.MergedCouponCount = 2;  // packed single rows win over the single-row viewer
+    (*m.MergedCouponList)[1] = 5;
+    click("Button4");
+    EXPECT_TRUE(shown("Kupongerkomp"));
+    EXPECT_FALSE(shown("Seenkelrader"));
+    EXPECT_EQ(m.ShownCouponNumber, 5);
+    EXPECT_EQ(m.CouponListPos, 1);
+}
+
+TEST_F(MainCommandsTest, StartListButtonOpensTheGuideWhenSetTo) {
+    m.ShowGuideAtStart = 1;
+    click("Button26");
+    EXPECT_TRUE(shown("ATGBrowser"));
+    EXPECT_TRUE(shown("Data"));
+    EXPECT_TRUE(m.StartListGuideBoxTicked);
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), QByteArray("Visa ruta.\r\n"));
+    windows->get("ATGBrowser")->hide();
+    windows->get("Data")->hide();
+
+    m.ShowGuideAtStart = 0;
+    click("Button26");
+    EXPECT_FALSE(shown("ATGBrowser"));
+    EXPECT_TRUE(shown("Data"));
+    EXPECT_FALSE(m.StartListGuideBoxTicked);
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), QByteArray("Visa ej ruta.\r\n"));
+}
+
+TEST_F(MainCommandsTest, NameAndDateFollowTheEditsAtOnce) {
+    auto* name = main->client()->findChild<QLineEdit*>("Namn");
+    QTest::keyClicks(name, "V75 lordag");
+    EXPECT_EQ(m.SystemName, "V75 lordag");
+    name->clear();
+    EXPECT_TRUE(m.SystemName.isEmpty());
+    QTest::keyClicks(main->client()->findChild<QLineEdit*>("Datum"), QString(60, QLatin1Char('9')));
+    EXPECT_EQ(m.SystemDate.size(), 50);
+}
+
+TEST_F(MainCommandsTest, ClearAllAnsweredNoChangesNothing) {
+    m.HorseRanks[2].b[0][5] = 1;
+    m.HorseRanks[2].b[1][5] = 1;
+    m.HorseRanks[2].b[1][0] = 1;
+    m.CouponSystemBuilt = 1;
+    dialogs.answers = {false};
+    click("Button10");
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska vi ta bort alla markeringar i ranken?"});
+    EXPECT_EQ(m.HorseRanks[2].b[0][5], 1);
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+}
+
+TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsMarksButKeepsConditionFlags) {
+    for (int leg = 1; leg <= 7; ++leg) {
+        m.HorseRanks[leg].b[0][3] = 2;
+        m.HorseRanks[leg].b[2][3] = 1;
+        m.HorseRanks[leg].b[2][0] = 1;
+    }
+    m.AllowedWinnerCounts[3][2] = 0;
+    m.StartNumberConditionMarks[4][3][7] = 1;
+    m.StartNumberConditionDefined[7] = 1;
+    m.StartNumberConditionActive[7] = 1;
+    m.StartNumberConditionComment[7] = "favoriter";
+    m.StartNumberConditionForbiddenCounts[2][7] = 1;
+    m.GroupConditionActive[2] = 1;
+    m.ReserveRegroupPending.fill(0);
+    m.CouponSystemBuilt = 1;
+    dialogs.answers = {true};
+    click("Button10");
+
+    for (int leg = 1; leg <= 7; ++leg) {
+        for (int h = 0; h <= 15; ++h)
+            for (int g = 0; g <= 4; ++g) ASSERT_EQ(m.HorseRanks[leg].b[g][h], 0);
+        EXPECT_EQ(m.ReserveRegroupPending[leg], 1);
+    }
+    for (int k = 0; k <= 7; ++k)
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_EQ(m.AllowedWinnerCounts[k][r], 1);
+            EXPECT_EQ(m.LockedWinnerCounts[k][r], 1);
+        }
+    EXPECT_EQ(m.FullSystemRows, 0);
+    EXPECT_EQ(m.RemainingRows, 0);
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(main->label("Maxrader")->text(), "0");
+    EXPECT_EQ(m.StartNumberConditionMarks[4][3][7], 0);
+    EXPECT_EQ(m.StartNumberConditionDefined[7], 0);
+    EXPECT_EQ(m.StartNumberConditionForbiddenCounts[2][7], 0);
+    EXPECT_EQ(m.StartNumberConditionActive[7], 1);
+    EXPECT_EQ(m.StartNumberConditionComment[7], "favoriter");
+    EXPECT_EQ(m.GroupConditionActive[2], 0);
+}
+
+TEST_F(MainCommandsTest, AboutBoxShowsTheVersion) {
+    click("CKnapp");
+    ToolWindow* about = windows->get("AboutC");
+    EXPECT_EQ(about->findChild<QLabel*>("Label5")->text(), "version 20.2");
+    EXPECT_EQ(about->findChild<QLabel*>("ProductName")->text(), "Quorel för RA75");
+    QTest::mouseClick(about->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(MainCommandsTest, HelpWindowsCloseWithTillbakaAndKeepTheirText) {
+    for (const char* name : {"InfoR", "InfoChans", "Rettningsinfo", "Reservinfo", "txtInfo", "Reducinfo", "Infoutdelning",
+                             "Infografik", "Information"}) {
+        auto* w = windows->as<HelpWindow>(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(w->textBox()->toPlainText().isEmpty()) << name;
+        w->open();
+        QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_FALSE(w->isVisible()) << name;
+    }
+    for (const char* name : {"Infodiv", "InfoABCD", "InfoOmHemtning", "Infostartnr", "InfoUtoka"})
+        EXPECT_EQ(windows->get(name)->findChild<QPushButton*>("Button1"), nullptr) << name;
+}
+
+TEST_F(MainCommandsTest, ListOffsetsTakeOnlyValuesFrom1To200AndAreSaved) {
+    click("Button41");
+    ToolWindow* w = windows->get("Infolistlege");
+    auto* height = w->findChild<QLineEdit*>("Edit1");
+    auto* side = w->findChild<QLineEdit*>("Edit2");
+    EXPECT_EQ(height->text(), "100");
+    struct Case { const char* typed; int expected; };
+    const Case cases[] = {{"0", 100}, {"201", 100}, {"250", 100}, {"200", 200}, {"", 200}, {"7", 7}};
+    for (const Case& c : cases) {
+        height->setText(QString::fromLatin1(c.typed));  // the whole text at once, as a paste
+        EXPECT_EQ(m.StartListWindowTopOffset, c.expected) << c.typed;
+    }
+    // Typed key by key, every intermediate value in range is taken at once.
+    height->clear();
+    QTest::keyClicks(height, "250");
+    EXPECT_EQ(m.StartListWindowTopOffset, 25);
+    height->setText("7");
+    side->clear();
+    QTest::keyClicks(side, "150");
+    EXPECT_EQ(m.StartListWindowLeftOffset, 150);
+    QTest::mouseClick(w->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(readBytes(data.file("lsh.txt")), QByteArray("7\r\n150\r\n"));
+    EXPECT_TRUE(w->isVisible());
+
+    m.StartListWindowTopOffset = 33;
+    w->open();  // activation fills the edits again
+    EXPECT_EQ(height->text(), "33");
+}
+
+namespace {
+
+// A 400 x 297 mm page at 254 dpi: 10 pixels a millimetre.
+std::unique_ptr<QPagedPaintDevice> pdfTarget(const QString& path) {
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(254);
+    writer->setPageSize(QPageSize(QSizeF(400, 297), QPageSize::Millimeter));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return writer;
+}
+
+QStringList pdfPages(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(MainCommandsTest, GettingStartedTextPrintsThirtyLinesAPage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("komma-igang.pdf");
+    auto* info = windows->as<InformationWindow>("Information");
+    QStringList lines;
+    for (int i = 1; i <= 84; ++i) lines << QStringLiteral("Rad %1").arg(i);
+    info->textBox()->setPlainText(lines.join('\n'));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(18.5);  // pitch 85 px of 2570: 30 lines a page
+    dialogs.fonts.push_back(font);
+    info->printTarget = [pdf] { return pdfTarget(pdf); };
+    info->open();
+    QTest::mouseClick(info->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(info->printFont().pointSizeF(), 18.5);
+    QTest::mouseClick(info->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const int expectedFirst[] = {1, 31, 61};
+    const int expectedLast[] = {30, 60, 84};
+    for (int p = 0; p < 3; ++p) {
+        const QStringList text = pages[p].split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(text.first().trimmed(), QStringLiteral("Rad %1").arg(expectedFirst[p]));
+        EXPECT_EQ(text.last().trimmed(), QStringLiteral("Rad %1").arg(expectedLast[p]));
+    }
+    EXPECT_TRUE(dialogs.log.size() == 1);  // the font dialog only
+}
+
+TEST_F(MainCommandsTest, TooLargeAFontPrintsNothing) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("x.pdf");
+    auto* info = windows->as<InformationWindow>("Information");
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(200);
+    dialogs.fonts.push_back(font);
+    bool asked = false;
+    info->printTarget = [&] { asked = true; return pdfTarget(pdf); };
+    QTest::mouseClick(info->findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    QTest::mouseClick(info->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"För liten skrivyta. Välj mindre tecken."});
+    EXPECT_TRUE(pdfPages(pdf).isEmpty());
+    (void)asked;
+}
