@@ -33,7 +33,8 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     addLabel(QStringLiteral("LabelOreduc"), QStringLiteral("Antal rader oreduc."), 510, 170);
     addLabel(QStringLiteral("LRaderoreduc"), QString(), 640, 170, 60)->setAlignment(Qt::AlignRight);
     QLabel* version = addLabel(QStringLiteral("LabelVersionskoll"),
-                               QStringLiteral("Kunde inte kontrollera om det finns en nyare version."), 18, 556);
+                               QStringLiteral("Kunde inte kontrollera om det finns en nyare version."), 484, 549, 256, 26);
+    version->setWordWrap(true);
     version->hide();
 
     new RankGridPanel(*this);
