@@ -50,10 +50,14 @@ RankGridPanel::RankGridPanel(ToolWindow& window) : QObject(&window), window_(win
         }
     }
     plainLabel(client, QStringLiteral("LabelVinnare"), QStringLiteral("Vinnare"), 24, 408);
-    makeCell(client, QStringLiteral("Label9"), QStringLiteral(" Förbjudet "), 24, 391, 58, 15, colours::clRed, colours::clBlack);
-    makeCell(client, QStringLiteral("Label12"), QStringLiteral(" Tillåtet "), 84, 391, 50, 15, colours::clLime, colours::clBlack);
+    PressLabel* forbidden = makeCell(client, QStringLiteral("Label9"), QStringLiteral(" Förbjudet "), 24, 391, 0, 15, colours::clRed,
+                                     colours::clBlack);
+    forbidden->adjustSize();
+    PressLabel* allowed = makeCell(client, QStringLiteral("Label12"), QStringLiteral(" Tillåtet "), forbidden->geometry().right() + 3, 391,
+                                   0, 15, colours::clLime, colours::clBlack);
+    allowed->adjustSize();
     plainLabel(client, QStringLiteral("LabelAntalhastar"), QStringLiteral("Antal hästar"), 41, 374);
-    antalkusar_ = plainLabel(client, QStringLiteral("Antalkusar"), QStringLiteral("0"), 112, 374);
+    antalkusar_ = plainLabel(client, QStringLiteral("Antalkusar"), QStringLiteral("0"), 130, 374);
     antalkusar_->resize(40, antalkusar_->height());
 
     connect(&window.model(), &Model::changed, this, [this](unsigned changes) {
