@@ -196,4 +196,15 @@ TEST(AbcdConditions, ConditionOrderDoesNotMatter) {
     EXPECT_EQ(a->RemainingRows, b->RemainingRows);
 }
 
+TEST(AbcdList, DamagedClassTextIsReportedAndTheToggleGoesOn) {
+    auto m = classOfEight(1, 1);
+    RecordingDialogs dialogs;
+    m->setDialogs(&dialogs);
+    const int row = listRowOfClass(*m, 2);
+    m->AbcdClassLabels[2] = "7  0  0  1";
+    clickList(*m, 0, row);
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Något är fel. Avsluta!"});
+    EXPECT_EQ(m->AbcdClassExcluded[2], 1);
+}
+
 }  // namespace

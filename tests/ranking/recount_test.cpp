@@ -158,4 +158,14 @@ TEST(RankRecount, ReserveLabelsFollowReserveModeTwo) {
     EXPECT_FALSE(m->display.LabelResVisible);
 }
 
+TEST(RankRecount, ClassTextsMatchTheCombinationClasses) {
+    auto m = makeModel();
+    for (int i = 1; i <= 16384; ++i) {
+        int n[5] = {};
+        for (int leg = 1; leg <= 7; ++leg) ++n[m->Combinations.at(leg, i)];
+        const QString expected = QStringLiteral("%1  %2  %3  %4").arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]);
+        ASSERT_EQ(m->AbcdClassLabels[m->Combinations.at(AbcdCombinationTable::Class, i)], expected) << i;
+    }
+}
+
 }  // namespace
