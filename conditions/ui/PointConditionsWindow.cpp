@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kMaroon(128, 0, 0);
@@ -91,6 +93,8 @@ QFrame* PointConditionsWindow::addPanel(const QString& name, int left, int top, 
 PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(667, 523)) {
     Model& m = model();
+    // Setting up the controls runs no handler's effect.
+    const LoadingGuard creating(m);
     client()->setFont(pixelFont(QStringLiteral("Tahoma"), 11));
     QWidget* c = client();
 
@@ -319,13 +323,19 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
         auto* s = new QSpinBox(panel1_);
         s->setObjectName(name);
         s->setGeometry(left, 60, 45, 24);
-        s->setRange(0, 700);
+        // Three digits may be typed; a value above 700 is stored and shown as 700.
+        s->setRange(0, 999);
         s->setValue(value);
-        connect(s, &QSpinBox::valueChanged, this, [this, upper](int v) {
+        connect(s, &QSpinBox::valueChanged, this, [this, s, upper](int v) {
             showLegBounds();
             if (model().PointConditionLoading == 1) return;
-            if (upper) SetPointSumMax(model(), v);
-            else SetPointSumMin(model(), v);
+            const int stored = std::clamp(v, 0, 700);
+            if (stored != v) {
+                const QSignalBlocker block(s);
+                s->setValue(stored);
+            }
+            if (upper) SetPointSumMax(model(), stored);
+            else SetPointSumMin(model(), stored);
         });
         return s;
     };
