@@ -75,75 +75,17 @@ private:
     Model& m_;
 };
 
-uint64_t mix(uint64_t x) {
-    x ^= x >> 31;
-    x *= 0x9E3779B97F4A7C15ull;
-    x ^= x >> 29;
-    return x;
-}
-
-// One merge pass along position p: the first coupon of each class of equal
-// other positions absorbs the rest; survivors keep their order.
-void mergePass(std::vector<PositionCoupon>& coupons, int p) {
-    const size_t n = coupons.size();
-    auto keyOf = [p](const PositionCoupon& c) {
-        uint64_t a = 0, b = 0;
-        int shift = 0;
-        for (int q = 1; q <= 7; ++q) {
-            if (q == p) continue;
-            if (shift < 60) a |= static_cast<uint64_t>(c.mask[q]) << shift;
-            else b |= static_cast<uint64_t>(c.mask[q]) << (shift - 60);
-            shift += 15;
-        }
-        return std::pair<uint64_t, uint64_t>(a, b);
-    };
-    size_t cap = 16;
-    while (cap < 2 * n) cap <<= 1;
-    std::vector<uint32_t> slot(cap, UINT32_MAX);
-    std::vector<uint8_t> dropped(n, 0);
-    bool anyDropped = false;
-    for (size_t i = 0; i < n; ++i) {
-        const auto key = keyOf(coupons[i]);
-        size_t s = mix(key.first ^ mix(key.second)) & (cap - 1);
-        for (;;) {
-            if (slot[s] == UINT32_MAX) {
-                slot[s] = static_cast<uint32_t>(i);
-                break;
-            }
-            PositionCoupon& keeper = coupons[slot[s]];
-            if (keyOf(keeper) == key) {
-                keeper.mask[p] = static_cast<uint16_t>(keeper.mask[p] | coupons[i].mask[p]);
-                dropped[i] = 1;
-                anyDropped = true;
-                break;
-            }
-            s = (s + 1) & (cap - 1);
-        }
-    }
-    if (!anyDropped) return;
-    size_t out = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (!dropped[i]) coupons[out++] = coupons[i];
-    coupons.resize(out);
-}
-
-int64_t couponRows(const PositionCoupon& c) {
-    int64_t rows = 1;
-    for (int p = 1; p <= 7; ++p) rows *= std::popcount(static_cast<unsigned>(c.mask[p]));
-    return rows;
-}
-
 }  // namespace
 
-std::vector<PositionCoupon> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes) {
-    std::vector<PositionCoupon> coupons(sortedCodes.size());
+std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes) {
+    std::vector<CouponMasks> coupons(sortedCodes.size());
     for (size_t i = 0; i < sortedCodes.size(); ++i)
         for (int p = 1; p <= 7; ++p) {
             const unsigned digit = (sortedCodes[i] >> (4 * (7 - p))) & 15u;
-            coupons[i].mask[p] = static_cast<uint16_t>(1u << digit);
+            coupons[i][p] = static_cast<uint16_t>(1u << digit);
         }
     if (coupons.size() >= 2)
-        for (int p = 7; p >= 1; --p) mergePass(coupons, p);
+        for (int p = 7; p >= 1; --p) MergeCouponsAlong(coupons, p);
     return coupons;
 }
 
@@ -201,14 +143,14 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress) {
     if (!std::is_sorted(codes.begin(), codes.end())) std::sort(codes.begin(), codes.end());
 
     // 7-8: coupons of one row, merged.
-    std::vector<PositionCoupon> coupons = MergeRowCodesIntoCoupons(codes);
+    std::vector<CouponMasks> coupons = MergeRowCodesIntoCoupons(codes);
     const int couponCount = static_cast<int>(coupons.size());
 
     // 9: the coupon limit.
     if (couponCount > kMaxCoupons) {
         for (int i = 0; i < couponCount; ++i) {
             m.RowTable.at(0, i + 1) = 1;
-            for (int p = 1; p <= 7; ++p) m.RowTable.at(p, i + 1) = coupons[i].mask[p] >> 1;
+            for (int p = 1; p <= 7; ++p) m.RowTable.at(p, i + 1) = coupons[i][p] >> 1;
         }
         m.dialogs().error(QStringLiteral("Över 5 500 kuponger.  AVBRYT!"));
         m.SystemShareValid = 0;
@@ -220,8 +162,8 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress) {
     std::vector<std::array<int32_t, 8>> legMasks(couponCount);
     std::vector<int64_t> rows(couponCount);
     for (int i = 0; i < couponCount; ++i) {
-        for (int p = 1; p <= 7; ++p) legMasks[i][legOrder[p]] = coupons[i].mask[p] >> 1;
-        rows[i] = couponRows(coupons[i]);
+        for (int p = 1; p <= 7; ++p) legMasks[i][legOrder[p]] = coupons[i][p] >> 1;
+        rows[i] = CouponRowCount(coupons[i]);
     }
 
     // 11: publish.
@@ -265,12 +207,8 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress) {
     }
     m.SystemShareValid = 1;
 
-    // The order of the coupons: exactly these exchanges fix the order of equal ones.
-    std::vector<int> order(couponCount);
-    for (int i = 0; i < couponCount; ++i) order[i] = i;
-    for (int i = 0; i + 1 < couponCount; ++i)
-        for (int j = i + 1; j < couponCount; ++j)
-            if (rows[order[j]] > rows[order[i]]) std::swap(order[i], order[j]);
+    // The order of the coupons: the exchange sort fixes the order of equal ones.
+    const std::vector<int> order = ExchangeSortOrder(rows);
 
     for (int i = 0; i < couponCount; ++i) {
         const int c = order[i];

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "reduction/CouponPacking.h"
+
 class Model;
 
 // Called with the number of accepted rows so far (0, 400, 800, ... while
@@ -22,13 +24,8 @@ constexpr int kMaxStoredRows = 1000000;
 // More coupons than this stop the run.
 constexpr int kMaxCoupons = 5500;
 
-// A coupon: per position 1..7 (the engine's leg order) the set of start
-// numbers, bit h for start number h.
-struct PositionCoupon {
-    std::array<uint16_t, 8> mask{};
-};
-
 // Makes one coupon of each row code (ascending) and merges them along
 // positions 7, 6, ..., 1: in each pass every live coupon absorbs the later
-// coupons that equal it in the six other positions.
-std::vector<PositionCoupon> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes);
+// coupons that equal it in the six other positions. Columns are positions of
+// the engine's leg order, bit h for start number h.
+std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes);

@@ -157,7 +157,7 @@ TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {
             codes.insert(code);
         }
         const std::vector<uint32_t> sorted(codes.begin(), codes.end());
-        const std::vector<PositionCoupon> fast = MergeRowCodesIntoCoupons(sorted);
+        const std::vector<CouponMasks> fast = MergeRowCodesIntoCoupons(sorted);
 
         // Literal passes over the table.
         std::vector<std::array<uint16_t, 8>> t;
@@ -188,7 +188,7 @@ TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {
                 t = kept;
             }
         ASSERT_EQ(fast.size(), t.size());
-        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i].mask, t[i]) << "coupon " << i;
+        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i], t[i]) << "coupon " << i;
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// Packing single rows into coupons of horse masks, and the merge and order
+// rules that the coupon builders share.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class Model;
+
+// A coupon's seven masks, columns 1..7 (entry 0 unused).
+using CouponMasks = std::array<uint16_t, 8>;
+
+// One merge pass along `column`: every coupon absorbs, into its mask of that
+// column, each later coupon that equals it in the six other columns; the
+// absorbed ones are dropped and the survivors keep their order.
+void MergeCouponsAlong(std::vector<CouponMasks>& coupons, int column);
+
+// The order that this exchange sort leaves: for i = 1..M-1, for j = i+1..M,
+// exchange coupons i and j when j has strictly more rows. Entry k of the
+// result is the index (into `rows`) of the coupon that ends at position k.
+std::vector<int> ExchangeSortOrder(const std::vector<int64_t>& rows);
+
+// Rows of a coupon: the product of the numbers of horses in its masks.
+int64_t CouponRowCount(const CouponMasks& masks);
+
+// Turns the single rows 1..RowCount of RowTable into coupons in CouponTable,
+// orders them by size, writes the summary line and the coupon fees.
+void PackRowsIntoCoupons(Model& m);
