@@ -6,16 +6,21 @@
 #include "startlist/GuideSetting.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/StartListDragDrop.h"
+#include "startlist/StartListFiles.h"
+#include "startlist/StartListPrint.h"
 #include "startlist/StartListOrders.h"
 #include "startlist/ui/RankBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -73,7 +78,23 @@ StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : Tool
         LProp_[leg]->setObjectName(QStringLiteral("LProp%1").arg(leg));
         LProp_[leg]->setGeometry(leg == 7 ? 820 : 57 + x, 10, 64, 13);
         LProp_[leg]->setFont(arial(8));
+        connect(Kavd_[leg], &QPushButton::clicked, this, [this, leg] { legButtonClicked(leg); });
     }
+    printFont_ = QFont(QStringLiteral("MS Sans Serif"));
+    printFont_.setPointSize(8);
+    choosePrintDevice = [this]() -> QPagedPaintDevice* {
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            model().dialogs().notice(QStringLiteral("Det finns ingen skrivare installerad."));
+            return nullptr;
+        }
+        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog dialog(printer_.get(), this);
+        return dialog.exec() == QDialog::Accepted ? printer_.get() : nullptr;
+    };
+    chooseFont = [this](const QFont& current) {
+        bool ok = false;
+        return QFontDialog::getFont(&ok, current, this);  // the initial font when cancelled
+    };
     buildPanels();
     buildFoot();
 
@@ -189,7 +210,7 @@ void StartListWindow::buildFoot() {
     CBOdds_ = check("CBOdds", QStringLiteral("Odds/Trend"), 294, 546, 92, true);
     CBPoeng_ = check("CBPoeng", QStringLiteral("Poäng"), 294, 569, 64, false);
     button("Button7", QStringLiteral("Växla "), 387, 543, 53, 23, &StartListWindow::toggleOddsTrend);
-    button("Button12", QStringLiteral("Hämta"), 362, 566, 59, 23);
+    button("Button12", QStringLiteral("Hämta"), 362, 566, 59, 23, &StartListWindow::readPointsClicked);
 
     label("Label9", QStringLiteral("Aktuell ordning:"), 453, 480);
     Lordning_ = label("Lordning", QStringLiteral("streck"), 465, 497, 61, 16);
@@ -207,13 +228,17 @@ void StartListWindow::buildFoot() {
     connect(egen, &QPushButton::clicked, this, [this] { StartListOwnOrderClick(model()); });
 
     label("Label10", QStringLiteral("Rank"), 562, 480);
-    button("HemtaKnapp", QStringLiteral("Hämta"), 551, 504, 53, 23);
-    button("SparaKnapp", QStringLiteral("Spara"), 551, 526, 53, 23);
+    connect(button("HemtaKnapp", QStringLiteral("Hämta"), 551, 504, 53, 23), &QPushButton::clicked, this,
+            [this] { LoadOwnOrderFile(model(), &ownOrderPath_); });
+    connect(button("SparaKnapp", QStringLiteral("Spara"), 551, 526, 53, 23), &QPushButton::clicked, this,
+            [this] { SaveOwnOrderFile(model()); });
 
     label("Label22", QStringLiteral("Utskrift"), 637, 480);
-    button("Button13", QStringLiteral("Skriv ut"), 628, 504, 62, 23);
-    button("Button14", QStringLiteral("Tecken"), 628, 526, 62, 23);
-    button("Button15", QStringLiteral("csv"), 628, 548, 38, 23);
+    button("Button13", QStringLiteral("Skriv ut"), 628, 504, 62, 23, &StartListWindow::printClicked);
+    connect(button("Button14", QStringLiteral("Tecken"), 628, 526, 62, 23), &QPushButton::clicked, this,
+            [this] { printFont_ = chooseFont(printFont_); });
+    connect(button("Button15", QStringLiteral("csv"), 628, 548, 38, 23), &QPushButton::clicked, this,
+            [this] { ExportStartListCsv(model()); });
 
     for (auto [name, text, y] : {std::tuple{"Label20", "Antal rader", 480}, std::tuple{"Label11", "Ram:", 503},
                                  std::tuple{"Label12", "Utan tilläggsv.", 520}, std::tuple{"Label8", "Antal hästar:", 537}})
@@ -419,7 +444,45 @@ void StartListWindow::dropAt(const QPoint& globalPos) {
     DropOnHorse(model(), code, before);
 }
 
+void StartListWindow::legButtonClicked(int leg) {
+    Model& m = model();
+    const bool wasOpen = m.LegWindowOpen[leg] == 1;
+    auto popup = [this](int l) { return windows().get(QStringLiteral("F%1%1").arg(l)); };
+    if (wasOpen) {
+        if (ToolWindow* p = popup(leg)) p->hide();
+    } else {
+        if (ToolWindow* p = popup(leg)) p->open();
+        for (int other = 1; other <= 7; ++other) {
+            if (other == leg) continue;
+            if (ToolWindow* p = popup(other)) p->hide();
+            m.LegWindowOpen[other] = 0;
+        }
+    }
+    m.LegWindowOpen[leg] = wasOpen ? 0 : 1;
+}
+
+void StartListWindow::readPointsClicked() {
+    Button20_->hide();  // stays hidden for the rest of the run
+    if (ReadPointsFile(model(), &pointsPath_) != PointsReadResult::Read) return;
+    CBPoeng_->setEnabled(true);
+    ShowStartListPoints();
+}
+
+void StartListWindow::printClicked() {
+    Model& m = model();
+    if (m.StartListLoaded == 0) {
+        m.dialogs().notice(startlist::kMsgNothingToPrint);
+        return;
+    }
+    QPagedPaintDevice* device = choosePrintDevice ? choosePrintDevice() : nullptr;
+    if (!device) return;
+    PrintStartList(m, *device, printFont_, {CBPoeng_->isChecked(), CBStreck_->isChecked(), CBOdds_->isChecked()});
+}
+
 void StartListWindow::closeEvent(QCloseEvent* event) {
     ToolWindow::closeEvent(event);
     event->accept();
+    // The leg pop-ups go with the window; their flags stay as they are.
+    for (int leg = 1; leg <= 7; ++leg)
+        if (ToolWindow* p = windows().get(QStringLiteral("F%1%1").arg(leg))) p->hide();
 }

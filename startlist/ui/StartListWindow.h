@@ -7,9 +7,12 @@
 #include "shell/ui/ToolWindow.h"
 
 #include <QPoint>
+#include <QFont>
 #include <QPointer>
+#include <QPrinter>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -42,6 +45,12 @@ public:
     bool showOdds() const;
     bool showPoints() const;
 
+    // The printout's device and font choosers: the print and font dialogs in
+    // the program, replaced by tests. A null device means no printout.
+    std::function<QPagedPaintDevice*()> choosePrintDevice;
+    std::function<QFont(const QFont&)> chooseFont;
+    const QFont& printFont() const { return printFont_; }
+
     QFrame* panel(int leg, int h) const { return horses_[leg][h].panel; }
     QLabel* nameLabel(int leg, int h) const { return horses_[leg][h].H; }
     RankBox* rankBox(int leg, int rank, int h) const { return horses_[leg][h].R[rank]; }
@@ -64,6 +73,9 @@ private:
     void syncGuideBox();
 
     void importClicked();
+    void legButtonClicked(int leg);
+    void readPointsClicked();
+    void printClicked();
     void toggleOddsTrend();
     void setLabelsVisible(QLabel* Horse::*which, bool visible);
     void dropAt(const QPoint& globalPos);
@@ -75,6 +87,9 @@ private:
     QLabel *Lordning_ = nullptr, *Maxrader_ = nullptr, *Lantalraderutan_ = nullptr, *Antalkusar_ = nullptr;
     QPushButton* Button20_ = nullptr;
     QPlainTextEdit* MemoAvd_ = nullptr;
+    QFont printFont_;
+    std::unique_ptr<QPrinter> printer_;
+    QString ownOrderPath_, pointsPath_;  // the open dialogs keep their last file
 
     // The press that may become a drag: the pressed control and where.
     QPointer<QWidget> pressed_;

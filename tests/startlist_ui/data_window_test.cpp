@@ -316,3 +316,31 @@ TEST_F(DataWindowTest, GuideBoxWritesItsFileAndHelpButtonsOpenTheirWindows) {
     click("Button1");
     EXPECT_FALSE(w->isVisible());
 }
+
+TEST_F(DataWindowTest, PointsAndOwnOrderFilesThroughTheButtons) {
+    w->open();
+    paste("chrome_popular.txt");
+    // Cancelled: "Gruppmarkering" goes, nothing else changes.
+    click("Button12");
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("Button20"))->isHidden());
+    EXPECT_EQ(m.PointsPresent, 0);
+    EXPECT_EQ(text("Po", 1, 1), QStringLiteral("99"));
+
+    dialogs.files.push_back(fixturePath(QStringLiteral("startlist/points.str")));
+    click("Button12");
+    EXPECT_EQ(m.PointsPresent, 1);
+    EXPECT_EQ(text("Po", 1, 1), QString::number(13));
+    EXPECT_EQ(text("Po", 7, 15), QString::number((70 + 45) % 101));
+    click("Button11");
+    EXPECT_EQ(label(QStringLiteral("Lordning"))->text(), QStringLiteral("poäng"));
+    for (int p = 1; p <= 15; ++p) EXPECT_EQ(panel(5, m.DisplayOrder[5][p])->y(), 29 * p - 3);
+
+    // An own order from its file: the panels stand in the loaded order.
+    dialogs.clear();
+    dialogs.files.push_back(fixturePath(QStringLiteral("startlist/order.odg")));
+    click("HemtaKnapp");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Klicka först på Egen ordning.")});
+    EXPECT_EQ(label(QStringLiteral("Lordning"))->text(), QStringLiteral("egen"));
+    EXPECT_EQ(panel(1, 15)->y(), 26);
+    EXPECT_EQ(panel(7, 1)->y(), 29 * 8 - 3);
+}

@@ -1,0 +1,165 @@
+// The start-list printout, rendered to PDF through the window's real button.
+
+#include "model/Model.h"
+#include "shell/ui/WindowSet.h"
+#include "startlist/PastedPageImport.h"
+#include "startlist/StartListPrint.h"
+#include "startlist/ui/StartListWindow.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+QString fixture(const char* name) {
+    return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + QString::fromLatin1(name))));
+}
+QFont fontOf(int points) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(points);
+    return f;
+}
+}  // namespace
+
+struct PrintTest : testing::Test {
+    ScopedDataFolder data;
+    Model m;
+    RecordingDialogs dialogs;
+    std::unique_ptr<WindowSet> windows;
+    StartListWindow* w = nullptr;
+    QTemporaryDir dir;
+    std::unique_ptr<QPdfWriter> pdf;
+    int deviceRequests = 0;
+
+    PrintTest() {
+        m.setDialogs(&dialogs);
+        windows = std::make_unique<WindowSet>(m);
+        windows->createAll();
+        w = windows->as<StartListWindow>("Data");
+        pdf = std::make_unique<QPdfWriter>(pdfPath());
+        pdf->setPageSize(QPageSize(QPageSize::A4));
+        pdf->setResolution(300);
+        w->choosePrintDevice = [this]() -> QPagedPaintDevice* {
+            ++deviceRequests;
+            return pdf.get();
+        };
+        dialogs.clear();
+    }
+    ~PrintTest() override {
+        for (ToolWindow* t : windows->inOrder()) t->hide();
+    }
+    QString pdfPath() const { return dir.path() + QStringLiteral("/lista.pdf"); }
+    void click(const char* name) { QTest::mouseClick(w->client()->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void chooseFont(int points) {
+        w->chooseFont = [points](const QFont&) { return fontOf(points); };
+        click("Button14");
+    }
+    QStringList pdfPages() {
+        pdf.reset();  // finishes the file
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath(), QStringLiteral("-")});
+        if (!p.waitForFinished(30000)) return {};
+        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+        return pages;
+    }
+};
+
+TEST_F(PrintTest, NothingToPrintWithoutAStartList) {
+    click("Button13");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{startlist::kMsgNothingToPrint});
+    EXPECT_EQ(deviceRequests, 0);
+}
+
+TEST_F(PrintTest, EveryLegWholeOnOnePageWithStruckOutScratchedHorses) {
+    ASSERT_TRUE(ImportPastedGamePage(m, fixture("chrome_popular.txt")));
+    dialogs.clear();
+    chooseFont(16);  // large enough that the seven legs need several pages
+    EXPECT_EQ(w->printFont().pointSize(), 16);
+    click("Button13");
+    EXPECT_TRUE(dialogs.log.empty());
+
+    const startlist::PrintLayout layout = startlist::LayOutStartListPrint(m, *pdf, fontOf(16), {false, true, true});
+    ASSERT_GE(layout.linesPerPage, 25);
+    ASSERT_GT(layout.pages, 1);
+    // Each leg: its heading and all its horses on one page.
+    std::map<QString, int> pageOfText;
+    for (const auto& it : layout.items) pageOfText[it.text] = it.page;
+    for (int leg = 1; leg <= 7; ++leg) {
+        const int page = pageOfText.at(m.LegInfoTexts[leg][1].left(10));
+        for (int h = 1; h <= 15; ++h) {
+            if (m.HorsePresent[leg][h] != 1) continue;
+            bool found = false;
+            for (const auto& it : layout.items)
+                if (it.text == m.HorseNames[leg][h] && it.page == page) found = true;
+            EXPECT_TRUE(found) << leg << "/" << h;
+        }
+    }
+    // The scratched horse 5 of leg 1: its whole line struck out (number, name, share, odds value); others not.
+    const int page1 = pageOfText.at(m.LegInfoTexts[1][1].left(10));
+    double y5 = -1;
+    for (const auto& it : layout.items)
+        if (it.text == m.HorseNames[1][5]) y5 = it.y;
+    ASSERT_GE(y5, 0);
+    QStringList struck;
+    for (const auto& it : layout.items) {
+        if (it.page == page1 && it.y == y5) {
+            EXPECT_TRUE(it.strikeOut) << it.text.toStdString();
+            struck << it.text;
+        }
+        if (it.text == m.HorseNames[1][1]) EXPECT_FALSE(it.strikeOut);
+    }
+    EXPECT_EQ(struck, (QStringList{QStringLiteral("5"), m.HorseNames[1][5], QString::number(m.PublicSharePercent[1][5]) + QStringLiteral(" %"),
+                                   QString::number(m.OddsValues[1][5])}));
+
+    // The PDF's own text: every page starts with the title, each leg heading on exactly one page,
+    // the rows in share order with the share in " %" form.
+    const QStringList pages = pdfPages();
+    ASSERT_EQ(pages.size(), layout.pages);
+    for (const QString& page : pages) EXPECT_TRUE(page.trimmed().startsWith(QStringLiteral("Eskilstuna")));
+    for (int leg = 1; leg <= 7; ++leg) {
+        int count = 0;
+        for (const QString& page : pages) count += page.count(QStringLiteral("Lopp %1 Bro").arg(leg + 3));
+        EXPECT_EQ(count, 1) << leg;
+    }
+    const QString first = pages.first();
+    EXPECT_TRUE(first.contains(QStringLiteral("Streck")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Odds")));
+    EXPECT_FALSE(first.contains(QStringLiteral("Poäng")));
+    EXPECT_TRUE(first.contains(QStringLiteral("13 %")));
+    EXPECT_LT(first.indexOf(QStringLiteral("1 Dansa Flyt")), first.indexOf(QStringLiteral("2 Vind Stjärna")));
+}
+
+TEST_F(PrintTest, HeaderBoldForItsFirstTenCharactersOnly) {
+    ASSERT_TRUE(ImportPastedGamePage(m, fixture("firefox.txt")));
+    m.LegInfoTexts[2][1] = QStringLiteral("Tio tecken");  // exactly ten
+    const startlist::PrintLayout layout = startlist::LayOutStartListPrint(m, *pdf, fontOf(8), {true, true, true});
+    QStringList bold, rest;
+    for (const auto& it : layout.items) {
+        if (it.bold) bold << it.text;
+        if (it.text == QStringLiteral("verdivisionen  1640")) rest << it.text;
+    }
+    EXPECT_EQ(bold.size(), 7);
+    EXPECT_TRUE(bold.contains(QStringLiteral("Tio tecken")));
+    EXPECT_TRUE(bold.contains(QStringLiteral("Lopp 4 Sil")));
+    EXPECT_EQ(rest.size(), 5);  // legs 1 and 3..6 in normal type (leg 7 is "Lopp 10 Si" + "lverdivisionen  1640")
+}
+
+TEST_F(PrintTest, TooLargeAFontStartsNoPrintJob) {
+    ASSERT_TRUE(ImportPastedGamePage(m, fixture("chrome_popular.txt")));
+    dialogs.clear();
+    chooseFont(40);
+    click("Button13");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{startlist::kMsgDoesNotFit});
+    pdf.reset();
+    EXPECT_TRUE(readBytes(pdfPath()).isEmpty());
+}
