@@ -19,9 +19,9 @@ PreparedOtherRule PreparedOtherRule::prepare(const Model& m, bool drawnRows) {
         const bool require = m.NumberGroupRequire[g] == 1;
         const bool remove = m.NumberGroupRemove[g] == 1;
         if (!require && !remove) continue;
-        uint16_t members = 0;
+        uint64_t members = 0;
         for (int n = 1; n <= 15; ++n)
-            if (m.NumberGroupMember[n][g] == 1) members |= static_cast<uint16_t>(1u << n);
+            if (m.NumberGroupMember[n][g] == 1) members |= uint64_t{15} << (4 * n);
         const int low = m.NumberGroupMinLegs[g], high = m.NumberGroupMaxLegs[g];
         if (!drawnRows && (members == 0 || (high >= 7 && low <= 0))) continue;
         uint16_t reject = 0;
@@ -34,7 +34,10 @@ PreparedOtherRule PreparedOtherRule::prepare(const Model& m, bool drawnRows) {
     }
 
     for (int k = 2; k <= 7; ++k)
-        if (m.RepeatCountBans[k] == 1) r.repeatReject_ |= 1u << k;
+        if (m.RepeatCountBans[k] == 1) {
+            r.repeatReject_ |= 1u << k;
+            r.repeatBans_[r.repeatBanCount_++] = static_cast<uint64_t>(k);
+        }
     r.allDifferentRejected_ = m.RepeatCountBans[1] == 1;
     for (int u = 0; u <= 7; ++u)
         if (m.OddCountBans[u] == 1) r.oddReject_ |= 1u << u;

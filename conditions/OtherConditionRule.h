@@ -22,11 +22,13 @@
 // rule tests the tables whatever the switch says.
 //
 // passes() reads nothing but the prepared rule, allocates nothing and calls
-// nothing. Per row it counts the seven start numbers once and then does one
-// look-up per start number with a ban, one per taking-part group and three
-// mask tests for the repeat, odd and pair bans.
+// nothing. Per row it packs the fifteen counts occ(n) into the nibbles of one
+// 64-bit word (seven shifts and additions) and then costs a shift and a mask
+// per start number with a ban, a masked nibble sum per taking-part group, a
+// word compare per repeat ban and one population count for the pairs.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 class Model;
@@ -40,32 +42,30 @@ public:
     // True when the row passes; horse[1..7] are the start numbers of legs 1..7.
     bool passes(const int horse[8]) const {
         if (!rejectsAnything_) return true;
-        uint8_t occ[16] = {};
+        // occ(n) in nibble n of one word (7 at most, so the top bit of every
+        // nibble stays clear); nibble 0 stays 0.
+        uint64_t occ = 0;
         unsigned odd = 0;
         for (int leg = 1; leg <= 7; ++leg) {
-            const int h = horse[leg] & 15;
-            ++occ[h];
-            odd += static_cast<unsigned>(h) & 1u;
+            const unsigned h = static_cast<unsigned>(horse[leg]) & 15u;
+            occ += uint64_t{1} << (4 * h);
+            odd += h & 1u;
         }
         if ((oddReject_ >> odd) & 1u) return false;
         for (int i = 0; i < occurrenceCount_; ++i) {
             const OccurrenceBan& b = occurrence_[i];
-            if ((b.rejectMask >> occ[b.number]) & 1u) return false;
+            if ((b.rejectMask >> ((occ >> (4 * b.number)) & 15u)) & 1u) return false;
         }
         for (int i = 0; i < groupCount_; ++i) {
             const Group& g = groups_[i];
-            unsigned x = 0;
-            for (int leg = 1; leg <= 7; ++leg) x += (g.members >> (horse[leg] & 15)) & 1u;
-            if ((g.rejectMask >> x) & 1u) return false;
+            if ((g.rejectMask >> nibbleSum(occ & g.nibbles)) & 1u) return false;
         }
         if (repeatOrPairs_) {
-            unsigned seen = 0;  // bit k: some start number occurs exactly k times
-            unsigned pairs = 0;
-            for (int n = 1; n <= 15; ++n) {
-                seen |= 1u << occ[n];
-                pairs += occ[n] >= 2 ? 1u : 0u;
-            }
-            if (seen & repeatReject_) return false;
+            // Some start number occurs exactly k times: a nibble equal to k.
+            for (int i = 0; i < repeatBanCount_; ++i)
+                if (hasZeroNibble(occ ^ (kOnes * repeatBans_[i]))) return false;
+            // Numbers occurring twice or more: nibbles with bit 1 or 2 set.
+            const unsigned pairs = static_cast<unsigned>(std::popcount(((occ >> 1) | (occ >> 2)) & kOnes));
             if (allDifferentRejected_ && pairs == 0) return false;
             if ((pairReject_ >> pairs) & 1u) return false;
         }
@@ -85,15 +85,24 @@ private:
         uint8_t rejectMask = 0;  // bit k: occ(number) = k rejects
     };
     struct Group {
-        uint16_t members = 0;     // bit n: start number n belongs to the group
+        uint64_t nibbles = 0;     // nibble n all ones: start number n belongs to the group
         uint16_t rejectMask = 0;  // bit x: x legs in the group rejects
     };
+    static constexpr uint64_t kOnes = 0x1111111111111111ull;
+    static bool hasZeroNibble(uint64_t v) { return ((v - kOnes) & ~v & (kOnes << 3)) != 0; }
+    // Sum of the sixteen nibbles (each below 8, so the sum fits a byte).
+    static unsigned nibbleSum(uint64_t v) {
+        v = (v & 0x0F0F0F0F0F0F0F0Full) + ((v >> 4) & 0x0F0F0F0F0F0F0F0Full);
+        return static_cast<unsigned>((v * 0x0101010101010101ull) >> 56);
+    }
 
     bool rejectsAnything_ = false;
     bool repeatOrPairs_ = false;
     bool allDifferentRejected_ = false;
     unsigned oddReject_ = 0;     // bit u: u odd legs rejects
     unsigned repeatReject_ = 0;  // bit k (2..7): a number occurring k times rejects
+    int repeatBanCount_ = 0;
+    std::array<uint64_t, 6> repeatBans_{};  // the k of repeatReject_, listed
     unsigned pairReject_ = 0;    // bit p (0..7): p numbers occurring twice or more rejects
     int occurrenceCount_ = 0;
     int groupCount_ = 0;
