@@ -264,7 +264,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
             Model& m = model();
             if (m.PointConditionLoading == 1) return;
             if (!SetPointProductMantissa(m, upper, t)) {
-                const int c = std::clamp<int>(m.PointConditionLoading == 1 ? 1 : m.CurrentPointCondition, 1, 100);
+                const int c = std::clamp<int>(m.CurrentPointCondition, 1, 100);
                 const QSignalBlocker block(e);
                 e->setText(QString::number(upper ? m.PointProductMaxMantissa[c] : m.PointProductMinMantissa[c]));
             }
