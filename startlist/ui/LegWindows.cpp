@@ -151,6 +151,7 @@ LegPopupWindow::LegPopupWindow(AppContext& ctx, const WindowSpec& spec)
     shape_->installEventFilter(this);
     close_ = makeLabel(client(), QStringLiteral("Label21"), QStringLiteral("X"), 295, 6, -1, 0, Qt::AlignLeft, arial(10));
     close_->installEventFilter(this);
+    client()->installEventFilter(this);  // a double-click on the bare pop-up closes it too
 }
 
 void LegPopupWindow::closeFromPopup() {

@@ -134,6 +134,10 @@ TEST_F(LegWindowsTest, PopupButtonsOpenOneAtATime) {
     EXPECT_TRUE(popupShown(3));
     QTest::mouseClick(label(QStringLiteral("F33"), QStringLiteral("Label21")), Qt::LeftButton);
     EXPECT_FALSE(popupShown(3));
+    clickLeg(3);
+    QTest::mouseDClick(win(QStringLiteral("F33"))->client(), Qt::LeftButton, {}, QPoint(250, 440));
+    EXPECT_FALSE(popupShown(3));
+    EXPECT_EQ(m.LegWindowOpen[3], 0);
 }
 
 TEST_F(LegWindowsTest, ClosingTheStartListWindowHidesThePopupButKeepsTheFlag) {
