@@ -410,7 +410,11 @@ bool StartListWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         if (w != pressed_) return false;
         const QPoint g = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        if ((g - pressGlobal_).manhattanLength() >= QApplication::startDragDistance()) dragging_ = true;
+        if (!dragging_ && (g - pressGlobal_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragging_ = true;
+            QApplication::setOverrideCursor(Qt::DragMoveCursor);
+            dragCursor_ = true;
+        }
         return true;
     }
     case QEvent::MouseButtonRelease: {
@@ -418,6 +422,10 @@ bool StartListWindow::eventFilter(QObject* watched, QEvent* event) {
         const QPoint g = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         if ((g - pressGlobal_).manhattanLength() >= QApplication::startDragDistance()) dragging_ = true;
         pressed_ = nullptr;
+        if (dragCursor_) {
+            QApplication::restoreOverrideCursor();
+            dragCursor_ = false;
+        }
         if (dragging_) {
             dragging_ = false;
             dropAt(g);

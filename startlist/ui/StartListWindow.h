@@ -95,4 +95,5 @@ private:
     QPointer<QWidget> pressed_;
     QPoint pressGlobal_;
     bool dragging_ = false;
+    bool dragCursor_ = false;  // the drag cursor is shown while a drag is under way
 };
