@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kCream(255, 255, 232);
@@ -39,6 +41,29 @@ QFont arial(int pixels, bool bold = false) {
 
 // The tops of the repeat and odd cells for counts 7 down to 1.
 int countTop(int k) { return 324 + 14 * (7 - k); }
+
+// A one-character spin edit: an emptied text counts as 0, and a typed digit
+// above the maximum counts as the maximum (shown as typed until the edit
+// loses the focus).
+class OtherSpinEdit : public QSpinBox {
+public:
+    OtherSpinEdit(QWidget* parent, int max) : QSpinBox(parent) {
+        setRange(0, max);
+        if (auto* edit = findChild<QLineEdit*>()) edit->setMaxLength(1);
+    }
+
+protected:
+    QValidator::State validate(QString& text, int&) const override {
+        for (QChar ch : text)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QValidator::Invalid;
+        return QValidator::Acceptable;
+    }
+    int valueFromText(const QString& text) const override {
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        return ok ? std::clamp(v, minimum(), maximum()) : 0;
+    }
+};
 
 }  // namespace
 
@@ -126,12 +151,10 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
     const int boxLefts[] = {0, 164, 202, 240};
     for (int r = 1; r <= 3; ++r) {
         auto spin = [&](const QString& name, int top, int max, int value) {
-            auto* s = new QSpinBox(client());
+            auto* s = new OtherSpinEdit(client(), max);
             s->setObjectName(name);
             s->setGeometry(lefts[r], top, 37, 22);
-            s->setRange(0, max);
             s->setValue(value);
-            if (auto* edit = s->findChild<QLineEdit*>()) edit->setMaxLength(1);
             return s;
         };
         high_[r] = spin(QStringLiteral("ovrh%1").arg(r), 290, 7, 7);
@@ -274,8 +297,9 @@ void OtherConditionsWindow::showGroupColumns() {
             paint(groupCells_[n][r], member ? kYellow : Qt::white, member ? Qt::black : kSilver);
         }
         const QSignalBlocker a(high_[r]), b(low_[r]), c(krav_[r]), d(taBort_[r]);
-        high_[r]->setValue(m.NumberGroupMaxLegs[g]);
-        low_[r]->setValue(m.NumberGroupMinLegs[g]);
+        // Only a changed value is put in, so that a text being typed stays.
+        if (high_[r]->value() != m.NumberGroupMaxLegs[g]) high_[r]->setValue(m.NumberGroupMaxLegs[g]);
+        if (low_[r]->value() != m.NumberGroupMinLegs[g]) low_[r]->setValue(m.NumberGroupMinLegs[g]);
         krav_[r]->setChecked(m.NumberGroupRequire[g] == 1);
         taBort_[r]->setChecked(m.NumberGroupRemove[g] == 1);
     }

@@ -40,6 +40,29 @@ void setBackground(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(pal);
 }
 
+// A spin edit that takes what the user types as the program's spin edits do:
+// an emptied text counts as 0, and a typed number above the maximum counts as
+// the maximum (the text shows it as typed until the edit loses the focus).
+class PointSpinEdit : public QSpinBox {
+public:
+    PointSpinEdit(QWidget* parent, int max, int digits) : QSpinBox(parent) {
+        setRange(0, max);
+        if (auto* edit = findChild<QLineEdit*>()) edit->setMaxLength(digits);
+    }
+
+protected:
+    QValidator::State validate(QString& text, int&) const override {
+        for (QChar ch : text)
+            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QValidator::Invalid;
+        return QValidator::Acceptable;
+    }
+    int valueFromText(const QString& text) const override {
+        bool ok = false;
+        const int v = text.toInt(&ok);
+        return ok ? std::clamp(v, minimum(), maximum()) : 0;
+    }
+};
+
 // Holds PointConditionLoading and the controls' signals while a condition is
 // put into them.
 class LoadingGuard {
@@ -144,10 +167,9 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
             setBackground(left, QPalette::Window, QColor(255, 255, 0));
         }
         for (int leg = 1; leg <= 7; ++leg) {
-            auto* s = new QSpinBox(c);
+            auto* s = new PointSpinEdit(c, 100, 3);
             s->setObjectName(QStringLiteral("vch%1%2").arg(leg).arg(h));
             s->setGeometry(63 + 41 * (leg - 1), top, 40, 23);
-            s->setRange(0, 100);
             s->setFont(pixelFont(QStringLiteral("Arial"), 11));
             cells_[leg][h] = s;
             connect(s, &QSpinBox::valueChanged, this, [this, leg, h](int v) {
@@ -320,22 +342,15 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
     bold.setBold(true);
     dash->setFont(bold);
     auto sumSpin = [&](const QString& name, int left, int value, bool upper) {
-        auto* s = new QSpinBox(panel1_);
+        auto* s = new PointSpinEdit(panel1_, 700, 3);
         s->setObjectName(name);
         s->setGeometry(left, 60, 45, 24);
-        // Three digits may be typed; a value above 700 is stored and shown as 700.
-        s->setRange(0, 999);
         s->setValue(value);
-        connect(s, &QSpinBox::valueChanged, this, [this, s, upper](int v) {
+        connect(s, &QSpinBox::valueChanged, this, [this, upper](int v) {
             showLegBounds();
             if (model().PointConditionLoading == 1) return;
-            const int stored = std::clamp(v, 0, 700);
-            if (stored != v) {
-                const QSignalBlocker block(s);
-                s->setValue(stored);
-            }
-            if (upper) SetPointSumMax(model(), stored);
-            else SetPointSumMin(model(), stored);
+            if (upper) SetPointSumMax(model(), v);
+            else SetPointSumMin(model(), v);
         });
         return s;
     };

@@ -92,6 +92,16 @@ TEST_F(OtherWindow, KravUnticksTaBortAndModesLeaveTheSystem) {
     get<QSpinBox>("ovrl1")->stepUp();
     EXPECT_EQ(m.NumberGroupMaxLegs[1], 6);
     EXPECT_EQ(m.NumberGroupMinLegs[1], 1);
+    auto* high = get<QSpinBox>("ovrh1");
+    high->setFocus();
+    high->selectAll();
+    QTest::keyClick(high, Qt::Key_Backspace);
+    EXPECT_EQ(m.NumberGroupMaxLegs[1], 0);
+    QTest::keyClicks(high, "3");
+    EXPECT_EQ(m.NumberGroupMaxLegs[1], 3);
+    high->selectAll();
+    QTest::keyClicks(high, "9");  // above "Högst"'s maximum
+    EXPECT_EQ(m.NumberGroupMaxLegs[1], 7);
     EXPECT_EQ(m.display.LabelRadantal, "1200");
     EXPECT_EQ(clears, 0);
 }

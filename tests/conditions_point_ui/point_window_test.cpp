@@ -160,6 +160,15 @@ TEST_F(PointWindow, CellColoursFollowRanksAndEditsLeaveTheLegSum) {
     EXPECT_TRUE(get<QLabel>("L2")->isHidden());
     EXPECT_TRUE(get<QLabel>("L1p")->isHidden());
 
+    // Typed above 100: stored and shown as 100; emptied: 0, and white again.
+    type(cell(2, 5), "150");
+    EXPECT_EQ(m.PointConditionPoints[1][2][5], 100);
+    EXPECT_EQ(cell(2, 5)->value(), 100);
+    cell(2, 5)->selectAll();
+    QTest::keyClick(cell(2, 5), Qt::Key_Backspace);
+    EXPECT_EQ(m.PointConditionPoints[1][2][5], 0);
+    EXPECT_EQ(cellColour(2, 5), QColor(Qt::white));
+
     // A rank taken away repaints the cell at once.
     rank(2, 5, 0);
     EXPECT_EQ(cellColour(2, 5), colours::fromBgr(m.PointConditionFormColor));
