@@ -191,6 +191,12 @@ void LegPopupWindow::formActivate() {
         LP_[h]->setText(points && m.HorsePoints[L][h] > 0 ? QString::number(m.HorsePoints[L][h]) : QString());
         LO_[h]->setText(odds ? m.OddsTexts[L][h] : QString());
         LS_[h]->setText(shares ? m.PublicShareTexts[L][h] : QString());
+        // The number columns size themselves to their texts and keep their right edges.
+        const std::tuple<QLabel*, int, int> columns[] = {{LP_[h], -1, 18}, {LO_[h], 32, 18}, {LS_[h], 64, 31}};
+        for (const auto& [l, left, designed] : columns) {
+            const int width = std::max(designed, l->sizeHint().width());
+            l->setGeometry(left + designed - width, l->y(), width, l->height());
+        }
     }
     if (!data) return;
     // Each row lines up with its horse's panel on the start-list window.

@@ -240,9 +240,13 @@ void StartListWindow::buildFoot() {
     connect(button("Button15", QStringLiteral("csv"), 628, 548, 38, 23), &QPushButton::clicked, this,
             [this] { ExportStartListCsv(model()); });
 
-    for (auto [name, text, y] : {std::tuple{"Label20", "Antal rader", 480}, std::tuple{"Label11", "Ram:", 503},
-                                 std::tuple{"Label12", "Utan tilläggsv.", 520}, std::tuple{"Label8", "Antal hästar:", 537}})
-        setBackground(label(name, QString::fromUtf8(text), 715, y), yellow);
+    // The headings end where their counters begin.
+    for (auto [name, text, y, width] : {std::tuple{"Label20", "Antal rader", 480, 0}, std::tuple{"Label11", "Ram:", 503, 62},
+                                        std::tuple{"Label12", "Utan tilläggsv.", 520, 87}, std::tuple{"Label8", "Antal hästar:", 537, 83}}) {
+        QLabel* l = label(name, QString::fromUtf8(text), 715, y);
+        if (width > 0 && l->width() > width) l->resize(width, l->height());
+        setBackground(l, yellow);
+    }
     Maxrader_ = label("Maxrader", QStringLiteral("0"), 777, 503, 79, 14);
     Lantalraderutan_ = label("Lantalraderutan", QStringLiteral("0"), 802, 520, 71, 14);
     Antalkusar_ = label("Antalkusar", QStringLiteral("0"), 798, 537, 26, 14);
