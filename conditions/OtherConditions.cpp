@@ -2,7 +2,7 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "reduction/ConditionalBuilder.h"
+#include "shell/SystemBuild.h"
 
 #include <algorithm>
 
@@ -101,24 +101,10 @@ QString NumberGroupCountText(const Model& m) {
     return QStringLiteral("Villkor på nr, %1 st").arg(m.ActiveNumberGroupCount);
 }
 
-namespace {
-
-// Stand-in for the shell's ConfirmAndBuildSystem, which does not exist yet:
-// asks about single rows, drops them and runs the conditioned build.
-void ConfirmAndBuildSystemStandIn(Model& m) {
-    if (m.SingleRowsPresent != 0 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
-        return;
-    m.SingleRowsPresent = 0;
-    BuildSystemWithRowConditions(m);
-}
-
-}  // namespace
-
 void BuildFromConditionWindow(Model& m) {
     if (m.FullSystemRows <= 0) {
         m.dialogs().notice(QStringLiteral("Markera först minst en häst i varje avdelning."));
         return;
     }
-    ConfirmAndBuildSystemStandIn(m);
-    ResetConditionEditGuard(m);
+    if (ConfirmAndBuildSystem(m)) ResetConditionEditGuard(m);
 }
