@@ -85,6 +85,18 @@ TEST_F(RankRectangle, DropOnTheSourceItselfActsLikeAClick) {
     EXPECT_EQ(rankedCount(m), 1);
 }
 
+TEST_F(RankRectangle, WholeRectangleRepaintsOnce) {
+    PressRankBox(m, 1, 1, at(1, 1));
+    int emitted = 0;
+    QObject::connect(&m, &Model::changed, [&](unsigned c) {
+        ++emitted;
+        EXPECT_TRUE(c & Model::Ranks);
+    });
+    DropOnHorse(m, 700 + at(7, 15), true);
+    EXPECT_EQ(emitted, 1);
+    EXPECT_EQ(rankedCount(m), 105);
+}
+
 TEST_F(RankRectangle, TopThreeSharesOfEveryLeg) {
     rankDrag(m, 1, 1, at(1, 1), 7, at(7, 3));
     for (int leg = 1; leg <= 7; ++leg)
