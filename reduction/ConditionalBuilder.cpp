@@ -75,7 +75,16 @@ private:
     Model& m_;
 };
 
+const BuildProgress* installedProgress = nullptr;
+
 }  // namespace
+
+ScopedBuildProgress::ScopedBuildProgress(BuildProgress progress)
+    : progress_(std::move(progress)), previous_(installedProgress) {
+    installedProgress = &progress_;
+}
+
+ScopedBuildProgress::~ScopedBuildProgress() { installedProgress = previous_; }
 
 std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes) {
     std::vector<CouponMasks> coupons(sortedCodes.size());
@@ -89,7 +98,8 @@ std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& s
     return coupons;
 }
 
-void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress) {
+void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
+    const BuildProgress& progress = given || installedProgress == nullptr ? given : *installedProgress;
     BusySigns busy(m);
 
     // 1-3: conditions, leg order and the combinations to walk.

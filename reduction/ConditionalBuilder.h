@@ -19,6 +19,21 @@ using BuildProgress = std::function<bool(int acceptedRows)>;
 // per-horse shares and fees. On a cancel it clears the computed system.
 void BuildSystemWithRowConditions(Model& m, const BuildProgress& progress = {});
 
+// While alive, conditional builds started without a progress callback of
+// their own report to `progress`: the window side installs one around a build
+// command so that the builders between need not pass it on.
+class ScopedBuildProgress {
+public:
+    explicit ScopedBuildProgress(BuildProgress progress);
+    ~ScopedBuildProgress();
+    ScopedBuildProgress(const ScopedBuildProgress&) = delete;
+    ScopedBuildProgress& operator=(const ScopedBuildProgress&) = delete;
+
+private:
+    BuildProgress progress_;
+    const BuildProgress* previous_;
+};
+
 // Accepted rows beyond this many are counted but not stored.
 constexpr int kMaxStoredRows = 1000000;
 // More coupons than this stop the run.

@@ -1,0 +1,44 @@
+#pragma once
+// The window side of a long build on the user-interface thread: while alive
+// it shows the main window's busy signs ("Beräknar", "VÄNTA!", "Avbryt"),
+// swallows all user input so that no handler can start anything, and turns a
+// left mouse press anywhere in the program into a cancel of the conditional
+// build. Construct one around a build command:
+//
+//     BusyRun run(mainWindow, model);
+//     BuildMultiCouponSystemCommand(model);
+
+#include "reduction/ConditionalBuilder.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+
+class Model;
+class QWidget;
+
+class BusyRun : public QObject {
+    Q_OBJECT
+public:
+    BusyRun(QWidget* mainWindow, Model& m);
+    ~BusyRun() override;
+
+    // The progress callback: shows the count, lets the windows repaint now
+    // and then, and says whether the user pressed the left button.
+    bool poll(int acceptedRows);
+    bool cancelled() const { return cancelled_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showSigns(bool visible);
+
+    QWidget* main_;
+    Model& m_;
+    QList<QWidget*> signs_;
+    QElapsedTimer sinceRepaint_;
+    bool repainted_ = false;
+    bool cancelled_ = false;
+    ScopedBuildProgress hook_;
+};

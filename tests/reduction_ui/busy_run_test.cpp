@@ -1,0 +1,129 @@
+// A conditional build driven from the main window: the row count, coupons
+// and price it shows, and a left press during a long run that cancels it.
+
+#include "model/Model.h"
+#include "ranking/RankRecount.h"
+#include "reduction/ui/BusyRun.h"
+#include "shell/SystemBuild.h"
+#include "shell/ui/MainWindow.h"
+#include "shell/ui/WindowSet.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConditionalBuildWindow : ::testing::Test {
+    ScopedDataFolder data;
+    Model m;
+    RecordingDialogs dialogs;
+    std::unique_ptr<WindowSet> windows;
+    MainWindow* main = nullptr;
+
+    ConditionalBuildWindow() {
+        m.setDialogs(&dialogs);
+        windows = std::make_unique<WindowSet>(m);
+        windows->createAll();
+        main = windows->as<MainWindow>("D75a");
+        main->show();
+        dialogs.clear();
+    }
+    ~ConditionalBuildWindow() override {
+        for (ToolWindow* w : windows->inOrder()) w->hide();
+    }
+    template <typename T = QWidget>
+    T* find(const QString& name) const {
+        T* c = main->client()->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
+    void rank(int leg, int h, int r) {
+        auto& b = m.HorseRanks[leg].b;
+        b[0][h] = static_cast<uint8_t>(r);
+        b[r][h] = 1;
+        ++b[r][0];
+    }
+};
+
+}  // namespace
+
+TEST_F(ConditionalBuildWindow, SwitchOnAConditionAndBuildShowsRowsCouponsAndPrice) {
+    for (int leg = 1; leg <= 7; ++leg) rank(leg, 1, 1);
+    rank(6, 2, 1);
+    rank(7, 2, 1);
+    rank(7, 3, 1);
+    RecountRankState(m);
+    m.OddCountBans[7] = 1;  // drops the two rows of odd numbers only
+
+    QTest::mouseClick(find<QCheckBox>(QStringLiteral("Vlkovrigt")), Qt::LeftButton);
+    ASSERT_TRUE(m.Vlkovrigt);
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("Berekna")), Qt::LeftButton);
+
+    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("4 rader"));
+    EXPECT_EQ(text("LabelKup"), QStringLiteral("2 kup."));
+    EXPECT_EQ(text("Prisrader"), QStringLiteral("4 kr"));
+    EXPECT_EQ(text("LRaderoreduc"), QStringLiteral("4"));
+    EXPECT_EQ(m.PlainCountUsed, 0);
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSystem) {
+    // Every row of 15 horses in seven legs passes: a run far longer than the press.
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) rank(leg, h, 1);
+    RecountRankState(m);
+    m.Vlkovrigt = true;
+    m.ConditionedRowCount = 123;
+
+    QPushButton* build = find<QPushButton>(QStringLiteral("Berekna"));
+    QSignalSpy clicks(build, &QPushButton::clicked);
+    bool signsShown = false;
+    QString during;
+    QTimer::singleShot(40, main, [&] {
+        QLabel* busy = main->client()->findChild<QLabel*>(QStringLiteral("Venta2"));
+        QLabel* wait = main->client()->findChild<QLabel*>(QStringLiteral("Venta3"));
+        signsShown = busy && busy->isVisible() && busy->text() == QStringLiteral("Beräknar") && wait &&
+                     wait->isVisible() && wait->text() == QStringLiteral("VÄNTA!");
+        during = text("LabelRadantal");
+        // A click on a button while the run lasts is swallowed, and cancels.
+        QTest::mouseClick(build, Qt::LeftButton);
+    });
+
+    QElapsedTimer took;
+    took.start();
+    bool cancelled = false;
+    {
+        BusyRun run(main, m);
+        BuildMultiCouponSystemCommand(m);
+        cancelled = run.cancelled();
+    }
+    EXPECT_TRUE(cancelled);
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_TRUE(signsShown);
+    bool counted = false;
+    during.toInt(&counted);
+    EXPECT_TRUE(counted) << during.toStdString();
+    EXPECT_EQ(clicks.count(), 0);
+
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.ConditionedRowCount, 123);
+    EXPECT_EQ(text("LabelKup"), QString());
+    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("0 rader"));
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("Venta2"))->isVisible());
+    EXPECT_FALSE(find<QPushButton>(QStringLiteral("Avbrytknapp"))->isVisible());
+    EXPECT_FALSE(m.display.busy);
+
+    // Input reaches the program again once the run is over.
+    QTest::mouseClick(find<QCheckBox>(QStringLiteral("Vlkovrigt")), Qt::LeftButton);
+    EXPECT_FALSE(m.Vlkovrigt);
+}
