@@ -423,6 +423,13 @@ void PointConditionsWindow::applyFormColour() {
 }
 
 void PointConditionsWindow::formActivate() {
+    // Centred over the main window when first shown; afterwards it stays
+    // where the user leaves it.
+    if (!centred_) {
+        centred_ = true;
+        if (ToolWindow* main = windows().mainWindow(); main && main != this)
+            move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
     paintCells();
     applyFormColour();
     showHeader();

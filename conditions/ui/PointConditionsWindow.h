@@ -81,5 +81,6 @@ private:
     QFrame* panel1_ = nullptr;
     QFrame* panel2_ = nullptr;
     int shownCondition_ = 0;
+    bool centred_ = false;
     QString lastPointsFile_;
 };

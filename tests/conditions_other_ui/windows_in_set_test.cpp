@@ -32,6 +32,10 @@ TEST(ConditionWindowsInSet, OtherWindowSitsBesideTheMainWindowAndPointHelpOpens)
     EXPECT_EQ(other->pos(), windows.mainWindow()->pos() + QPoint(477, 99));
 
     windows.open(QStringLiteral("Chansvillkor"));
+    EXPECT_LE((point->geometry().center() - windows.mainWindow()->geometry().center()).manhattanLength(), 4);
+    point->move(5, 5);
+    windows.open(QStringLiteral("Chansvillkor"));
+    EXPECT_EQ(point->pos(), QPoint(5, 5));
     auto* info = point->client()->findChild<QPushButton*>(QStringLiteral("Button12"));
     QTest::mouseClick(info, Qt::LeftButton);
     EXPECT_TRUE(windows.get(QStringLiteral("InfoChans"))->isVisible());
