@@ -8,7 +8,10 @@ class GuideWindow : public ToolWindow {
     Q_OBJECT
 public:
     GuideWindow(AppContext& ctx, const WindowSpec& spec);
-    void formCreate() override;
+    void formActivate() override;
 
     static const QStringList& guideText();
+
+private:
+    bool placed_ = false;
 };

@@ -270,13 +270,19 @@ void StartListWindow::buildFoot() {
 void StartListWindow::formCreate() {
     StartListFormCreate(model());
     placePanels();
-    if (ToolWindow* main = windows().mainWindow(); main && main != this)
-        move(main->geometry().center() - QPoint(width() / 2, height() / 2));
     syncGuideBox();
     refreshFootLabels();
 }
 
-void StartListWindow::formActivate() { RefreshStartListForm(); }
+void StartListWindow::formActivate() {
+    // Centred over the main window where that stands when this window is first shown.
+    if (!placed_) {
+        placed_ = true;
+        if (ToolWindow* main = windows().mainWindow(); main && main != this)
+            move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    RefreshStartListForm();
+}
 
 bool StartListWindow::showShares() const { return CBStreck_->isChecked(); }
 bool StartListWindow::showOdds() const { return CBOdds_->isChecked(); }

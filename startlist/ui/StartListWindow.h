@@ -95,5 +95,6 @@ private:
     QPointer<QWidget> pressed_;
     QPoint pressGlobal_;
     bool dragging_ = false;
-    bool dragCursor_ = false;  // the drag cursor is shown while a drag is under way
+    bool dragCursor_ = false;
+    bool placed_ = false;  // the drag cursor is shown while a drag is under way
 };

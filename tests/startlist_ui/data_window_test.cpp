@@ -300,7 +300,9 @@ TEST_F(DataWindowTest, MoveDropOnABarePanelByItsXPosition) {
 }
 
 TEST_F(DataWindowTest, GuideBoxWritesItsFileAndHelpButtonsOpenTheirWindows) {
+    windows->mainWindow()->move(300, 200);
     w->open();
+    EXPECT_LE((w->geometry().center() - windows->mainWindow()->geometry().center()).manhattanLength(), 2);
     click("CBStartruta");
     EXPECT_EQ(readBytes(data.file(QStringLiteral("Startruta.txt"))), QByteArray("Visa ruta.\r\n"));
     click("CBStartruta");
