@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kPayoutNumerator = 1.3e13;
@@ -17,7 +19,8 @@ void preparePayout(const Model& m, bool payoutSwitch, Set& set) {
     if (m.PublicSharesComplete != 1) return;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
-            const int s = m.PublicSharePercent[leg][h];
+            // Shares are whole percents; anything else is kept within them.
+            const int s = std::clamp(m.PublicSharePercent[leg][h], 0, 100);
             set.share[leg][h] = s == 0 ? 1 : s;
         }
     if (!payoutSwitch) return;

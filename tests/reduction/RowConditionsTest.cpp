@@ -192,6 +192,13 @@ const std::vector<RuleCase>& ruleCases() {
              m.PayoutUpperLimit = 13000000;  // 1.3e13 / 1e6
          },
          kPlain, true},
+        {"a share above 100 counts as 100",
+         [](Model& m) {
+             shares(m, 10);
+             m.PublicSharePercent[1][1] = 1000000;
+             m.PayoutUpperLimit = 130000;  // 1.3e13 / 1e8
+         },
+         kPlain, true},
         {"payout switch off", [](Model& m) { shares(m, 10); m.PayoutUpperLimit = 1; m.CBUtdelning = false; }, kPlain, true},
         {"shares missing in a leg", [](Model& m) { shares(m, 10); m.PayoutUpperLimit = 1; m.PublicSharesComplete = 0; }, kPlain, true},
         // Other conditions.
