@@ -129,6 +129,52 @@ void BM_WalkAllConditions(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkAllConditions)->Unit(benchmark::kMillisecond);
 
+// The heaviest settings: all 100 start-number conditions, a third of them in
+// each group, and ten sum and ten product conditions.
+void BM_WalkHeavyConditions(benchmark::State& state) {
+    Model m;
+    realisticSystem(m);
+    std::mt19937 rng(100);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int n = 1; n <= 100; ++n) {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int i = 0; i < 3; ++i) m.StartNumberConditionMarks[leg][pick(1, 15)][n] = 1;
+        m.StartNumberConditionDefined[n] = 1;
+        m.StartNumberConditionActive[n] = 1;
+        m.StartNumberConditionForbiddenCounts[7][n] = 1;
+        m.StartNumberConditionForbiddenCounts[6][n] = 1;
+        m.GroupConditionMember[1 + n % 3][n] = 1;
+    }
+    for (int g = 1; g <= 3; ++g) {
+        m.GroupConditionActive[g] = 1;
+        m.GroupConditionBounds[g] = {25, 34};
+    }
+    for (int c = 3; c <= 12; ++c) {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) m.PointConditionPoints[c][leg][h] = static_cast<uint8_t>(pick(0, 60));
+        m.PointConditionActive[c] = m.PointSumActive[c] = m.PointProductActive[c] = 1;
+        m.PointSumMin[c] = 40;
+        m.PointSumMax[c] = 400;
+        m.PointProductMinMantissa[c] = 1;
+        m.PointProductMinZeros[c] = 0;
+        m.PointProductMaxMantissa[c] = 1;
+        m.PointProductMaxZeros[c] = 12;
+    }
+    const RowConditionSet set = PrepareRowConditions(m);
+    const auto order = LegOrderByRankedHorses(m.HorseRanks);
+    uint64_t candidates = 0, accepted = 0;
+    for (auto _ : state) {
+        RowWalker walker(set, m.HorseRanks, m.Combinations, order);
+        CountingSink sink;
+        walker.walk(sink);
+        candidates += walker.candidateRows();
+        accepted += sink.accepted;
+    }
+    state.counters["candidates/s"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
+    state.counters["accepted/run"] = static_cast<double>(accepted) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_WalkHeavyConditions)->Unit(benchmark::kMillisecond);
+
 // The same through the whole engine, counting only (as "Beräkna radantal" with
 // more rows than can be stored).
 void BM_CountAllConditions(benchmark::State& state) {
