@@ -3,6 +3,7 @@
 #include "model/Model.h"
 
 #include <algorithm>
+#include <limits>
 
 double PointProductBound(int mantissa, int zeros, bool* ok) {
     *ok = true;
@@ -41,8 +42,24 @@ void productBounds(const Model& m, int n, bool drawnRows, double* min, double* m
 PreparedPointRule PreparedPointRule::forEngine(const Model& m) { return prepare(m, false); }
 PreparedPointRule PreparedPointRule::forDrawnRows(const Model& m) { return prepare(m, true); }
 
+namespace {
+
+struct SumTest {
+    PerHorse<int> points{};
+    int min = 0, max = 0;
+    bool keepInside = true;  // "Krav"
+};
+struct ProductTest {
+    PerHorse<double> factors{};  // points, 0 counted as 1
+    double min = 0, max = 0;
+    bool keepInside = true;
+};
+
+}  // namespace
+
 PreparedPointRule PreparedPointRule::prepare(const Model& m, bool drawnRows) {
-    PreparedPointRule r;
+    std::vector<SumTest> sums;
+    std::vector<ProductTest> products;
     for (int n = 1; n <= 100; ++n) {
         if (drawnRows && m.PointConditionActive[n] != 1) continue;
         const auto& pts = m.PointConditionPoints[n];
@@ -65,7 +82,7 @@ PreparedPointRule PreparedPointRule::prepare(const Model& m, bool drawnRows) {
             t.keepInside = m.PointSumMode[n] == 1;
             const bool allInside = t.min <= lowest && highest <= t.max;
             const bool noneInside = t.max < lowest || t.min > highest || t.min > t.max;
-            if (!(t.keepInside ? allInside : noneInside)) r.sums_.push_back(t);
+            if (!(t.keepInside ? allInside : noneInside)) sums.push_back(t);
         }
 
         if (m.PointProductActive[n] == 1 && (m.PointProductMode[n] == 0 || m.PointProductMode[n] == 1)) {
@@ -86,7 +103,56 @@ PreparedPointRule PreparedPointRule::prepare(const Model& m, bool drawnRows) {
             t.keepInside = m.PointProductMode[n] == 1;
             const bool allInside = t.min <= lowest && highest <= t.max;
             const bool noneInside = t.max < lowest || t.min > highest || t.min > t.max;
-            if (!(t.keepInside ? allInside : noneInside)) r.products_.push_back(t);
+            if (!(t.keepInside ? allInside : noneInside)) products.push_back(t);
+        }
+    }
+
+    PreparedPointRule r;
+    r.sumTests_ = static_cast<int>(sums.size());
+    r.sumBlocks_ = (r.sumTests_ + kSumLanes - 1) / kSumLanes;
+    r.sumPoints_.assign(static_cast<size_t>(r.sumBlocks_) * 8 * 16 * kSumLanes, 0);
+    r.sumBounds_.resize(r.sumBlocks_);
+    for (int b = 0; b < r.sumBlocks_; ++b) {
+        for (int k = 0; k < kSumLanes; ++k) {
+            const int i = b * kSumLanes + k;
+            Bounds<int16_t>& bd = r.sumBounds_[b];
+            if (i >= r.sumTests_) {  // an unused lane: every sum is inside a "Krav" of -1..2000
+                bd.min[k] = -1, bd.max[k] = 2000, bd.keepInside[k] = 1;
+                continue;
+            }
+            const SumTest& t = sums[i];
+            // A row's sum lies in 0..1785 (seven points of at most 255), so
+            // bounds beyond -1..2000 compare alike when brought into it.
+            bd.min[k] = static_cast<int16_t>(std::clamp(t.min, -1, 2000));
+            bd.max[k] = static_cast<int16_t>(std::clamp(t.max, -1, 2000));
+            bd.keepInside[k] = t.keepInside ? 1 : 0;
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h)
+                    r.sumPoints_[((static_cast<size_t>(b) * 8 + leg) * 16 + h) * kSumLanes + k] =
+                        static_cast<int16_t>(t.points[leg][h]);
+        }
+    }
+
+    r.productTests_ = static_cast<int>(products.size());
+    r.productBlocks_ = (r.productTests_ + kProductLanes - 1) / kProductLanes;
+    r.productFactors_.assign(static_cast<size_t>(r.productBlocks_) * 8 * 16 * kProductLanes, 1.0);
+    r.productBounds_.resize(r.productBlocks_);
+    for (int b = 0; b < r.productBlocks_; ++b) {
+        for (int k = 0; k < kProductLanes; ++k) {
+            const int i = b * kProductLanes + k;
+            Bounds<double>& bd = r.productBounds_[b];
+            if (i >= r.productTests_) {  // every product is at least 1
+                bd.min[k] = 0.0, bd.max[k] = std::numeric_limits<double>::infinity(), bd.keepInside[k] = 1;
+                continue;
+            }
+            const ProductTest& t = products[i];
+            bd.min[k] = t.min;
+            bd.max[k] = t.max;
+            bd.keepInside[k] = t.keepInside ? 1 : 0;
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h)
+                    r.productFactors_[((static_cast<size_t>(b) * 8 + leg) * 16 + h) * kProductLanes + k] =
+                        t.factors[leg][h];
         }
     }
     return r;

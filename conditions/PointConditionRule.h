@@ -28,10 +28,12 @@
 // passes() reads nothing but the prepared rule, allocates nothing and calls
 // nothing. Tests that cannot reject any row (a "Krav" interval around every
 // possible sum or product, a "Ta bort" interval that no row reaches, an
-// unknown mode) are left out when the rule is prepared; per row each
-// remaining test costs seven look-ups and additions or multiplications.
+// unknown mode) are left out when the rule is prepared. The remaining tests
+// run side by side, eight sums or two products at a time, so a row costs
+// seven short vector additions or multiplications per block of tests.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,41 +51,66 @@ public:
 
     // True when the row passes; horse[1..7] are the start numbers of legs 1..7.
     bool passes(const int horse[8]) const {
-        for (const SumTest& t : sums_) {
-            int s = 0;
-            for (int leg = 1; leg <= 7; ++leg) s += t.points[leg][horse[leg] & 15];
-            const bool inside = t.min <= s && s <= t.max;
-            if (inside != t.keepInside) return false;
+        for (int b = 0; b < sumBlocks_; ++b) {
+            int16_t acc[kSumLanes];
+            const int16_t* first = sumPoints(b, 1, horse[1]);
+            for (int k = 0; k < kSumLanes; ++k) acc[k] = first[k];
+            for (int leg = 2; leg <= 7; ++leg) {
+                const int16_t* p = sumPoints(b, leg, horse[leg]);
+                for (int k = 0; k < kSumLanes; ++k) acc[k] = static_cast<int16_t>(acc[k] + p[k]);
+            }
+            const Bounds<int16_t>& bd = sumBounds_[b];
+            int failed = 0;
+            for (int k = 0; k < kSumLanes; ++k)
+                failed |= ((bd.min[k] <= acc[k]) & (acc[k] <= bd.max[k])) ^ bd.keepInside[k];
+            if (failed) return false;
         }
-        for (const ProductTest& t : products_) {
-            double p = 1.0;
-            for (int leg = 1; leg <= 7; ++leg) p *= t.factors[leg][horse[leg] & 15];
-            const bool inside = t.min <= p && p <= t.max;
-            if (inside != t.keepInside) return false;
+        for (int b = 0; b < productBlocks_; ++b) {
+            double acc[kProductLanes];
+            for (int k = 0; k < kProductLanes; ++k) acc[k] = 1.0;
+            for (int leg = 1; leg <= 7; ++leg) {
+                const double* f = productFactors(b, leg, horse[leg]);
+                for (int k = 0; k < kProductLanes; ++k) acc[k] *= f[k];
+            }
+            const Bounds<double>& bd = productBounds_[b];
+            int failed = 0;
+            for (int k = 0; k < kProductLanes; ++k)
+                failed |= ((bd.min[k] <= acc[k]) & (acc[k] <= bd.max[k])) ^ bd.keepInside[k];
+            if (failed) return false;
         }
         return true;
     }
 
-    bool rejectsAnything() const { return !sums_.empty() || !products_.empty(); }
-    int sumTests() const { return static_cast<int>(sums_.size()); }
-    int productTests() const { return static_cast<int>(products_.size()); }
+    bool rejectsAnything() const { return sumTests_ + productTests_ > 0; }
+    int sumTests() const { return sumTests_; }
+    int productTests() const { return productTests_; }
 
 private:
     static PreparedPointRule prepare(const Model& m, bool drawnRows);
 
-    struct SumTest {
-        std::array<std::array<int16_t, 16>, 8> points{};
-        int min = 0, max = 0;
-        bool keepInside = true;  // "Krav"
+    // The tests run side by side in lanes: the points of every taking-part
+    // test for one leg and start number lie next to each other, so a row adds
+    // (or multiplies) seven short vectors. Unused lanes can never fail.
+    static constexpr int kSumLanes = 8;
+    static constexpr int kProductLanes = 2;
+    template <typename T> struct Bounds {
+        T min[sizeof(T) == 2 ? kSumLanes : kProductLanes];
+        T max[sizeof(T) == 2 ? kSumLanes : kProductLanes];
+        int keepInside[sizeof(T) == 2 ? kSumLanes : kProductLanes];  // 1 "Krav", 0 "Ta bort"
     };
-    struct ProductTest {
-        std::array<std::array<double, 16>, 8> factors{};  // points, 0 counted as 1
-        double min = 0, max = 0;
-        bool keepInside = true;
-    };
+    const int16_t* sumPoints(int block, int leg, int h) const {
+        return sumPoints_.data() + ((static_cast<std::size_t>(block) * 8 + leg) * 16 + (h & 15)) * kSumLanes;
+    }
+    const double* productFactors(int block, int leg, int h) const {
+        return productFactors_.data() + ((static_cast<std::size_t>(block) * 8 + leg) * 16 + (h & 15)) * kProductLanes;
+    }
 
-    std::vector<SumTest> sums_;
-    std::vector<ProductTest> products_;
+    int sumTests_ = 0, productTests_ = 0;
+    int sumBlocks_ = 0, productBlocks_ = 0;
+    std::vector<int16_t> sumPoints_;       // [block][leg][start number][lane]
+    std::vector<Bounds<int16_t>> sumBounds_;
+    std::vector<double> productFactors_;   // [block][leg][start number][lane], 0 counted as 1
+    std::vector<Bounds<double>> productBounds_;
 };
 
 // The product bound mantissa x 10^zeros; nullopt-like: *ok false when zeros is

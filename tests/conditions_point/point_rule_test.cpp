@@ -131,7 +131,8 @@ TEST(PointRule, PreparedEqualsLiteralOnRandomTables) {
     int rejected = 0, total = 0;
     for (int table = 0; table < 200; ++table) {
         Model m;
-        const int conditions = 1 + static_cast<int>(rng() % 4);
+        // Now and then enough conditions to fill several blocks of tests.
+        const int conditions = table % 10 == 0 ? 40 : 1 + static_cast<int>(rng() % 4);
         for (int i = 0; i < conditions; ++i) {
             const int n = 1 + static_cast<int>(rng() % 100);
             for (int leg = 1; leg <= 7; ++leg)
