@@ -8,11 +8,13 @@
 class Model;
 
 // Clears the built system after an edit, at most once while the guard holds.
-// The guard is released by the other-conditions window's activation, by every
-// build (ResetConditionEditGuard) and whenever a system is found built since
-// the guard was set, so an edit made after a build always discards that build.
+// The guard is released by the other-conditions window's activation and by a
+// build: the condition windows' count buttons release it explicitly, and a
+// system found on show while the guard is set (built after the guard's clear,
+// wherever the build ran) is cleared all the same. So an edit made after a
+// build always discards that build.
 void InvalidateOnOtherConditionEdit(Model& m);
-// Releases the guard; every build calls it once the system is built.
+// Releases the guard.
 void ResetConditionEditGuard(Model& m);
 // True while a built system (rows, coupons or their labels) is on show.
 bool BuiltSystemPresent(const Model& m);
