@@ -122,9 +122,10 @@ bool BusyRun::poll(int acceptedRows) {
         if (main_)
             if (QLabel* rows = main_->findChild<QLabel*>(QStringLiteral("LabelRadantal")))
                 rows->setText(QString::number(acceptedRows));
-        // Input is swallowed by the filter, so only painting, timers and the
-        // press that cancels get through.
-        QApplication::processEvents();
+        // Input is swallowed by the filter, so only painting and the press
+        // that cancels get through; network replies wait for the run's end,
+        // so that none of their handlers opens a box in the middle of it.
+        QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         sinceRepaint_.start();
         repainted_ = true;
     }
