@@ -346,3 +346,24 @@ TEST_F(DataWindowTest, PointsAndOwnOrderFilesThroughTheButtons) {
     EXPECT_EQ(panel(1, 15)->y(), 26);
     EXPECT_EQ(panel(7, 1)->y(), 29 * 8 - 3);
 }
+
+// The same gesture as the platform delivers it: press and release reach the
+// window, which routes them to the pressed box and keeps it as the grabber.
+TEST_F(DataWindowTest, RankDragThroughTheWindowSystem) {
+    w->open();
+    paste("chrome_popular.txt");
+    ASSERT_NE(w->windowHandle(), nullptr);
+    const int src = m.DisplayOrder[1][1], dst = m.DisplayOrder[2][2];
+    RankBox* box = find<RankBox>(QStringLiteral("R13%1").arg(src, 2, 10, QLatin1Char('0')));
+    QLabel* target = label(QStringLiteral("H2%1").arg(dst));
+    const QPoint from = box->mapTo(w, QPoint(5, 5));
+    const QPoint to = target->mapTo(w, QPoint(10, 5));
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(w->windowHandle(), (from + to) / 2);
+    QTest::mouseMove(w->windowHandle(), to);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, to);
+    for (int leg = 1; leg <= 2; ++leg)
+        for (int row = 1; row <= 2; ++row) EXPECT_EQ(m.HorseRanks[leg].b[0][m.DisplayOrder[leg][row]], 3) << leg << "/" << row;
+    EXPECT_EQ(m.HorseRanks[1].b[3][0] + m.HorseRanks[2].b[3][0], 4);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
