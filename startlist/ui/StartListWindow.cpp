@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -91,10 +90,7 @@ StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : Tool
         QPrintDialog dialog(printer_.get(), this);
         return dialog.exec() == QDialog::Accepted ? printer_.get() : nullptr;
     };
-    chooseFont = [this](const QFont& current) {
-        bool ok = false;
-        return QFontDialog::getFont(&ok, current, this);  // the initial font when cancelled
-    };
+
     buildPanels();
     buildFoot();
 
@@ -236,7 +232,7 @@ void StartListWindow::buildFoot() {
     label("Label22", QStringLiteral("Utskrift"), 637, 480);
     button("Button13", QStringLiteral("Skriv ut"), 628, 504, 62, 23, &StartListWindow::printClicked);
     connect(button("Button14", QStringLiteral("Tecken"), 628, 526, 62, 23), &QPushButton::clicked, this,
-            [this] { printFont_ = chooseFont(printFont_); });
+            [this] { printFont_ = model().dialogs().chooseFont(printFont_).value_or(printFont_); });  // kept when cancelled
     connect(button("Button15", QStringLiteral("csv"), 628, 548, 38, 23), &QPushButton::clicked, this,
             [this] { ExportStartListCsv(model()); });
 

@@ -45,10 +45,9 @@ public:
     bool showOdds() const;
     bool showPoints() const;
 
-    // The printout's device and font choosers: the print and font dialogs in
-    // the program, replaced by tests. A null device means no printout.
+    // Chooses the printout's device: the print dialog in the program, a PDF
+    // writer in tests. A null device means no printout.
     std::function<QPagedPaintDevice*()> choosePrintDevice;
-    std::function<QFont(const QFont&)> chooseFont;
     const QFont& printFont() const { return printFont_; }
 
     QFrame* panel(int leg, int h) const { return horses_[leg][h].panel; }

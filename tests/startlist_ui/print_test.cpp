@@ -60,7 +60,7 @@ struct PrintTest : testing::Test {
     QString pdfPath() const { return dir.path() + QStringLiteral("/lista.pdf"); }
     void click(const char* name) { QTest::mouseClick(w->client()->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
     void chooseFont(int points) {
-        w->chooseFont = [points](const QFont&) { return fontOf(points); };
+        dialogs.fonts.push_back(fontOf(points));
         click("Button14");
     }
     QStringList pdfPages() {
@@ -85,6 +85,9 @@ TEST_F(PrintTest, EveryLegWholeOnOnePageWithStruckOutScratchedHorses) {
     dialogs.clear();
     chooseFont(16);  // large enough that the seven legs need several pages
     EXPECT_EQ(w->printFont().pointSize(), 16);
+    click("Button14");  // cancelled: the font stays
+    EXPECT_EQ(w->printFont().pointSize(), 16);
+    dialogs.clear();
     click("Button13");
     EXPECT_TRUE(dialogs.log.empty());
 
