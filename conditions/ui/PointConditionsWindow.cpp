@@ -63,6 +63,11 @@ protected:
     }
 };
 
+// The radio button of a number of zeros; none for a number that is no choice.
+QRadioButton* radioFor(QRadioButton* const* radios, int zeros) {
+    return (zeros >= 0 && zeros <= 12) ? radios[zeros] : nullptr;
+}
+
 // Holds PointConditionLoading and the controls' signals while a condition is
 // put into them.
 class LoadingGuard {
@@ -448,11 +453,9 @@ void PointConditionsWindow::loadCondition() {
     seMax_->setValue(m.PointSumMax[c]);
     seMin_->setValue(m.PointSumMin[c]);
     editMax_->setText(QString::number(m.PointProductMaxMantissa[c]));
-    if (QRadioButton* r = (m.PointProductMaxZeros[c] >= 0 && m.PointProductMaxZeros[c] <= 12) ? maxZeros_[m.PointProductMaxZeros[c]] : nullptr)
-        r->setChecked(true);
+    if (QRadioButton* r = radioFor(maxZeros_, m.PointProductMaxZeros[c])) r->setChecked(true);
     editMin_->setText(QString::number(m.PointProductMinMantissa[c]));
-    if (QRadioButton* r = (m.PointProductMinZeros[c] >= 0 && m.PointProductMinZeros[c] <= 12) ? minZeros_[m.PointProductMinZeros[c]] : nullptr)
-        r->setChecked(true);
+    if (QRadioButton* r = radioFor(minZeros_, m.PointProductMinZeros[c])) r->setChecked(true);
     sumActive_->setChecked(m.PointSumActive[c] == 1);
     productActive_->setChecked(m.PointProductActive[c] == 1);
     showModes();
@@ -514,14 +517,18 @@ bool PointConditionsWindow::controlsMatchModel() const {
     if (c != shownCondition_) return false;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h)
-            if (cells_[leg][h]->value() != m.PointConditionPoints[c][leg][h]) return false;
-    if (seMax_->value() != m.PointSumMax[c] || seMin_->value() != m.PointSumMin[c]) return false;
+            if (cells_[leg][h]->value() != std::min<int>(m.PointConditionPoints[c][leg][h], 100)) return false;
+    // Values the controls cannot show (from a damaged system file) compare as shown.
+    if (seMax_->value() != std::clamp(m.PointSumMax[c], 0, 700) ||
+        seMin_->value() != std::clamp(m.PointSumMin[c], 0, 700))
+        return false;
     bool ok = false;
     if (editMax_->text().toInt(&ok) != m.PointProductMaxMantissa[c] || !ok) return false;
     if (editMin_->text().toInt(&ok) != m.PointProductMinMantissa[c] || !ok) return false;
+    const auto isChoice = [](int zeros) { return std::find(std::begin(kZeros), std::end(kZeros), zeros) != std::end(kZeros); };
     for (int z : kZeros) {
-        if (maxZeros_[z]->isChecked() != (m.PointProductMaxZeros[c] == z)) return false;
-        if (minZeros_[z]->isChecked() != (m.PointProductMinZeros[c] == z)) return false;
+        if (isChoice(m.PointProductMaxZeros[c]) && maxZeros_[z]->isChecked() != (m.PointProductMaxZeros[c] == z)) return false;
+        if (isChoice(m.PointProductMinZeros[c]) && minZeros_[z]->isChecked() != (m.PointProductMinZeros[c] == z)) return false;
     }
     if (sumActive_->isChecked() != (m.PointSumActive[c] == 1)) return false;
     if (productActive_->isChecked() != (m.PointProductActive[c] == 1)) return false;

@@ -334,3 +334,31 @@ TEST_F(PointWindow, CountButtonAndColours) {
     EXPECT_EQ(cellColour(1, 1), colours::fromBgr(11184640));
     EXPECT_EQ(get("Panel2")->palette().color(QPalette::Window), colours::fromBgr(11184640));
 }
+
+// A system loaded elsewhere rewrites the tables and says so: the window shows
+// the new condition at once, invalidating nothing.
+TEST_F(PointWindow, ChangesMadeElsewhereAreShown) {
+    scrollTo(3);
+    m.CurrentPointCondition = 1;
+    m.PointConditionPoints[1][6][2] = 9;
+    m.PointSumActive[1] = 1;
+    m.ActivePointConditionCount = 1;
+    m.PointProductMaxZeros[1] = 5;  // no choice of the window: no radio button stands for it
+    m.notify(Model::Conditions);
+    EXPECT_EQ(text("LVnr"), "Villkor nr 1");
+    EXPECT_EQ(get<QScrollBar>("ScrollBar1")->value(), 1);
+    EXPECT_EQ(cell(6, 2)->value(), 9);
+    EXPECT_EQ(text("LabelS6"), "9");
+    EXPECT_TRUE(get<QCheckBox>("CBSummaaktiv")->isChecked());
+    EXPECT_EQ(text("Laktiva"), "aktiva: 1 st");
+    EXPECT_EQ(m.SystemClearedByConditionEdit, 0);
+
+    // Typing in the comment is not disturbed by the odd number of zeros.
+    QLineEdit* comment = get<QLineEdit>("Edit1");
+    comment->setFocus();
+    QTest::keyClicks(comment, "abc");
+    comment->setCursorPosition(1);
+    QTest::keyClicks(comment, "X");
+    EXPECT_EQ(comment->text(), "aXbc");
+    EXPECT_EQ(m.PointConditionComment[1], "aXbc");
+}
