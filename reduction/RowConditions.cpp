@@ -333,10 +333,10 @@ DrawnRowConditionSet PrepareDrawnRowConditions(const Model& m, const DrawnRowSwi
     return set;
 }
 
-bool DrawnRowPassesConditions(const DrawnRowConditionSet& set, const Row& row) {
+bool DrawnRowLetterTests(const DrawnRowConditionSet& set, const std::array<int, 8>& letters) {
     const DrawnRowSwitches& sw = set.switches;
     std::array<int, 5> letterCount{};
-    for (int leg = 1; leg <= 7; ++leg) ++letterCount[set.letter[leg][row[leg]]];
+    for (int leg = 1; leg <= 7; ++leg) ++letterCount[std::clamp(letters[leg], 0, 4)];
     if (sw.winnerCounts)
         for (int r = 1; r <= 4; ++r)
             if (set.allowedWinnerCounts[letterCount[r]][r] == 0) return false;
@@ -346,9 +346,54 @@ bool DrawnRowPassesConditions(const DrawnRowConditionSet& set, const Row& row) {
     if (sw.abcdConditions)
         for (const auto& c : set.abcdConditions) {
             int hits = 0;
-            for (int leg = 1; leg <= 7; ++leg) hits += c.letters[leg][set.letter[leg][row[leg]]] ? 1 : 0;
+            for (int leg = 1; leg <= 7; ++leg) hits += c.letters[leg][std::clamp(letters[leg], 0, 4)] ? 1 : 0;
             if (!c.locked[hits] && c.forbidden[hits]) return false;
         }
+    return true;
+}
+
+RowConditionSet EngineFormOfDrawnRows(const DrawnRowConditionSet& d) {
+    RowConditionSet s;
+    const DrawnRowSwitches& sw = d.switches;
+    s.startNumbers = sw.startNumbers;
+    for (int g = 1; g <= 3; ++g) s.groupActive[g] = sw.groupTicked[g];
+    s.anyGroupActive = d.anyGroupTicked;
+    for (const auto& c : d.startNumberConditions) {
+        RowConditionSet::StartNumberCondition e;
+        e.marks = c.marks;
+        e.picked = c.picked;
+        e.standalone = c.plain;
+        // A plain condition rejects at an open forbidden count; a member
+        // counts at a count that is neither locked nor forbidden.
+        for (int k = 0; k <= 7; ++k)
+            e.forbidden[k] = c.plain ? (c.forbidden[k] && !c.locked[k]) : (c.forbidden[k] || c.locked[k]);
+        s.startNumberConditions.push_back(e);
+    }
+    s.groupLow = d.groupLow;
+    s.groupHigh = d.groupHigh;
+    s.points = sw.points;
+    s.sumConditions = d.sumConditions;
+    s.productConditions = d.productConditions;
+    s.share = d.share;
+    s.lowerOn = d.lowerOn;
+    s.upperOn = d.upperOn;
+    s.thresholdLow = d.thresholdLow;
+    s.thresholdUp = d.thresholdUp;
+    s.other = sw.other;
+    s.occurrenceForbidden = d.occurrenceForbidden;
+    s.numberGroups = d.numberGroups;
+    s.repeatBans = d.repeatBans;
+    s.oddBans = d.oddBans;
+    s.pairModes = d.pairModes;
+    s.anyPairMode = d.anyPairMode;
+    return s;
+}
+
+bool DrawnRowPassesConditions(const DrawnRowConditionSet& set, const Row& row) {
+    const DrawnRowSwitches& sw = set.switches;
+    std::array<int, 8> letters{};
+    for (int leg = 1; leg <= 7; ++leg) letters[leg] = set.letter[leg][row[leg]];
+    if (!DrawnRowLetterTests(set, letters)) return false;
     if (sw.startNumbers) {
         std::array<int, 4> fulfilled{};
         for (const auto& c : set.startNumberConditions) {

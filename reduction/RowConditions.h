@@ -137,3 +137,14 @@ struct DrawnRowConditionSet {
 // bound with an unknown number of zeros counts as 0.
 DrawnRowConditionSet PrepareDrawnRowConditions(const Model& m, const DrawnRowSwitches& switches);
 bool DrawnRowPassesConditions(const DrawnRowConditionSet& set, const Row& row);
+
+// For walking every row of the ranked horses under the drawn-row rules (as the
+// win-chance calculator does) with the engine's fast walk: the letter tests
+// L1..L3 depend only on a row's letter combination, the rest can be written
+// as an engine condition set. A row of ranked horses passes
+// DrawnRowPassesConditions exactly when its combination passes
+// DrawnRowLetterTests and the row passes RowPassesConditions of
+// EngineFormOfDrawnRows.
+RowConditionSet EngineFormOfDrawnRows(const DrawnRowConditionSet& set);
+// letters[leg] = rank 1..4 of the row's horse in each leg 1..7.
+bool DrawnRowLetterTests(const DrawnRowConditionSet& set, const std::array<int, 8>& letters);

@@ -184,7 +184,8 @@ Row RowOfCode(uint32_t code, const std::array<int, 8>& legOrder) {
 }
 
 RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 8>& ranks,
-                     const AbcdCombinationTable& combinations, const std::array<int, 8>& legOrder)
+                     const AbcdCombinationTable& combinations, const std::array<int, 8>& legOrder,
+                     const uint8_t* passing)
     : t_(std::make_unique<Tables>()) {
     Tables& t = *t_;
     t.legOrder = legOrder;
@@ -206,7 +207,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
     // Which letter prefixes in leg order begin a walked combination.
     for (int p = 0; p <= 7; ++p) t.alive[p].assign(size_t{1} << (2 * p), 0);
     for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
-        if (combinations.at(AbcdCombinationTable::Pass, c) == 0) continue;
+        if ((passing ? passing[c] : combinations.at(AbcdCombinationTable::Pass, c)) == 0) continue;
         uint32_t index = 0;
         bool valid = true;
         for (int p = 1; p <= 7; ++p) {

@@ -33,9 +33,11 @@ std::array<int, 8> LegOrderByRankedHorses(const std::array<LegRankBlock, 8>& ran
 
 class RowWalker {
 public:
-    // Walks the rows of the combinations whose plane 0 entry is 1.
+    // Walks the rows of the combinations whose plane 0 entry is 1, or, with
+    // `passing`, those whose entry 1..16384 there is not 0.
     RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 8>& ranks,
-              const AbcdCombinationTable& combinations, const std::array<int, 8>& legOrder);
+              const AbcdCombinationTable& combinations, const std::array<int, 8>& legOrder,
+              const uint8_t* passing = nullptr);
     ~RowWalker();
     RowWalker(const RowWalker&) = delete;
     RowWalker& operator=(const RowWalker&) = delete;

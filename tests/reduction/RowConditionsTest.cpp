@@ -405,3 +405,96 @@ TEST(RowConditions, DrawnRowVariantByTable) {
         EXPECT_EQ(RowPassesConditions(PrepareRowConditions(m), c.row), c.enginePasses);
     }
 }
+
+TEST(RowConditions, DrawnRowsWalkedFastEqualTheDrawnRowTest) {
+    std::mt19937 rng(5109);
+    auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int letterRejects = 0;
+    for (int round = 0; round < 150; ++round) {
+        SCOPED_TRACE(round);
+        Model m;
+        randomSetup(m, rng, 4);
+        // Lock flags out of step with the marks, as a loaded file may leave them.
+        for (int n = 1; n <= 100; ++n)
+            if (m.StartNumberConditionActive[n] && chance(0.4))
+                for (int k = 0; k <= 7; ++k) m.StartNumberConditionLockedCounts[k][n] = chance(0.3) ? 1 : 0;
+        // The letter filters of the drawn rows.
+        for (int k = 0; k <= 7; ++k)
+            for (int r = 1; r <= 4; ++r) m.AllowedWinnerCounts[k][r] = chance(0.05) ? 0 : 1;
+        int cls = 0;
+        for (int a = 7; a >= 0; --a)
+            for (int b = 7 - a; b >= 0; --b)
+                for (int c = 7 - a - b; c >= 0; --c) {
+                    ++cls;
+                    m.AbcdClassLabels[cls] = QStringLiteral("%1  %2  %3  %4").arg(a).arg(b).arg(c).arg(7 - a - b - c);
+                    m.AbcdClassExcluded[cls] = chance(0.15) ? 1 : 0;
+                }
+        for (int i = 0, count = pick(0, 3); i < count; ++i) {
+            const int n = pick(1, 100);
+            int legs = 0;
+            for (int leg = 1; leg <= 7; ++leg) {
+                bool any = false;
+                for (int l = 1; l <= 4; ++l) {
+                    m.AbcdConditionLetters[leg][l][n] = chance(0.3) ? 1 : 0;
+                    any = any || m.AbcdConditionLetters[leg][l][n];
+                }
+                if (any) ++legs;
+            }
+            m.AbcdConditionLetters[0][0][n] = static_cast<uint8_t>(legs);
+            for (int k = 0; k <= 7; ++k) {
+                m.AbcdConditionForbiddenCounts[k][n] = chance(0.3) ? 1 : 0;
+                m.AbcdConditionLockedCounts[k][n] = k > legs ? 1 : 0;
+            }
+        }
+        DrawnRowSwitches sw;
+        // A few kinds of test at a time, so that rows are left to compare.
+        sw.winnerCounts = chance(0.3);
+        sw.abcdClasses = chance(0.3);
+        sw.abcdConditions = chance(0.3);
+        sw.startNumbers = chance(0.6);
+        for (int g = 1; g <= 3; ++g) sw.groupTicked[g] = chance(0.4);
+        sw.points = chance(0.3);
+        sw.payout = chance(0.3);
+        sw.other = chance(0.3);
+        const DrawnRowConditionSet drawn = PrepareDrawnRowConditions(m, sw);
+
+        std::vector<uint8_t> passing(AbcdPlanes::kCombinations + 1, 0);
+        for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
+            std::array<int, 8> letters{};
+            for (int leg = 1; leg <= 7; ++leg) letters[leg] = m.Combinations.at(leg, c);
+            passing[c] = DrawnRowLetterTests(drawn, letters) ? 1 : 0;
+            if (!passing[c]) ++letterRejects;
+        }
+        const auto order = LegOrderByRankedHorses(m.HorseRanks);
+        RowWalker walker(EngineFormOfDrawnRows(drawn), m.HorseRanks, m.Combinations, order, passing.data());
+        struct Sink : AcceptedRowSink {
+            std::array<int, 8> order{};
+            std::set<Row> rows;
+            bool accept(uint32_t prefix, uint32_t horses) override {
+                for (int h = 1; h <= 15; ++h)
+                    if (horses & (1u << h)) rows.insert(RowOfCode(prefix * 16 + static_cast<uint32_t>(h), order));
+                return true;
+            }
+        } sink;
+        sink.order = order;
+        walker.walk(sink);
+
+        std::set<Row> expected;
+        Row row{};
+        auto visit = [&](auto&& self, int leg) -> void {
+            if (leg == 8) {
+                if (DrawnRowPassesConditions(drawn, row)) expected.insert(row);
+                return;
+            }
+            for (int h = 1; h <= 15; ++h)
+                if (m.HorseRanks[leg].b[0][h] != 0) {
+                    row[leg] = static_cast<uint8_t>(h);
+                    self(self, leg + 1);
+                }
+        };
+        visit(visit, 1);
+        ASSERT_EQ(sink.rows, expected);
+    }
+    EXPECT_GT(letterRejects, 100000);
+}
