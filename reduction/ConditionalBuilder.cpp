@@ -42,8 +42,9 @@ public:
             cancelled = true;
             return false;
         }
+        // The window side repaints the count itself (BusyRun); a change
+        // notice to every window each 400 rows would only slow the run.
         m_.display.LabelRadantal = QString::number(n);
-        m_.notify(Model::Results);
         return true;
     }
 

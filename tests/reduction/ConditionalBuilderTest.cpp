@@ -222,13 +222,16 @@ TEST_F(Engine, ProgressAt0And400And800ThenTheFinalCount) {
     // 10 x 10 x 10 rows, all accepted.
     markLegs(m, {0, 1, 1, 1, 1, 10, 10, 10});
     m.Vlkovrigt = true;
+    // What the label held at each poll: the count of the poll before.
+    std::vector<int> calls;
     std::vector<QString> shown;
-    QObject::connect(&m, &Model::changed, [&] { shown.push_back(m.display.LabelRadantal); });
-    build();
-    EXPECT_EQ(progress.calls, (std::vector<int>{0, 400, 800, 1000}));
-    EXPECT_TRUE(std::find(shown.begin(), shown.end(), QStringLiteral("0")) != shown.end());
-    EXPECT_TRUE(std::find(shown.begin(), shown.end(), QStringLiteral("400")) != shown.end());
-    EXPECT_TRUE(std::find(shown.begin(), shown.end(), QStringLiteral("800")) != shown.end());
+    BuildSystemWithRowConditions(m, [&](int n) {
+        calls.push_back(n);
+        shown.push_back(m.display.LabelRadantal);
+        return false;
+    });
+    EXPECT_EQ(calls, (std::vector<int>{0, 400, 800, 1000}));
+    EXPECT_EQ(shown, (std::vector<QString>{QString(), "0", "400", "1000 rader"}));
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("1000 rader"));
     EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("1000"));
     EXPECT_EQ(m.AbcdCouponCount, 1);
