@@ -62,18 +62,20 @@ class BusySigns {
 public:
     explicit BusySigns(Model& m) : m_(m) {}
     void show() {
-        if (m_.display.busy) return;
+        if (m_.display.busy) return;  // already shown by whoever started the run
         m_.display.busy = true;
+        shown_ = true;
         m_.notify(Model::Results);
     }
     ~BusySigns() {
-        if (!m_.display.busy) return;
+        if (!shown_) return;
         m_.display.busy = false;
         m_.notify(Model::Results);
     }
 
 private:
     Model& m_;
+    bool shown_ = false;
 };
 
 const BuildProgress* installedProgress = nullptr;
