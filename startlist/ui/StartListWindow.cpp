@@ -328,14 +328,16 @@ void StartListWindow::PaintStartListRanks() {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
             Horse& x = horses_[leg][h];
-            int rank = m.HorseRanks[leg].b[0][h];
-            if (rank > 4) rank = 0;
+            const int rank = m.HorseRanks[leg].b[0][h];
             for (int c = 1; c <= 4; ++c) x.R[c]->setFill(c == rank ? colours::fromBgr(colours::rankColour(c)) : QColor(Qt::white));
             QFont f = x.H->font();
             if (f.bold() != (rank > 0)) {
                 f.setBold(rank > 0);
                 x.H->setFont(f);
             }
+            // A rank byte above 4 (only from a damaged file) paints no colour: the
+            // panel and its labels keep the ones they had.
+            if (rank > 4) continue;
             const QColor bg = rank > 0 ? colours::fromBgr(colours::rankColour(rank)) : kUnranked;
             for (QWidget* w : {static_cast<QWidget*>(x.panel), static_cast<QWidget*>(x.H), static_cast<QWidget*>(x.Po),
                                static_cast<QWidget*>(x.O), static_cast<QWidget*>(x.P)})

@@ -233,6 +233,17 @@ TEST_F(DataWindowTest, RanksPaintedFromTheModel) {
     EXPECT_EQ(find<RankBox>(QStringLiteral("R6404"))->fill(), colours::fromBgr(colours::clSilver));
     EXPECT_EQ(find<RankBox>(QStringLiteral("R6104"))->fill(), QColor(Qt::white));
     EXPECT_EQ(background(label(QStringLiteral("P64"))), colours::fromBgr(colours::clSilver));
+    // A rank byte above 4 (a damaged file): bold name and four white boxes; the colours stay.
+    m.HorseRanks[6].b[0][4] = 7;
+    m.notify(Model::Ranks);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(find<RankBox>(QStringLiteral("R6%1").arg(c * 100 + 4, 3, 10, QLatin1Char('0')))->fill(), QColor(Qt::white)) << c;
+    EXPECT_TRUE(label(QStringLiteral("H64"))->font().bold());
+    EXPECT_EQ(background(panel(6, 4)), colours::fromBgr(colours::clSilver));
+    EXPECT_EQ(background(label(QStringLiteral("Po64"))), colours::fromBgr(colours::clSilver));
+    m.HorseRanks[6].b[0][4] = 0;
+    m.notify(Model::Ranks);
+    EXPECT_FALSE(label(QStringLiteral("H64"))->font().bold());
+    EXPECT_EQ(background(panel(6, 4)), colours::fromBgr(colours::StartListUnranked));
     m.display.Maxrader = QStringLiteral("1234");
     m.display.Lantalraderutan = QStringLiteral("99");
     m.notify(Model::Ranks);
