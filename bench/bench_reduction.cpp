@@ -4,6 +4,7 @@
 
 #include "model/Model.h"
 #include "reduction/ConditionalBuilder.h"
+#include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
 
@@ -13,6 +14,7 @@
 
 #include <bit>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -254,6 +256,29 @@ void BM_MergeUnmergeableCodes(benchmark::State& state) {
     state.counters["coupons"] = static_cast<double>(coupons);
 }
 BENCHMARK(BM_MergeUnmergeableCodes)->Unit(benchmark::kMillisecond);
+
+// Packing the largest smart reduction, 99,999 single rows drawn from ten
+// horses a leg, into coupons.
+void BM_PackSmartRows(benchmark::State& state) {
+    Model m;
+    std::mt19937 rng(99999);
+    std::set<std::array<int, 8>> seen;
+    while (seen.size() < 99999) {
+        std::array<int, 8> row{};
+        for (int leg = 1; leg <= 7; ++leg) row[leg] = std::uniform_int_distribution<int>(1, 10)(rng);
+        if (!seen.insert(row).second) continue;
+        const int r = static_cast<int>(seen.size());
+        m.RowTable.at(0, r) = 1;
+        for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = row[leg];
+    }
+    m.RowCount = 99999;
+    for (auto _ : state) {
+        PackRowsIntoCoupons(m);
+        benchmark::DoNotOptimize(m.MergedCouponCount);
+    }
+    state.counters["coupons"] = m.MergedCouponCount;
+}
+BENCHMARK(BM_PackSmartRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
