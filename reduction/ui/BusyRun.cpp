@@ -101,11 +101,13 @@ BusyRun::BusyRun(QWidget* mainWindow, Model& m)
         });
     }
     qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     showSigns(true);
 }
 
 BusyRun::~BusyRun() {
     qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
     showSigns(false);
 }
 

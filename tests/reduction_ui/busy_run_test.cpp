@@ -11,6 +11,7 @@
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -88,6 +89,7 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     QPushButton* build = find<QPushButton>(QStringLiteral("Berekna"));
     QSignalSpy clicks(build, &QPushButton::clicked);
     bool signsShown = false;
+    bool hourglass = false;
     QString during;
     QTimer::singleShot(40, main, [&] {
         QLabel* busy = main->client()->findChild<QLabel*>(QStringLiteral("Venta2"));
@@ -95,6 +97,7 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
         signsShown = busy && busy->isVisible() && busy->text() == QStringLiteral("Beräknar") && wait &&
                      wait->isVisible() && wait->text() == QStringLiteral("VÄNTA!");
         during = text("LabelRadantal");
+        hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         // A click on a button while the run lasts is swallowed, and cancels.
         QTest::mouseClick(build, Qt::LeftButton);
     });
@@ -110,6 +113,8 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     EXPECT_TRUE(cancelled);
     EXPECT_LT(took.elapsed(), 5000);
     EXPECT_TRUE(signsShown);
+    EXPECT_TRUE(hourglass);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     bool counted = false;
     during.toInt(&counted);
     EXPECT_TRUE(counted) << during.toStdString();
