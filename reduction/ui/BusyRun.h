@@ -1,10 +1,9 @@
 #pragma once
 // The window side of a long build on the user-interface thread: while alive
 // it shows the hourglass and the main window's busy signs ("Beräknar",
-// "VÄNTA!", "Avbryt"),
-// swallows all user input so that no handler can start anything, and turns a
-// left mouse press anywhere in the program into a cancel of the conditional
-// build. Construct one around a build command:
+// "VÄNTA!", "Avbryt"), swallows all user input so that no handler can start
+// anything, and turns a left mouse press anywhere in the program into a
+// cancel of the conditional build. Construct one around a build command:
 //
 //     BusyRun run(mainWindow, model);
 //     BuildMultiCouponSystemCommand(model);
