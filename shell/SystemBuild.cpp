@@ -85,9 +85,8 @@ bool PrepareSmartReduction(Model& m) {
 
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
-void LoadSystemCommand(Model& m) {
+void OfferToSaveBeforeLoad(Model& m) {
     if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
         SaveSystemFile(m);
-    LoadSystemFile(m);
 }

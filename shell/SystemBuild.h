@@ -17,9 +17,12 @@ void BuildMultiCouponSystemCommand(Model& m);
 // "Smart reducering": returns true when the smart-reduction window is to open.
 bool PrepareSmartReduction(Model& m);
 
-// "Spara system" and "Hämta system".
+// "Spara system".
 void SaveSystemCommand(Model& m);
-void LoadSystemCommand(Model& m);
+
+// "Hämta system", first step: offers to save a system that is not saved. The
+// load itself (LoadSystemFile) follows whatever the answer, under the hourglass.
+void OfferToSaveBeforeLoad(Model& m);
 
 // The price of a number of rows in the game's currency text.
 QString PriceText(const QString& gameType, int rows);

@@ -39,10 +39,15 @@ AbcdConditionPanel::AbcdConditionPanel(ToolWindow& window) : QObject(&window), w
     clear->setGeometry(120, 423, 19, 21);
     connect(clear, &QPushButton::clicked, this, [&m] { ConfirmClearAbcdConditions(m); });
 
+    QFont numberFont;
+    numberFont.setFamily(QStringLiteral("Arial"));
+    numberFont.setPixelSize(13);
+
     const int numberLefts[5] = {0, 164, 239, 315, 390};
     for (int s = 1; s <= 4; ++s) {
         auto* l = new QLabel(QString::number(s), client);
         l->setObjectName(QStringLiteral("Vnr%1").arg(s));
+        l->setFont(numberFont);
         l->setGeometry(numberLefts[s], s == 4 ? 431 : 430, 30, 14);
         l->setAlignment(Qt::AlignCenter);
         numbers_[s] = l;

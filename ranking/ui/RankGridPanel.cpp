@@ -35,10 +35,11 @@ RankGridPanel::RankGridPanel(ToolWindow& window) : QObject(&window), window_(win
             }
         }
     }
+    // Row numbers on both sides; two-digit numbers start four pixels further left.
     for (int h = 1; h <= 15; ++h) {
         const int top = 147 + 15 * (h - 1);
-        plainLabel(client, {}, QString::number(h), h < 10 ? 24 : 20, top);
-        plainLabel(client, {}, QString::number(h), 471, top);
+        plainLabel(client, {}, QString::number(h), h < 10 ? 28 : 24, top);
+        plainLabel(client, {}, QString::number(h), h < 10 ? 475 : 471, top);
     }
     for (int g = 1; g <= 4; ++g) {
         for (int k = 0; k <= 7; ++k) {

@@ -4,6 +4,7 @@
 #include "shell/SystemBuild.h"
 #include "shell/ui/ToolWindow.h"
 #include "shell/ui/WindowSet.h"
+#include "systemfile/SystemFile.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,8 +38,10 @@ SystemBuildPanel::SystemBuildPanel(ToolWindow& window) : QObject(&window), windo
     connect(button(client, QStringLiteral("Button8"), QStringLiteral("Hämta system"), QStringLiteral("Hämtar sparat system"), 18, 5,
                    103, 23),
             &QPushButton::clicked, this, [&m] {
+                // The question comes first, with the ordinary cursor.
+                OfferToSaveBeforeLoad(m);
                 BusyCursor busy;
-                LoadSystemCommand(m);
+                LoadSystemFile(m);
             });
     connect(button(client, QStringLiteral("Button9"), QStringLiteral("Spara system"), QStringLiteral("Spara systemet i valfri mapp"),
                    121, 5, 102, 23),

@@ -20,14 +20,27 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 using Kind = RecordingDialogs::Kind;
 
 namespace {
 
+// Notes for every question whether the hourglass was showing.
+struct CursorDialogs : RecordingDialogs {
+    bool question(const QString& text) override {
+        hourglassAtQuestion.push_back(QApplication::overrideCursor() != nullptr);
+        return RecordingDialogs::question(text);
+    }
+    std::vector<bool> hourglassAtQuestion;
+};
+
 struct MainRankTest : ::testing::Test {
     ScopedDataFolder data;
     Model m;
-    RecordingDialogs dialogs;
+    CursorDialogs dialogs;
     std::unique_ptr<WindowSet> windows;
     MainWindow* main = nullptr;
 
@@ -72,6 +85,14 @@ TEST_F(MainRankTest, GridCellsAtTheirPlaces) {
     EXPECT_EQ(label("R7415")->geometry(), QRect(41 + 61 * 6 + 45, 147 + 15 * 14, 14, 14));
     EXPECT_EQ(label("Avin7")->geometry(), QRect(21, 432, 14, 15));
     EXPECT_EQ(label("Dvin0")->geometry(), QRect(69, 432 + 112, 14, 15));
+    // Row numbers on both sides, two-digit ones four pixels further left.
+    std::map<QString, std::vector<int>> rowNumberLefts;
+    for (QLabel* l : main->client()->findChildren<QLabel*>())
+        if (l->objectName().isEmpty() && (l->text() == "1" || l->text() == "15") && l->y() == (l->text() == "1" ? 147 : 357))
+            rowNumberLefts[l->text()].push_back(l->x());
+    for (auto& [number, lefts] : rowNumberLefts) std::sort(lefts.begin(), lefts.end());
+    EXPECT_EQ(rowNumberLefts["1"], (std::vector<int>{28, 475}));
+    EXPECT_EQ(rowNumberLefts["15"], (std::vector<int>{24, 471}));
     EXPECT_EQ(text("Avin3"), "3");
     EXPECT_EQ(background("Avin3"), rgb(colours::clWhite));
     EXPECT_EQ(font("Avin3"), rgb(colours::clSilver));
@@ -211,6 +232,7 @@ TEST_F(MainRankTest, AbcdConditionPanel) {
     scroll->setValue(97);
     EXPECT_EQ(text("Vnr1"), "97");
     EXPECT_EQ(text("Vnr4"), "100");
+    EXPECT_EQ(label("Vnr1")->font().pixelSize(), 13);
     press("V41A");  // A in leg 1 of condition 100
     press("V42A");
     EXPECT_EQ(m.AbcdConditionLetters[1][1][100], 1);
@@ -307,8 +329,11 @@ TEST_F(MainRankTest, SmartReductionSaveAndLoadButtons) {
 
     dialogs.clear();
     click("Berekna");
+    dialogs.hourglassAtQuestion.clear();
     click("Button8");  // an unsaved system: asked whether to save, loads either way
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan nytt system hämtas in?"});
+    EXPECT_EQ(dialogs.hourglassAtQuestion, std::vector<bool>{false});  // the hourglass only for the load
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     click("Button19");
     EXPECT_TRUE(windows->get(QStringLiteral("InfoABCD"))->isVisible());
