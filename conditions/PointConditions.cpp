@@ -3,13 +3,10 @@
 #include "conditions/OtherConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "model/TextFile.h"
 
 #include <algorithm>
 
 namespace {
-
-int current(const Model& m) { return std::clamp<int>(m.CurrentPointCondition, 1, 100); }
 
 // What a build reads of condition n, to tell whether an operation changed it.
 struct Snapshot {
@@ -43,6 +40,8 @@ void resetCondition(Model& m, int n) {
 
 }  // namespace
 
+int CurrentPointConditionNumber(const Model& m) { return std::clamp<int>(m.CurrentPointCondition, 1, 100); }
+
 void InvalidateOnPointConditionEdit(Model& m) {
     if (m.PointConditionLoading == 1) return;
     InvalidateOnOtherConditionEdit(m);
@@ -68,7 +67,7 @@ QString ActivePointConditionsText(const Model& m) {
 
 PointLegBounds ComputePointLegBounds(const Model& m) {
     PointLegBounds b;
-    const auto& pts = m.PointConditionPoints[current(m)];
+    const auto& pts = m.PointConditionPoints[CurrentPointConditionNumber(m)];
     for (int leg = 1; leg <= 7; ++leg) {
         int highest = 0, lowest = 100;
         bool ranked = false, listed = false;
@@ -91,7 +90,7 @@ PointLegBounds ComputePointLegBounds(const Model& m) {
 
 int PointLegSum(const Model& m, int leg) {
     int s = 0;
-    for (int h = 1; h <= 15; ++h) s += m.PointConditionPoints[current(m)][leg][h];
+    for (int h = 1; h <= 15; ++h) s += m.PointConditionPoints[CurrentPointConditionNumber(m)][leg][h];
     return s;
 }
 
@@ -109,19 +108,19 @@ void SelectPointCondition(Model& m, int c) {
 
 void SetPointCell(Model& m, int leg, int h, int value) {
     if (leg < 1 || leg > 7 || h < 1 || h > 15) return;
-    m.PointConditionPoints[current(m)][leg][h] = static_cast<uint8_t>(std::clamp(value, 0, 100));
+    m.PointConditionPoints[CurrentPointConditionNumber(m)][leg][h] = static_cast<uint8_t>(std::clamp(value, 0, 100));
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
 
 void SetPointSumMax(Model& m, int value) {
-    m.PointSumMax[current(m)] = std::clamp(value, 0, 700);
+    m.PointSumMax[CurrentPointConditionNumber(m)] = std::clamp(value, 0, 700);
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
 
 void SetPointSumMin(Model& m, int value) {
-    m.PointSumMin[current(m)] = std::clamp(value, 0, 700);
+    m.PointSumMin[CurrentPointConditionNumber(m)] = std::clamp(value, 0, 700);
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
@@ -130,7 +129,7 @@ bool SetPointProductMantissa(Model& m, bool upper, const QString& text) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok, 10);
     if (!ok) return false;
-    (upper ? m.PointProductMaxMantissa : m.PointProductMinMantissa)[current(m)] = v;
+    (upper ? m.PointProductMaxMantissa : m.PointProductMinMantissa)[CurrentPointConditionNumber(m)] = v;
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
     return true;
@@ -139,49 +138,45 @@ bool SetPointProductMantissa(Model& m, bool upper, const QString& text) {
 void SetPointProductZeros(Model& m, bool upper, int zeros) {
     if (zeros != 0 && zeros != 3 && zeros != 6 && zeros != 9 && zeros != 12) return;
     InvalidateOnPointConditionEdit(m);
-    (upper ? m.PointProductMaxZeros : m.PointProductMinZeros)[current(m)] = zeros;
+    (upper ? m.PointProductMaxZeros : m.PointProductMinZeros)[CurrentPointConditionNumber(m)] = zeros;
     m.notify(Model::Conditions);
 }
 
 void TogglePointSumMode(Model& m) {
-    int32_t& mode = m.PointSumMode[current(m)];
+    int32_t& mode = m.PointSumMode[CurrentPointConditionNumber(m)];
     mode = mode == 1 ? 0 : 1;
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
 
 void TogglePointProductMode(Model& m) {
-    int32_t& mode = m.PointProductMode[current(m)];
+    int32_t& mode = m.PointProductMode[CurrentPointConditionNumber(m)];
     mode = mode == 1 ? 0 : 1;
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
 
 void SetPointSumActive(Model& m, bool on) {
-    m.PointSumActive[current(m)] = on ? 1 : 0;
+    m.PointSumActive[CurrentPointConditionNumber(m)] = on ? 1 : 0;
     RecountActivePointConditions(m);
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
 
 void SetPointProductActive(Model& m, bool on) {
-    m.PointProductActive[current(m)] = on ? 1 : 0;
+    m.PointProductActive[CurrentPointConditionNumber(m)] = on ? 1 : 0;
     RecountActivePointConditions(m);
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
 
-QString PointCommentText(const QString& text) {
-    return textfile::fromCp1252(textfile::toCp1252(text)).left(40);
-}
-
 void SetPointComment(Model& m, const QString& text) {
-    m.PointConditionComment[current(m)] = PointCommentText(text);
+    m.PointConditionComment[CurrentPointConditionNumber(m)] = StoredConditionComment(text);
     m.notify(Model::Conditions);
 }
 
 void CopyPointCondition(Model& m) {
-    const int c = current(m);
+    const int c = CurrentPointConditionNumber(m);
     m.PointConditionClipPoints = m.PointConditionPoints[c];
     m.PointConditionClipSumMax = m.PointSumMax[c];
     m.PointConditionClipSumMin = m.PointSumMin[c];
@@ -203,7 +198,7 @@ void CopyPointCondition(Model& m) {
 
 void PastePointCondition(Model& m) {
     if (m.PointConditionClipFilled != 1) return;
-    const int c = current(m);
+    const int c = CurrentPointConditionNumber(m);
     m.PointConditionPoints[c] = m.PointConditionClipPoints;
     m.PointSumMax[c] = m.PointConditionClipSumMax;
     m.PointSumMin[c] = m.PointConditionClipSumMin;
@@ -215,7 +210,7 @@ void PastePointCondition(Model& m) {
     m.PointProductMinZeros[c] = m.PointConditionClipProductMinZeros;
     m.PointSumActive[c] = m.PointConditionClipSumActive;
     m.PointProductActive[c] = m.PointConditionClipProductActive;
-    m.PointConditionComment[c] = PointCommentText(m.PointConditionClipComment);
+    m.PointConditionComment[c] = StoredConditionComment(m.PointConditionClipComment);
     m.PointSumMode[c] = m.PointConditionClipSumMode;
     m.PointProductMode[c] = m.PointConditionClipProductMode;
     RecountActivePointConditions(m);
@@ -224,7 +219,7 @@ void PastePointCondition(Model& m) {
 }
 
 void ClearPointCondition(Model& m) {
-    const int c = current(m);
+    const int c = CurrentPointConditionNumber(m);
     const Snapshot before = snapshot(m, c);
     resetCondition(m, c);
     RecountActivePointConditions(m);
@@ -234,14 +229,14 @@ void ClearPointCondition(Model& m) {
 
 bool ClearAllPointConditions(Model& m) {
     if (!m.dialogs().question(QStringLiteral("Ska vi ta bort alla villkor på chans/poäng?"))) return false;
-    const Snapshot before = snapshot(m, current(m));
+    const Snapshot before = snapshot(m, CurrentPointConditionNumber(m));
     RecountActivePointConditions(m);
     // A build applied every active test, not only those of the condition on
     // show, so clearing any of them discards the built system.
     const bool anyActive = m.ActivePointConditionCount > 0;
     for (int n = 1; n <= 100; ++n) resetCondition(m, n);
     RecountActivePointConditions(m);
-    if (anyActive || !(snapshot(m, current(m)) == before)) InvalidateOnPointConditionEdit(m);
+    if (anyActive || !(snapshot(m, CurrentPointConditionNumber(m)) == before)) InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
     return true;
 }

@@ -5,11 +5,16 @@
 // Every change that alters what a build would keep calls
 // InvalidateOnPointConditionEdit and ends with a Conditions notification.
 
+#include "conditions/ConditionComment.h"
+
 #include <QString>
 
 #include <vector>
 
 class Model;
+
+// The current condition c, kept within 1..100.
+int CurrentPointConditionNumber(const Model& m);
 
 // Clears the built system after a point edit, at most once while the guard
 // shared with the other-conditions window holds; silent while the window
@@ -55,7 +60,6 @@ void SetPointSumActive(Model& m, bool on);
 void SetPointProductActive(Model& m, bool on);
 // The comment in single-byte characters, cut to 40; does not invalidate.
 void SetPointComment(Model& m, const QString& text);
-QString PointCommentText(const QString& text);
 
 void CopyPointCondition(Model& m);
 void PastePointCondition(Model& m);  // nothing before the first copy

@@ -12,13 +12,11 @@ namespace {
 
 using Points = PerHorse<int>;
 
-int current(const Model& m) { return std::clamp<int>(m.CurrentPointCondition, 1, 100); }
-
 void fill(Model& m, const Points& v, const QString& comment) {
-    const int c = current(m);
+    const int c = CurrentPointConditionNumber(m);
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.PointConditionPoints[c][leg][h] = static_cast<uint8_t>(std::clamp(v[leg][h], 0, 100));
-    m.PointConditionComment[c] = PointCommentText(comment);
+    m.PointConditionComment[c] = StoredConditionComment(comment);
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);
 }
@@ -60,7 +58,7 @@ void FillPointsWithStartNumbers(Model& m) {
 }
 
 void ScalePointsTo100(Model& m) {
-    const int c = current(m);
+    const int c = CurrentPointConditionNumber(m);
     m.PointConditionUndoComment = m.PointConditionComment[c];
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.PointConditionUndoPoints[leg][h] = m.PointConditionPoints[c][leg][h];

@@ -13,9 +13,8 @@
 namespace {
 
 constexpr int kLines = 114;
-const QString kFilter = QStringLiteral("Streck/chans/poäng (*.str)|*.str");
-
-int current(const Model& m) { return std::clamp<int>(m.CurrentPointCondition, 1, 100); }
+// The dialogs offer only points files.
+const QString kFilter = QStringLiteral("Streck/chans/poäng (*.str)");
 
 QChar localeDecimalSeparator() {
     const QString d = QLocale().decimalPoint();
@@ -130,7 +129,7 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines, QStri
     f.productActive = flags[1];
     f.sumMode = flags[2];
     f.productMode = flags[3];
-    f.comment = PointCommentText(lines[113]);
+    f.comment = StoredConditionComment(lines[113]);
     return f;
 }
 
@@ -153,7 +152,7 @@ void SavePointsFile(Model& m, QString* lastName) {
     if (info.exists() &&
         !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
         return;
-    if (!textfile::write(path, PointsFileLines(m, current(m), localeDecimalSeparator()))) {
+    if (!textfile::write(path, PointsFileLines(m, CurrentPointConditionNumber(m), localeDecimalSeparator()))) {
         m.dialogs().notice(QStringLiteral("Ställ in admin.rättigheter först."));
         return;
     }
@@ -161,7 +160,7 @@ void SavePointsFile(Model& m, QString* lastName) {
 }
 
 void ApplyPointsFile(Model& m, const PointsFileContent& f) {
-    const int c = current(m);
+    const int c = CurrentPointConditionNumber(m);
     m.PointConditionPoints[c] = f.points;
     m.PointSumMax[c] = f.sumMax;
     m.PointSumMin[c] = f.sumMin;
@@ -181,7 +180,7 @@ void ApplyPointsFile(Model& m, const PointsFileContent& f) {
     m.PointProductActive[c] = f.productActive;
     m.PointSumMode[c] = f.sumMode;
     m.PointProductMode[c] = f.productMode;
-    m.PointConditionComment[c] = PointCommentText(f.comment);
+    m.PointConditionComment[c] = StoredConditionComment(f.comment);
     RecountActivePointConditions(m);
     InvalidateOnPointConditionEdit(m);
     m.notify(Model::Conditions);

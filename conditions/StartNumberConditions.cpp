@@ -4,7 +4,6 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "model/TextFile.h"
 #include "model/UserDialogs.h"
 
 #include <algorithm>
@@ -113,10 +112,6 @@ void togglePanel(Model& m, int panel) {
 }
 
 }  // namespace
-
-QString StoredConditionComment(const QString& text) {
-    return textfile::fromCp1252(textfile::toCp1252(text).left(40));
-}
 
 void CountActiveStartNumberConditions(Model& m) {
     int n = 0;

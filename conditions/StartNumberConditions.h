@@ -8,6 +8,8 @@
 // Panel 1 shows condition p and panel 2 condition p + 1, p being
 // m.startNumberView.position (1..99).
 
+#include "conditions/ConditionComment.h"
+
 #include <QString>
 
 class Model;
@@ -57,6 +59,3 @@ void PasteStartNumberCondition(Model& m, int panel);   // "Klistra in"
 void ClearAllStartNumberConditions(Model& m);
 // A press on row `row` of the driver table (-1: no cell).
 void PressDriverTable(Model& m, int row);
-
-// A comment as it is stored: in the single-byte code page, at most 40 characters.
-QString StoredConditionComment(const QString& text);

@@ -6,8 +6,6 @@
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -42,43 +40,11 @@ QFont arial(int pixels, bool bold = false) {
 // The tops of the repeat and odd cells for counts 7 down to 1.
 int countTop(int k) { return 324 + 14 * (7 - k); }
 
-// A one-character spin edit: an emptied text counts as 0, and a typed digit
-// above the maximum counts as the maximum (shown as typed until the edit
-// loses the focus).
-class OtherSpinEdit : public QSpinBox {
-public:
-    OtherSpinEdit(QWidget* parent, int max) : QSpinBox(parent) {
-        setRange(0, max);
-        if (auto* edit = findChild<QLineEdit*>()) edit->setMaxLength(1);
-    }
-
-protected:
-    QValidator::State validate(QString& text, int&) const override {
-        for (QChar ch : text)
-            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QValidator::Invalid;
-        return QValidator::Acceptable;
-    }
-    int valueFromText(const QString& text) const override {
-        bool ok = false;
-        const int v = text.toInt(&ok);
-        return ok ? std::clamp(v, minimum(), maximum()) : 0;
-    }
-};
-
 }  // namespace
 
 void OtherClickLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) emit clicked();
-}
-
-std::function<std::optional<QColor>()>& OtherConditionsWindow::colourChooser() {
-    static std::function<std::optional<QColor>()> chooser = []() -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor();
-        if (!c.isValid()) return std::nullopt;
-        return c;
-    };
-    return chooser;
 }
 
 OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& spec)
@@ -151,7 +117,8 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
     const int boxLefts[] = {0, 164, 202, 240};
     for (int r = 1; r <= 3; ++r) {
         auto spin = [&](const QString& name, int top, int max, int value) {
-            auto* s = new OtherSpinEdit(client(), max);
+            // One typed character at most.
+            auto* s = new ConditionSpinEdit(client(), max, 1);
             s->setObjectName(name);
             s->setGeometry(lefts[r], top, 37, 22);
             s->setValue(value);
@@ -204,7 +171,7 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
             this, [this] { close(); });
     connect(button(QStringLiteral("Button16"), QStringLiteral("Ändra färg"), 110, 469, 71, 20), &QPushButton::clicked,
             this, [this] {
-                const std::optional<QColor> chosen = colourChooser()();
+                const std::optional<QColor> chosen = colourDialog_.choose();
                 if (!chosen) return;
                 model().OtherConditionFormColor = colours::toBgr(*chosen);
                 applyFormColour();

@@ -3,13 +3,10 @@
 // tables: every click changes the table at once and the window repaints from
 // the model; its activation only displays.
 
+#include "conditions/ui/ConditionWidgets.h"
 #include "shell/ui/ToolWindow.h"
 
-#include <QColor>
 #include <QLabel>
-
-#include <functional>
-#include <optional>
 
 class QCheckBox;
 class QScrollBar;
@@ -33,9 +30,6 @@ public:
     OtherConditionsWindow(AppContext& ctx, const WindowSpec& spec);
 
     void formActivate() override;
-
-    // The colour dialog; tests replace it. nullopt when the user cancels.
-    static std::function<std::optional<QColor>()>& colourChooser();
 
     // The number of the group that column r (1..3) shows.
     int groupOfColumn(int r) const;
@@ -63,4 +57,5 @@ private:
     QCheckBox* pairKrav_[4] = {};
     QCheckBox* pairTaBort_[4] = {};
     bool painting_ = false;
+    ConditionColourDialog colourDialog_;
 };

@@ -9,7 +9,6 @@
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,29 +39,6 @@ void setBackground(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     w->setPalette(pal);
 }
 
-// A spin edit that takes what the user types as the program's spin edits do:
-// an emptied text counts as 0, and a typed number above the maximum counts as
-// the maximum (the text shows it as typed until the edit loses the focus).
-class PointSpinEdit : public QSpinBox {
-public:
-    PointSpinEdit(QWidget* parent, int max, int digits) : QSpinBox(parent) {
-        setRange(0, max);
-        if (auto* edit = findChild<QLineEdit*>()) edit->setMaxLength(digits);
-    }
-
-protected:
-    QValidator::State validate(QString& text, int&) const override {
-        for (QChar ch : text)
-            if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QValidator::Invalid;
-        return QValidator::Acceptable;
-    }
-    int valueFromText(const QString& text) const override {
-        bool ok = false;
-        const int v = text.toInt(&ok);
-        return ok ? std::clamp(v, minimum(), maximum()) : 0;
-    }
-};
-
 // The radio button of a number of zeros; none for a number that is no choice.
 QRadioButton* radioFor(QRadioButton* const* radios, int zeros) {
     return (zeros >= 0 && zeros <= 12) ? radios[zeros] : nullptr;
@@ -81,15 +57,6 @@ private:
 };
 
 }  // namespace
-
-std::function<std::optional<QColor>()>& PointConditionsWindow::colourChooser() {
-    static std::function<std::optional<QColor>()> chooser = []() -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor();
-        if (!c.isValid()) return std::nullopt;
-        return c;
-    };
-    return chooser;
-}
 
 QLabel* PointConditionsWindow::addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
                                         int width, int height) {
@@ -172,7 +139,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
             setBackground(left, QPalette::Window, QColor(255, 255, 0));
         }
         for (int leg = 1; leg <= 7; ++leg) {
-            auto* s = new PointSpinEdit(c, 100, 3);
+            auto* s = new ConditionSpinEdit(c, 100, 3);
             s->setObjectName(QStringLiteral("vch%1%2").arg(leg).arg(h));
             s->setGeometry(63 + 41 * (leg - 1), top, 40, 23);
             s->setFont(pixelFont(QStringLiteral("Arial"), 11));
@@ -291,7 +258,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
             Model& m = model();
             if (m.PointConditionLoading == 1) return;
             if (!SetPointProductMantissa(m, upper, t)) {
-                const int c = std::clamp<int>(m.CurrentPointCondition, 1, 100);
+                const int c = CurrentPointConditionNumber(m);
                 const QSignalBlocker block(e);
                 e->setText(QString::number(upper ? m.PointProductMaxMantissa[c] : m.PointProductMinMantissa[c]));
             }
@@ -347,7 +314,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
     bold.setBold(true);
     dash->setFont(bold);
     auto sumSpin = [&](const QString& name, int left, int value, bool upper) {
-        auto* s = new PointSpinEdit(panel1_, 700, 3);
+        auto* s = new ConditionSpinEdit(panel1_, 700, 3);
         s->setObjectName(name);
         s->setGeometry(left, 60, 45, 24);
         s->setValue(value);
@@ -384,7 +351,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
 
     connect(addButton(c, QStringLiteral("Button16"), QStringLiteral("Ändra färg"), 410, 396, 73, 20),
             &QPushButton::clicked, this, [this] {
-                const std::optional<QColor> chosen = colourChooser()();
+                const std::optional<QColor> chosen = colourDialog_.choose();
                 if (!chosen) return;
                 model().PointConditionFormColor = colours::toBgr(*chosen);
                 applyFormColour();
@@ -444,7 +411,7 @@ void PointConditionsWindow::formActivate() {
 void PointConditionsWindow::loadCondition() {
     Model& m = model();
     const LoadingGuard guard(m);
-    const int c = std::clamp<int>(m.CurrentPointCondition, 1, 100);
+    const int c = CurrentPointConditionNumber(m);
     shownCondition_ = c;
     {
         const QSignalBlocker block(scroll_);
@@ -471,7 +438,7 @@ void PointConditionsWindow::loadCondition() {
 
 void PointConditionsWindow::showModes() {
     const Model& m = model();
-    const int c = std::clamp<int>(m.CurrentPointCondition, 1, 100);
+    const int c = CurrentPointConditionNumber(m);
     sumK_->setVisible(m.PointSumMode[c] == 1);
     sumT_->setVisible(m.PointSumMode[c] != 1);
     productK_->setVisible(m.PointProductMode[c] == 1);
@@ -484,7 +451,7 @@ void PointConditionsWindow::paintCell(int leg, int h, int value) {
 
 void PointConditionsWindow::paintCells() {
     const Model& m = model();
-    const int c = std::clamp<int>(m.CurrentPointCondition, 1, 100);
+    const int c = CurrentPointConditionNumber(m);
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
             const int r = m.HorseRanks[leg].b[0][h];
@@ -513,7 +480,7 @@ void PointConditionsWindow::showLegBounds() {
 
 bool PointConditionsWindow::controlsMatchModel() const {
     const Model& m = model();
-    const int c = std::clamp<int>(m.CurrentPointCondition, 1, 100);
+    const int c = CurrentPointConditionNumber(m);
     if (c != shownCondition_) return false;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h)
@@ -532,7 +499,7 @@ bool PointConditionsWindow::controlsMatchModel() const {
     }
     if (sumActive_->isChecked() != (m.PointSumActive[c] == 1)) return false;
     if (productActive_->isChecked() != (m.PointProductActive[c] == 1)) return false;
-    return PointCommentText(comment_->text()) == m.PointConditionComment[c];
+    return StoredConditionComment(comment_->text()) == m.PointConditionComment[c];
 }
 
 void PointConditionsWindow::syncFromModel() {

@@ -5,12 +5,8 @@
 // window reloads a condition whenever the model holds something else than
 // the controls show.
 
+#include "conditions/ui/ConditionWidgets.h"
 #include "shell/ui/ToolWindow.h"
-
-#include <QColor>
-
-#include <functional>
-#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,9 +24,6 @@ public:
     PointConditionsWindow(AppContext& ctx, const WindowSpec& spec);
 
     void formActivate() override;
-
-    // The colour dialog; tests replace it. nullopt when the user cancels.
-    static std::function<std::optional<QColor>()>& colourChooser();
 
     QSpinBox* cell(int leg, int h) const { return cells_[leg][h]; }
 
@@ -83,4 +76,5 @@ private:
     int shownCondition_ = 0;
     bool centred_ = false;
     QString lastPointsFile_;
+    ConditionColourDialog colourDialog_;
 };

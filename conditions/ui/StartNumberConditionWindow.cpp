@@ -1,15 +1,14 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 
+#include "conditions/OtherConditions.h"
 #include "conditions/StartNumberConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "model/UserDialogs.h"
-#include "shell/SystemBuild.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,30 +54,12 @@ QFont arial(int pixels) {
     return f;
 }
 
-// "Beräkna radantal": builds only when every leg has a ranked horse.
-void buildFromStartNumberWindow(Model& m) {
-    if (m.FullSystemRows <= 0) {
-        m.dialogs().notice(QStringLiteral("Markera först minst en häst i varje avdelning."));
-        return;
-    }
-    ConfirmAndBuildSystem(m);
-}
-
 // The start-number headings beside the rows of each panel, start numbers 1..15.
 const int kPanel1Headings[15] = {1, 15, 53, 54, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67};
 const int kPanel2Headings[15] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17};
 const int kCountTops[8] = {327, 312, 297, 282, 267, 252, 237, 220};  // counts 0..7
 
 }  // namespace
-
-std::function<std::optional<QColor>(const QColor&)>& StartNumberConditionWindow::colourChooser() {
-    static std::function<std::optional<QColor>(const QColor&)> chooser = [](const QColor& initial) -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor(initial);
-        if (!c.isValid()) return std::nullopt;
-        return c;
-    };
-    return chooser;
-}
 
 StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(722, 473)) {
@@ -202,7 +183,7 @@ StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const Wi
     addButton(QStringLiteral("Button10"), QStringLiteral("Gruppvillkor"), 187, 424, 77, 25,
               [this] { windows().open(QStringLiteral("Gruppvillkor")); });
     addButton(QStringLiteral("Button3"), QStringLiteral("Beräkna radantal"), 265, 424, 107, 25,
-              [this] { buildFromStartNumberWindow(model()); });
+              [this] { BuildFromConditionWindow(model()); });
     addButton(QStringLiteral("Button2"), QStringLiteral("Tillbaka"), 373, 424, 60, 25, [this] { close(); });
 
     grid_ = new QTableWidget(1, 8, c);
@@ -274,9 +255,8 @@ void StartNumberConditionWindow::applyFormColour() {
 }
 
 void StartNumberConditionWindow::changeColour() {
-    const std::optional<QColor> chosen = colourChooser()(lastChosen_);
+    const std::optional<QColor> chosen = colourDialog_.choose();
     if (!chosen) return;
-    lastChosen_ = *chosen;
     model().StartNumberConditionFormColor = colours::toBgr(*chosen);
     applyFormColour();
 }

@@ -3,12 +3,8 @@
 // at a time, with the driver table. A view over m.startNumberView and the
 // condition tables; every event goes to the routines of StartNumberConditions.h.
 
+#include "conditions/ui/ConditionWidgets.h"
 #include "shell/ui/ToolWindow.h"
-
-#include <QColor>
-
-#include <functional>
-#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -23,10 +19,6 @@ public:
 
     void formCreate() override;
     void formActivate() override;
-
-    // The colour dialog of "Ändra färg": gets the colour it opens on and
-    // returns the chosen one, nullopt on cancel. Tests replace it.
-    static std::function<std::optional<QColor>(const QColor& initial)>& colourChooser();
 
     // Copies the model into the controls.
     void repaintFromModel();
@@ -53,6 +45,6 @@ private:
     QTableWidget* grid_ = nullptr;
     QWidget* formColoured_[4] = {};
     uint32_t editSerial_ = ~0u;
-    QColor lastChosen_ = Qt::black;
+    ConditionColourDialog colourDialog_;
     bool shownOnce_ = false;
 };

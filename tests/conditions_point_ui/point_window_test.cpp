@@ -316,16 +316,16 @@ TEST_F(PointWindow, PointsFileSavedAndReadThroughTheButtons) {
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
     // The second dialog proposes the file used last.
     EXPECT_EQ(dialogs.fileRequests.back().fileName, dir.path() + "/villkor.str");
-    EXPECT_EQ(dialogs.fileRequests.back().filter, "Streck/chans/poäng (*.str)|*.str");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "Streck/chans/poäng (*.str)");
 }
 
 TEST_F(PointWindow, CountButtonAndColours) {
     click("Button3");
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Markera först minst en häst i varje avdelning."});
-    PointConditionsWindow::colourChooser() = []() -> std::optional<QColor> { return std::nullopt; };
+    conditionColourChooser() = [](const QColor&) -> std::optional<QColor> { return std::nullopt; };
     click("Button16");
     EXPECT_EQ(m.PointConditionFormColor, colours::DefaultPointConditionFormColor);
-    PointConditionsWindow::colourChooser() = []() -> std::optional<QColor> { return QColor(10, 20, 30); };
+    conditionColourChooser() = [](const QColor&) -> std::optional<QColor> { return QColor(10, 20, 30); };
     click("Button16");
     EXPECT_EQ(cellColour(1, 1), QColor(10, 20, 30));
     EXPECT_EQ(get("Panel1")->palette().color(QPalette::Window), QColor(10, 20, 30));

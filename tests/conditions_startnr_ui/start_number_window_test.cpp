@@ -223,7 +223,7 @@ TEST_F(StartNumberWindowTest, ColoursAndTheBuildButton) {
     m.StartNumberConditionFormColor = colours::DefaultStartNumberConditionFormColor;
     open();
     QColor offered;
-    StartNumberConditionWindow::colourChooser() = [&](const QColor& initial) -> std::optional<QColor> {
+    conditionColourChooser() = [&](const QColor& initial) -> std::optional<QColor> {
         offered = initial;
         return QColor(10, 20, 30);
     };
@@ -232,8 +232,12 @@ TEST_F(StartNumberWindowTest, ColoursAndTheBuildButton) {
     EXPECT_EQ(m.StartNumberConditionFormColor, colours::toBgr(QColor(10, 20, 30)));
     EXPECT_EQ(win->client()->palette().color(QPalette::Window), QColor(10, 20, 30));
     EXPECT_EQ(control<QWidget>("Shape5")->palette().color(QPalette::Window), QColor(10, 20, 30));
-    StartNumberConditionWindow::colourChooser() = [](const QColor&) -> std::optional<QColor> { return std::nullopt; };
+    conditionColourChooser() = [&](const QColor& initial) -> std::optional<QColor> {
+        offered = initial;
+        return std::nullopt;
+    };
     click("Button16");
+    EXPECT_EQ(offered, QColor(10, 20, 30));  // the dialog opens on the colour last chosen
     EXPECT_EQ(m.StartNumberConditionFormColor, colours::toBgr(QColor(10, 20, 30)));
     click("Button1");
     EXPECT_EQ(m.StartNumberConditionFormColor, 14221311u);

@@ -1,0 +1,38 @@
+#include "conditions/ui/ConditionWidgets.h"
+
+#include <QColorDialog>
+#include <QLineEdit>
+
+#include <algorithm>
+
+std::function<std::optional<QColor>(const QColor&)>& conditionColourChooser() {
+    static std::function<std::optional<QColor>(const QColor&)> chooser = [](const QColor& initial) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    };
+    return chooser;
+}
+
+std::optional<QColor> ConditionColourDialog::choose() {
+    const std::optional<QColor> chosen = conditionColourChooser()(lastChosen_);
+    if (chosen) lastChosen_ = *chosen;
+    return chosen;
+}
+
+ConditionSpinEdit::ConditionSpinEdit(QWidget* parent, int max, int digits) : QSpinBox(parent) {
+    setRange(0, max);
+    if (auto* edit = findChild<QLineEdit*>()) edit->setMaxLength(digits);
+}
+
+QValidator::State ConditionSpinEdit::validate(QString& text, int&) const {
+    for (QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return QValidator::Invalid;
+    return QValidator::Acceptable;
+}
+
+int ConditionSpinEdit::valueFromText(const QString& text) const {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? std::clamp(v, minimum(), maximum()) : 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Pieces that the three condition windows share: the colour dialog of their
+// "Ändra färg" buttons and the spin edits of their numbers.
+
+#include <QColor>
+#include <QSpinBox>
+
+#include <functional>
+#include <optional>
+
+// The colour dialog of "Ändra färg": opens on `initial` and returns the chosen
+// colour, nullopt when the user cancels. Tests replace it.
+std::function<std::optional<QColor>(const QColor& initial)>& conditionColourChooser();
+
+// Asks for a colour through conditionColourChooser(), opening on the colour
+// last chosen in this dialog (black the first time), as the condition windows'
+// colour dialogs do.
+class ConditionColourDialog {
+public:
+    std::optional<QColor> choose();
+
+private:
+    QColor lastChosen_ = Qt::black;
+};
+
+// A spin edit that takes what the user types as the condition windows expect:
+// digits only, at most `digits` of them; an emptied text counts as 0 and a
+// number above the maximum as the maximum (the text shows what was typed
+// until the edit loses the focus).
+class ConditionSpinEdit : public QSpinBox {
+public:
+    ConditionSpinEdit(QWidget* parent, int max, int digits);
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+};
