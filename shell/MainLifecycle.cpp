@@ -1,5 +1,6 @@
 #include "shell/MainLifecycle.h"
 
+#include "model/Colours.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
@@ -15,6 +16,11 @@
 void MainFormCreate(Model& m) {
     m.GameType = QStringLiteral("ra75");
     InitAbcdList(m);
+    // The window colours have their defaults even when creation stops early
+    // (a folder that cannot be made): black windows would help no one.
+    m.PointConditionFormColor = colours::DefaultPointConditionFormColor;
+    m.OtherConditionFormColor = colours::DefaultOtherConditionFormColor;
+    m.StartNumberConditionFormColor = colours::DefaultStartNumberConditionFormColor;
 
     m.DataFolder = datafolder::resolve();
     const QString guidePath = datafolder::file(m.DataFolder, settings::kStartruta);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
@@ -75,7 +77,9 @@ HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
         text_->setObjectName(QStringLiteral("Memo1"));
         text_->setReadOnly(l.box == Box::ReadOnly);
         text_->setVerticalScrollBarPolicy(l.scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // The texts wrap at the box's edge whatever font the system substitutes.
+        text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         if (!l.platformFont) {
             QFont f(QStringLiteral("Arial"));
             f.setPixelSize(13);
@@ -90,6 +94,30 @@ HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
         QPushButton* back = addBottomButton(QStringLiteral("Button1"), QStringLiteral("Tillbaka"), 0);
         connect(back, &QPushButton::clicked, this, &QWidget::close);
     }
+}
+
+QStringList HelpWindow::shownLines() const {
+    QStringList lines;
+    if (!text_) return lines;
+    const int width = text_->viewport()->width() - 2 * qCeil(text_->document()->documentMargin());
+    QTextOption option;
+    option.setWrapMode(text_->wordWrapMode());
+    for (QTextBlock b = text_->document()->begin(); b.isValid(); b = b.next()) {
+        const QString block = b.text();
+        if (block.isEmpty() || width <= 0) {
+            lines << block;
+            continue;
+        }
+        QTextLayout layout(block, text_->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << block.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
 }
 
 void HelpWindow::formCreate() {
@@ -130,9 +158,7 @@ InformationWindow::InformationWindow(AppContext& ctx, const WindowSpec& spec) : 
 }
 
 void InformationWindow::printText() {
-    // The lines as the text box shows them.
-    QStringList lines;
-    for (QTextBlock b = textBox()->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
+    const QStringList lines = shownLines();
     std::unique_ptr<QPagedPaintDevice> device = printTarget ? printTarget() : nullptr;
     if (!device) return;
     if (helpprint::print(*device, lines, printFont_) == helpprint::Result::TooNarrow)

@@ -4,6 +4,7 @@
 #include "shell/ui/ToolWindow.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ public:
     HelpWindow(AppContext& ctx, const WindowSpec& spec);
     void formCreate() override;
     QPlainTextEdit* textBox() const { return text_; }
+    // The lines of the text box as it shows them, wrapped at its width.
+    QStringList shownLines() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -34,9 +34,6 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
     Model& m = main->model();
     WindowSet& windows = main->windows();
 
-    const QString page = OperatorPageAddress(m);
-    QString pageCaption = QUrl(page).host();
-    if (pageCaption.startsWith(QLatin1String("www."))) pageCaption.remove(0, 4);
     const ButtonSpec buttons[] = {
         {"Button4", "Se kup.", 618, 5, 63, 23, nullptr},
         {"Button11", "Text", 681, 5, 45, 23, nullptr},
@@ -65,12 +62,11 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
     };
     auto button = [client](const char* name) { return client->findChild<QPushButton*>(QString::fromLatin1(name)); };
     for (const ButtonSpec& b : buttons) {
-        auto* pb = new QPushButton(b.caption ? QString::fromUtf8(b.caption) : pageCaption, client);
+        auto* pb = new QPushButton(b.caption ? QString::fromUtf8(b.caption) : QString(), client);
         pb->setObjectName(QString::fromLatin1(b.name));
         pb->setGeometry(b.left, b.top, b.width, b.height);
         if (b.tooltip) pb->setToolTip(QString::fromUtf8(b.tooltip));
     }
-    button("Button40")->setToolTip(QStringLiteral("Länk till ") + pageCaption);
 
     const int legButtonLefts[8] = {0, 40, 101, 161, 222, 283, 344, 405};
     for (int leg = 1; leg <= 7; ++leg) {
@@ -167,11 +163,20 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
         if (PrepareStartListWindows(m)) windows.open(QStringLiteral("ATGBrowser"));
         windows.open(QStringLiteral("Data"));
     });
-    connect(button("Button40"), &QPushButton::clicked, this, [&m, page] { m.dialogs().openWebPage(page); });
+    connect(button("Button40"), &QPushButton::clicked, this, [this, &m] { m.dialogs().openWebPage(page_); });
     connect(button("Button10"), &QPushButton::clicked, this, [&m] { ClearAllRankMarks(m); });
 
     connect(&m, &Model::changed, this, [this](unsigned) { refresh(); });
     refresh();
+}
+
+void MainCommandsPanel::formCreate() {
+    page_ = OperatorPageAddress(main_->model());
+    QString caption = QUrl(page_).host();
+    if (caption.startsWith(QLatin1String("www."))) caption.remove(0, 4);
+    auto* b = main_->client()->findChild<QPushButton*>(QStringLiteral("Button40"));
+    b->setText(caption);
+    b->setToolTip(QStringLiteral("Länk till ") + caption);
 }
 
 void MainCommandsPanel::refresh() {

@@ -2,6 +2,7 @@
 // The main window's command buttons, condition switches, name and date.
 
 #include <QObject>
+#include <QString>
 
 class MainWindow;
 class QCheckBox;
@@ -13,8 +14,12 @@ public:
 
     // Repaints the switches and edits from the model.
     void refresh();
+    // Reads the betting-page setting once the data folder is known, and puts
+    // the address on its button.
+    void formCreate();
 
 private:
     MainWindow* main_;
     QCheckBox* switches_[4];
+    QString page_;
 };

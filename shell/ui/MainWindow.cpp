@@ -11,6 +11,7 @@
 #include "ranking/ui/RankGridPanel.h"
 #include "ranking/ui/SystemBuildPanel.h"
 #include "shell/ui/MainCommandsPanel.h"
+#include "reduction/ui/BusyRun.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,7 +43,13 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     new AbcdConditionPanel(*this);
     new SystemBuildPanel(*this);
 
-    new MainCommandsPanel(this);
+    commands_ = new MainCommandsPanel(this);
+
+    // Long builds run under the busy signs, cancelled by a left press anywhere.
+    model().busyRunner = [this](const std::function<void()>& work) {
+        BusyRun run(this, model());
+        work();
+    };
 
     connect(&model(), &Model::changed, this, [this](unsigned) { refreshLabels(); });
 }
@@ -58,6 +65,7 @@ QLabel* MainWindow::addLabel(const QString& name, const QString& text, int left,
 
 void MainWindow::formCreate() {
     MainFormCreate(model());
+    commands_->formCreate();
     refreshLabels();
 }
 

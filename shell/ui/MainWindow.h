@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+class MainCommandsPanel;
 class VersionChecker;
 
 class MainWindow : public ToolWindow {
@@ -30,6 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    MainCommandsPanel* commands_ = nullptr;
     VersionChecker* versionChecker_ = nullptr;
     bool versionCheckStarted_ = false;
 };

@@ -132,11 +132,53 @@ TEST_F(LifecycleTest, CloseQuestions) {
 }
 
 TEST_F(LifecycleTest, DataFolderFallsBackToTheUserDataLocation) {
-    qunsetenv("LOCALAPPDATA");
-    MainFormCreate(m);
-    EXPECT_TRUE(m.DataFolder.endsWith("/Quorel/RA75/"));
-    EXPECT_FALSE(m.DataFolder.startsWith("/Quorel"));
+    // The user's data location, kept inside the test's folder.
+    const QByteArray previousXdg = qgetenv("XDG_DATA_HOME");
+    const QString xdg = data.base() + "/xdg";
+    qputenv("XDG_DATA_HOME", xdg.toLocal8Bit());
+    for (const QByteArray& empty : {QByteArray(), QByteArray("")}) {
+        if (empty.isNull()) qunsetenv("LOCALAPPDATA");
+        else qputenv("LOCALAPPDATA", empty);
+        MainFormCreate(m);
+        EXPECT_EQ(m.DataFolder, xdg + "/Quorel/RA75/");
+        EXPECT_TRUE(QFileInfo::exists(xdg + "/Quorel/RA75/Startruta.txt"));
+    }
+    if (previousXdg.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", previousXdg);
     qputenv("LOCALAPPDATA", (data.base() + "/").toLocal8Bit());  // a trailing slash is not doubled
     MainFormCreate(m);
     EXPECT_EQ(m.DataFolder, data.folder());
+}
+
+TEST_F(LifecycleTest, HandWrittenSettingsFilesRoundTripByteForByte) {
+    const QByteArray colours = readBytes(fixturePath("shell/ferginst.txt"));
+    const QByteArray guide = readBytes(fixturePath("shell/Startruta.txt"));
+    ASSERT_FALSE(colours.isEmpty());
+    writeBytes(data.file("ferginst.txt"), colours);
+    writeBytes(data.file("Startruta.txt"), guide);
+    MainFormCreate(m);
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(m.ShowGuideAtStart, 0);
+    EXPECT_EQ(m.PointConditionFormColor, 8421504u);
+    EXPECT_EQ(m.OtherConditionFormColor, 65535u);
+    EXPECT_EQ(m.StartNumberConditionFormColor, 16777215u);
+
+    m.ShowPublicShareSeries = 0;
+    m.ShowMultiCouponSeries = 1;
+    m.ShowReducedSeries = 1;
+    MainFormClose(m);
+    EXPECT_EQ(readBytes(data.file("ferginst.txt")), colours);
+    EXPECT_EQ(readBytes(data.file("Startruta.txt")), guide);
+    EXPECT_EQ(readBytes(data.file("grafinstV75.frg")), readBytes(fixturePath("shell/grafinstV75.frg")));
+}
+
+TEST_F(LifecycleTest, AFolderThatCannotBeMadeIsReportedAndTheColoursKeepTheirDefaults) {
+    writeBytes(data.base() + "/blocker", "not a folder");
+    qputenv("LOCALAPPDATA", (data.base() + "/blocker").toLocal8Bit());
+    MainFormCreate(m);
+    EXPECT_EQ(dialogs.texts(Kind::Error).size(), 1);
+    EXPECT_EQ(m.GameType, "ra75");
+    EXPECT_EQ(m.PointConditionFormColor, 11184640u);
+    EXPECT_EQ(m.OtherConditionFormColor, 11184640u);
+    EXPECT_EQ(m.StartNumberConditionFormColor, 14221311u);
 }

@@ -1,7 +1,12 @@
+#include "model/Colours.h"
 #include "model/Model.h"
+#include "ranking/ui/PressLabel.h"
+#include "shell/MainCommands.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
+#include "startlist/ui/RankBox.h"
+#include "startlist/ui/StartListWindow.h"
 
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
@@ -13,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -363,4 +369,121 @@ TEST_F(MainCommandsTest, TooLargeAFontPrintsNothing) {
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"För liten skrivyta. Välj mindre tecken."});
     EXPECT_TRUE(pdfPages(pdf).isEmpty());
     (void)asked;
+}
+
+namespace {
+
+QColor backgroundOf(const QWidget* w) { return w->palette().color(QPalette::Window); }
+
+}  // namespace
+
+TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsEveryWindow) {
+    // Rank horse 1 A in every leg and horse 2 D in leg 3 on the main window's grid.
+    for (int leg = 1; leg <= 7; ++leg)
+        QTest::mousePress(main->client()->findChild<QLabel*>(QStringLiteral("R") + QString::number(leg) + QStringLiteral("101")),
+                          Qt::LeftButton);
+    QTest::mousePress(main->client()->findChild<QLabel*>("R3402"), Qt::LeftButton);
+    auto* gridCell = main->client()->findChild<PressLabel*>("R1101");
+    auto* avin7 = main->client()->findChild<PressLabel*>("Avin7");
+    ASSERT_EQ(gridCell->text(), "1");
+    ASSERT_EQ(gridCell->background(), colours::clFuchsia);
+    QTest::mousePress(avin7, Qt::LeftButton);  // seven A winners forbidden
+    ASSERT_EQ(avin7->background(), colours::clRed);
+
+    windows->open("Data");
+    auto* data = windows->as<StartListWindow>("Data");
+    ASSERT_EQ(backgroundOf(data->panel(3, 2)), colours::fromBgr(colours::clSilver));
+    ASSERT_EQ(data->rankBox(1, 1, 1)->fill(), colours::fromBgr(colours::clFuchsia));
+
+    windows->open("Radvillkor");
+    ToolWindow* conditions = windows->get("Radvillkor");
+    auto* conditionCell = conditions->findChild<QLabel*>("v1a11");
+    QTest::mousePress(conditionCell, Qt::LeftButton);
+    ASSERT_EQ(m.StartNumberConditionMarks[1][1][1], 1);
+    ASSERT_EQ(backgroundOf(conditionCell), colours::fromBgr(colours::clFuchsia));
+
+    auto* abcList = main->client()->findChild<QTableWidget*>("ABClista");
+    ASSERT_FALSE(abcList->item(0, 0)->text().isEmpty());
+
+    dialogs.answers = {true};
+    click("Button10");
+
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int g = 1; g <= 4; ++g)
+            for (int h = 1; h <= 15; ++h) {
+                const QString name = QStringLiteral("R%1%2%3").arg(leg).arg(g).arg(h, 2, 10, QLatin1Char('0'));
+                auto* cell = main->client()->findChild<PressLabel*>(name);
+                ASSERT_TRUE(cell->text().isEmpty()) << name.toStdString();
+                ASSERT_EQ(cell->background(), colours::clWhite) << name.toStdString();
+                ASSERT_EQ(data->rankBox(leg, g, h)->fill(), QColor(Qt::white)) << name.toStdString();
+            }
+    for (const char letter : {'A', 'B', 'C', 'D'})
+        for (int k = 0; k <= 7; ++k) {
+            const QString name = QStringLiteral("%1vin%2").arg(QLatin1Char(letter)).arg(k);
+            auto* selector = main->client()->findChild<PressLabel*>(name);
+            EXPECT_EQ(selector->background(), colours::clWhite) << name.toStdString();
+            EXPECT_EQ(selector->fontColour(), colours::clSilver) << name.toStdString();
+        }
+    // The start-list window is repainted unranked at once.
+    EXPECT_EQ(backgroundOf(data->panel(3, 2)), colours::fromBgr(colours::StartListUnranked));
+    EXPECT_FALSE(data->findChild<QLabel*>("H11")->font().bold());
+    EXPECT_EQ(data->findChild<QLabel*>("Antalkusar")->text(), "0");
+    EXPECT_EQ(main->findChild<QLabel*>("Antalkusar")->text(), "0");
+    EXPECT_EQ(main->label("Maxrader")->text(), "0");
+    for (int r = 0; r < abcList->rowCount(); ++r) ASSERT_TRUE(abcList->item(r, 0)->text().isEmpty()) << r;
+    EXPECT_EQ(m.StartNumberConditionMarks[1][1][1], 0);
+    EXPECT_EQ(backgroundOf(conditionCell), colours::fromBgr(colours::clWhite));
+}
+
+TEST_F(MainCommandsTest, BettingPageButtonOpensTheDefaultAddress) {
+    auto* page = main->client()->findChild<QPushButton*>("Button40");
+    EXPECT_EQ(page->text(), "atg.se");
+    EXPECT_EQ(page->toolTip(), "Länk till atg.se");
+    click("Button40");
+    EXPECT_EQ(dialogs.texts(Kind::WebPage), QStringList{commands::kDefaultOperatorPage});
+}
+
+TEST(BettingPageSetting, ReadFromTheDataFolderAndOnlyAsAWebAddress) {
+    struct Case { QByteArray line; QString opened; QString caption; };
+    const Case cases[] = {
+        {"https://www.example.org/spel\r\n", "https://www.example.org/spel", "example.org"},
+        {"http://travsidan.example/\r\n", "http://travsidan.example/", "travsidan.example"},
+        {"file:///etc/passwd\r\n", commands::kDefaultOperatorPage, "atg.se"},
+        {"javascript:alert(1)\r\n", commands::kDefaultOperatorPage, "atg.se"},
+        {"\r\n", commands::kDefaultOperatorPage, "atg.se"},
+    };
+    for (const Case& c : cases) {
+        ScopedDataFolder data;
+        writeBytes(data.file("spelsida.txt"), c.line);
+        Model m;
+        RecordingDialogs dialogs;
+        m.setDialogs(&dialogs);
+        WindowSet windows(m);
+        windows.createAll();
+        auto* page = windows.mainWindow()->client()->findChild<QPushButton*>("Button40");
+        EXPECT_EQ(page->text(), c.caption) << c.line.constData();
+        QTest::mouseClick(page, Qt::LeftButton);
+        EXPECT_EQ(dialogs.texts(Kind::WebPage), QStringList{c.opened}) << c.line.constData();
+    }
+}
+
+TEST_F(MainCommandsTest, HelpTextsWrapAtTheBoxEdgeAndPrintAsShown) {
+    auto* info = windows->as<InformationWindow>("Information");
+    info->open();
+    const QString paragraph = QString(40, QLatin1Char(' ')).replace(QLatin1Char(' '), QStringLiteral("hästarna "));
+    info->textBox()->setPlainText(QStringLiteral("Rubrik\n") + paragraph.trimmed());
+    const QStringList shown = info->shownLines();
+    ASSERT_GT(shown.size(), 3);
+    EXPECT_EQ(shown.first(), "Rubrik");
+    const QFontMetrics metrics(info->textBox()->font());
+    for (const QString& line : shown) EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), info->textBox()->viewport()->width());
+    EXPECT_EQ(shown.mid(1).join(QString()).simplified(), paragraph.simplified());
+
+    // Every help window's own text fits its box: no line runs past the edge.
+    for (const ToolWindow* w : windows->inOrder()) {
+        const auto* help = dynamic_cast<const HelpWindow*>(w);
+        if (!help || !help->textBox()) continue;
+        EXPECT_EQ(help->textBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << w->objectName().toStdString();
+        EXPECT_EQ(help->textBox()->lineWrapMode(), QPlainTextEdit::WidgetWidth) << w->objectName().toStdString();
+    }
 }
