@@ -1,6 +1,17 @@
 #include "shell/VersionCheck.h"
 
+#include "TestEnv.h"
+
 #include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -83,4 +94,50 @@ TEST(VersionChecker, FailsOnHttpErrorRefusedConnectionAndForeignScheme) {
     EXPECT_FALSE(fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/x.txt").arg(port))).first);
 
     EXPECT_FALSE(fetch(QUrl("file:///etc/hostname")).first);
+}
+
+TEST(VersionChecker, RejectsAServerWhoseCertificateIsNotTrusted) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+    QFile certFile(fixturePath("shell/selfsigned-127.0.0.1.crt"));
+    QFile keyFile(fixturePath("shell/selfsigned-127.0.0.1.key"));
+    ASSERT_TRUE(certFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const QSslCertificate cert(&certFile, QSsl::Pem);
+    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
+    ASSERT_FALSE(cert.isNull());
+
+    QSslServer server;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(cert);
+    config.setPrivateKey(key);
+    server.setSslConfiguration(config);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&server] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\nConnection: close\r\n\r\n20.2");
+            s->disconnectFromHost();
+        });
+    });
+    const QUrl url(QStringLiteral("https://127.0.0.1:%1/SenasteRA75.txt").arg(server.serverPort()));
+
+    // The server itself works for a client that trusts its certificate...
+    {
+        QNetworkAccessManager nam;
+        QNetworkRequest req(url);
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificate(cert);
+        req.setSslConfiguration(trusting);
+        QNetworkReply* reply = nam.get(req);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        ASSERT_TRUE(done.wait(15000));
+        EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+        EXPECT_EQ(reply->readAll(), QByteArray("20.2"));
+        delete reply;
+    }
+    // ...but the version check verifies it and gives up.
+    const auto [ok, text] = fetch(url);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(text.isEmpty());
 }
