@@ -23,6 +23,15 @@ uint16_t forbiddenMask(const Model& m, int n) {
     return mask;
 }
 
+// The counts that condition n forbids by a flag of exactly 1: only these make
+// it take part (a damaged file may hold other non-zero flags).
+uint16_t forbiddenByOneMask(const Model& m, int n) {
+    uint16_t mask = 0;
+    for (int k = 0; k <= 7; ++k)
+        if (m.StartNumberConditionForbiddenCounts[k][n] == 1) mask |= static_cast<uint16_t>(1u << k);
+    return mask;
+}
+
 uint16_t lockedMask(const Model& m, int n) {
     uint16_t mask = 0;
     for (int k = 0; k <= 7; ++k)
@@ -73,7 +82,7 @@ PreparedStartNumberRule PreparedStartNumberRule::forEngine(const Model& m) {
         if (m.StartNumberConditionDefined[n] != 1 || m.StartNumberConditionActive[n] != 1) continue;
         const int smax = rankedMarkedLegs(m, n);
         const uint16_t forbidden = forbiddenMask(m, n);
-        if ((forbidden & ((1u << (smax + 1)) - 1u)) == 0) continue;  // forbids nothing it can reach
+        if ((forbiddenByOneMask(m, n) & ((1u << (smax + 1)) - 1u)) == 0) continue;  // forbids nothing it can reach
         uint8_t picked[4] = {0, 0, 0, 0};
         bool member = false;
         for (int g = 1; g <= 3; ++g) {

@@ -183,7 +183,7 @@ TEST(RowRuleEquivalence, PreparedRuleAgreesWithThePlainRuleOnRandomTables) {
                 for (int h = 1; h <= 15; ++h)
                     if (chance(12)) m.StartNumberConditionMarks[leg][h][c] = 1;
             for (int k = 0; k <= 7; ++k)
-                if (chance(25)) m.StartNumberConditionForbiddenCounts[k][c] = 1;
+                if (chance(25)) m.StartNumberConditionForbiddenCounts[k][c] = chance(5) ? 2 : 1;  // 2: a damaged file
             m.StartNumberConditionActive[c] = chance(80) ? 1 : 0;
             for (int g = 1; g <= 3; ++g) m.GroupConditionMember[g][c] = chance(30) ? 1 : 0;
         }
