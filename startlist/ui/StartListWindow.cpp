@@ -446,8 +446,10 @@ bool StartListWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StartListWindow::dropAt(const QPoint& globalPos) {
-    // Only the controls of a shown horse panel take a drop; elsewhere the drag just ends.
-    QWidget* target = client()->childAt(client()->mapFromGlobal(globalPos));
+    // Only the controls of a shown horse panel take a drop; elsewhere the drag
+    // just ends, also over another window that covers this one (a leg pop-up).
+    QWidget* target = QApplication::widgetAt(globalPos);
+    if (!target || target->window() != this) return;
     while (target && target != client() && target->property("horseCode").toInt() == 0) target = target->parentWidget();
     if (!target || target == client()) return;
     const int code = target->property("horseCode").toInt();

@@ -378,3 +378,25 @@ TEST_F(DataWindowTest, RankDragThroughTheWindowSystem) {
     EXPECT_EQ(m.HorseRanks[1].b[3][0] + m.HorseRanks[2].b[3][0], 4);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+// A release over another window that covers the start-list window (here the
+// leg pop-up of leg 1, which stands over legs 2 and 3) is outside the window:
+// only the press's toggle remains.
+TEST_F(DataWindowTest, RankDragReleasedOverAPopupIsNoDrop) {
+    w->open();
+    paste("chrome_popular.txt");
+    click("Kavd1");
+    ToolWindow* popup = windows->get(QStringLiteral("F11"));
+    ASSERT_TRUE(popup->isVisible());
+    const int src = m.DisplayOrder[1][1], dst = m.DisplayOrder[2][3];
+    RankBox* box = find<RankBox>(QStringLiteral("R11%1").arg(src, 2, 10, QLatin1Char('0')));
+    QLabel* target = label(QStringLiteral("P2%1").arg(dst));
+    const QPoint g = target->mapToGlobal(target->rect().center());
+    ASSERT_TRUE(popup->frameGeometry().contains(g));
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, box->mapFromGlobal(g));
+    EXPECT_EQ(m.HorseRanks[1].b[0][src], 1);
+    for (int leg = 1; leg <= 2; ++leg)
+        for (int row = 1; row <= 3; ++row)
+            if (leg != 1 || row != 1) EXPECT_EQ(m.HorseRanks[leg].b[0][m.DisplayOrder[leg][row]], 0) << leg << "/" << row;
+}
