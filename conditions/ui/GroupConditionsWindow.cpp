@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,7 +151,10 @@ void GroupConditionsWindow::repaintFromModel() {
 }
 
 bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // Only focus moving to another control leaves the edit; switching to
+    // another window (or a pop-up) does not, and so neither checks nor recounts.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit && edit->property("group").isValid()) {
             const int g = edit->property("group").toInt();

@@ -276,15 +276,29 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     EXPECT_FALSE(box("CB21")->isEnabled());
     EXPECT_TRUE(box("CB21")->isChecked());
 
+    unsigned long recounts = 0;
+    QObject::connect(&m, &Model::changed, group, [&](unsigned c) { recounts += (c & Model::Ranks) ? 1 : 0; });
     auto* high = control<QLineEdit>("E1H", group);
     high->selectAll();
     QTest::keyClicks(high, QStringLiteral("150"));
     EXPECT_EQ(m.GroupConditionBounds[1].high, 100);
     EXPECT_EQ(high->text(), "150");
+    // Going over to another window does not leave the edit: no notice, no recount.
+    const unsigned long recountsBefore = recounts;
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(high, &away);
+    EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+    EXPECT_EQ(high->text(), "150");
+    EXPECT_EQ(recounts, recountsBefore);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(high, &out);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(high->text(), "100");
+    EXPECT_EQ(recounts, recountsBefore);
+    // Leaving it with its plain stored value recounts.
+    QApplication::sendEvent(high, &out);
+    EXPECT_EQ(recounts, recountsBefore + 1);
+    EXPECT_EQ(dialogs.texts(Kind::Notice).size(), 1);
 
     auto* low = control<QLineEdit>("E3L", group);
     low->selectAll();
