@@ -29,7 +29,7 @@ AbcdConditionPanel::AbcdConditionPanel(ToolWindow& window) : QObject(&window), w
     scroll_->setObjectName(QStringLiteral("RullistV"));
     scroll_->setGeometry(143, 412, 300, 17);
     scroll_->setRange(1, 97);
-    scroll_->setPageStep(0);
+    scroll_->setPageStep(1);  // a press in the trough steps one condition, as the arrows do
     scroll_->setSingleStep(1);
     scroll_->setValue(1);
     connect(scroll_, &QScrollBar::valueChanged, this, [this] { repaint(); });

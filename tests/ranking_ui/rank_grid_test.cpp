@@ -186,6 +186,11 @@ TEST_F(MainRankTest, AbcdListClicksAndButtons) {
     for (int leg = 1; leg <= 7; ++leg) press(cell(leg, 1, 1));
     press(cell(1, 2, 2));
     auto* list = find<QTableWidget>("ABClista");
+    // Each press released again, so that no button stays down for later tests.
+    auto pressList = [list](Qt::MouseButton button, QPoint at) {
+        QTest::mousePress(list->viewport(), button, {}, at);
+        QTest::mouseRelease(list->viewport(), button, {}, at);
+    };
     EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "A  B  C  D");
     EXPECT_EQ(list->item(0, 0)->text(), "7  0  0  0");
     EXPECT_EQ(list->item(1, 0)->text(), "6  1  0  0");
@@ -194,14 +199,14 @@ TEST_F(MainRankTest, AbcdListClicksAndButtons) {
     EXPECT_EQ(list->item(2, 0)->text(), "");
 
     const QRect second = list->visualItemRect(list->item(1, 2));
-    QTest::mousePress(list->viewport(), Qt::RightButton, {}, second.center());
+    pressList(Qt::RightButton, second.center());
     EXPECT_EQ(list->item(1, 2)->text(), "  Nej ");
     EXPECT_EQ(text("NejPanel"), "1 Nej");
     EXPECT_EQ(text("Lantalraderutan"), "1");
     const QRect empty = list->visualItemRect(list->item(5, 1));
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, empty.center());
+    pressList(Qt::LeftButton, empty.center());
     const QRect last = list->visualItemRect(list->item(0, 2));
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(last.right() + 5, last.center().y()));  // beside the columns
+    pressList(Qt::LeftButton, QPoint(last.right() + 5, last.center().y()));  // beside the columns
     EXPECT_EQ(text("NejPanel"), "1 Nej");
     EXPECT_EQ(list->item(0, 2)->text(), "100 %");
 
@@ -229,6 +234,12 @@ TEST_F(MainRankTest, AbcdConditionPanel) {
     EXPECT_EQ(label("V40")->geometry(), QRect(203 + 228, 448 + 98, 13, 14));
 
     auto* scroll = find<QScrollBar>("RullistV");
+    // A press in the trough beside the thumb steps one condition.
+    const QPoint trough(scroll->width() - 30, scroll->height() / 2);
+    QTest::mousePress(scroll, Qt::LeftButton, {}, trough);
+    QTest::mouseRelease(scroll, Qt::LeftButton, {}, trough);
+    EXPECT_EQ(scroll->value(), 2);
+    EXPECT_EQ(text("Vnr1"), "2");
     scroll->setValue(97);
     EXPECT_EQ(text("Vnr1"), "97");
     EXPECT_EQ(text("Vnr4"), "100");
