@@ -121,6 +121,8 @@ struct Reader {
                 ++h;
                 r = advanceUntil(lines, r, end, hasPercent);
                 if (r >= end) break;
+                // A page that ends before this horse's odds line keeps only the whole horses above.
+                if (r + 4 >= n) break;
                 o.HorseNames[leg][h] = QString::number(h) + QLatin1Char(' ') + lines[r - 3];
                 o.HorsePresent[leg][h] = 1;
                 o.DriverNames[leg][h] = lines[r - 2];

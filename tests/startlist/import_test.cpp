@@ -219,6 +219,36 @@ TEST(BoundedReading, PageBreakingOffMidLegKeepsCompleteHorses) {
     }
 }
 
+// A page that ends inside a horse's block (its odds line missing) does not
+// store that horse with made-up odds: only whole horses are kept.
+TEST(BoundedReading, HorseCutBeforeItsOddsLineIsNotKept) {
+    struct Case {
+        const char* file;
+        const char* heading;
+        int linesAfterShare;  // the share line and this many more stay; the odds line would be the next
+    };
+    for (const Case& c : {Case{"firefox.txt", "Avdelning 3", 3}, Case{"chrome_popular.txt", "Avdelning 3,", 1}}) {
+        QStringList l = fixtureLines(c.file);
+        const Expected e = readExpected(QString::fromLatin1(c.file));
+        const int leg3 = indexOf(l, QString::fromLatin1(c.heading));
+        int shares = 0, share = leg3 + 16;
+        for (; share < l.size(); ++share)
+            if (l[share].contains(QLatin1Char('%')) && !l[share].startsWith(QLatin1String("Vinst")) && ++shares == 4) break;
+        l = l.mid(0, share + 1 + c.linesAfterShare);
+        QStringList padded{QStringLiteral("ATG")};
+        while (padded.size() + l.size() - 1 < 1300) padded << QStringLiteral("Reklam");
+        const PageParseResult r = ParsePastedGamePage(joinLines(padded + l.mid(1)));
+        ASSERT_TRUE(r.ok) << c.file;
+        for (int h = 1; h <= 3; ++h) {
+            EXPECT_EQ(r.list.HorsePresent[3][h], 1) << c.file << h;
+            EXPECT_EQ(r.list.OddsValues[3][h], e.horses.at({3, h}).oddsValue) << c.file << h;
+        }
+        EXPECT_EQ(r.list.HorsePresent[3][4], 0) << c.file;
+        EXPECT_TRUE(r.list.HorseNames[3][4].isEmpty()) << c.file;
+        EXPECT_EQ(r.list.OddsValues[3][4], 0) << c.file;
+    }
+}
+
 TEST(BoundedReading, NoLegStoresMoreThanFifteenHorses) {
     QStringList l = fixtureLines("chrome_popular.txt");
     // Leg 2 already lists 15 horses; two more blocks before its closing lines.
