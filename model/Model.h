@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/AbcdTables.h"
@@ -103,6 +104,11 @@ public:
     // Messages, questions and file dialogs go through this one interface.
     UserDialogs& dialogs() const;
     void setDialogs(UserDialogs* d) { dialogs_ = d; }
+
+    // Runs a long build. The main window installs a runner that shows the
+    // busy signs and turns a left press into a cancel; without one it just runs.
+    std::function<void(const std::function<void()>&)> busyRunner;
+    void runBusy(const std::function<void()>& work) { busyRunner ? busyRunner(work) : work(); }
 
     // ---- Rank marks and the last click
     Arr<LegRankBlock, 8> HorseRanks{};

@@ -25,7 +25,7 @@ void BuildSystem(Model& m) {
     Model::Batch batch(m);
     if (m.VlkstartnrJA || m.VlkvinstchJA || m.Vlkovrigt || m.CBUtdelning) {
         m.PlainCountUsed = 0;
-        BuildSystemWithRowConditions(m);
+        m.runBusy([&m] { BuildSystemWithRowConditions(m); });
     } else {
         m.PlainCountUsed = 1;
         BuildSystemFromAbcdTable(m);

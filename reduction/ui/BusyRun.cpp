@@ -103,9 +103,11 @@ BusyRun::BusyRun(QWidget* mainWindow, Model& m)
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     showSigns(true);
+    ++depth_;
 }
 
 BusyRun::~BusyRun() {
+    --depth_;
     qApp->removeEventFilter(this);
     QApplication::restoreOverrideCursor();
     showSigns(false);

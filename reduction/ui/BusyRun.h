@@ -27,6 +27,8 @@ public:
     // and then, and says whether the user pressed the left button.
     bool poll(int acceptedRows);
     bool cancelled() const { return cancelled_; }
+    // Whether a run is under way (an inner command then runs inside it).
+    static bool active() { return depth_ > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,4 +43,5 @@ private:
     bool repainted_ = false;
     bool cancelled_ = false;
     ScopedBuildProgress hook_;
+    static inline int depth_ = 0;
 };

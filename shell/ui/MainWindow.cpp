@@ -19,6 +19,11 @@
 #include <QUrl>
 
 MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(744, 576)) {
+    // A fixed border with a minimise box and a system menu; on a small screen
+    // the window is smaller and scrolls, but it never grows past its design.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setMaximumSize(size());
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xD8));
     client()->setPalette(pal);
@@ -47,12 +52,15 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
 
     // Long builds run under the busy signs, cancelled by a left press anywhere.
     model().busyRunner = [this](const std::function<void()>& work) {
+        if (BusyRun::active()) return work();
         BusyRun run(this, model());
         work();
     };
 
     connect(&model(), &Model::changed, this, [this](unsigned) { refreshLabels(); });
 }
+
+MainWindow::~MainWindow() { model().busyRunner = nullptr; }
 
 QLabel* MainWindow::addLabel(const QString& name, const QString& text, int left, int top, int width, int height) {
     auto* l = new QLabel(text, client());

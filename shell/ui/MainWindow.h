@@ -12,6 +12,7 @@ class MainWindow : public ToolWindow {
     Q_OBJECT
 public:
     MainWindow(AppContext& ctx, const WindowSpec& spec);
+    ~MainWindow() override;
 
     void formCreate() override;
 

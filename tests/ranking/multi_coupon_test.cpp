@@ -156,14 +156,6 @@ void expectSameAsLiteral(const Model& m, const LiteralSystem& lit, const std::st
     ASSERT_EQ(m.SystemShareValid == 1, lit.shareValid) << what;
 }
 
-void markLegs(Model& m, const std::array<const char*, 8>& legs) {
-    for (int leg = 1; leg <= 7; ++leg) {
-        const char* s = legs[leg];
-        for (int h = 1; s[h - 1] != '\0'; ++h)
-            if (s[h - 1] != '-') rankClick(m, leg, s[h - 1] - 'A' + 1, h);
-    }
-}
-
 TEST(MultiCoupon, OneCouponWithABInTheLastLeg) {
     auto m = makeModel();
     markLegs(*m, {"", "AA", "AA", "AA", "AA", "AA", "AA", "ABB"});

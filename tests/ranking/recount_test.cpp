@@ -8,16 +8,6 @@
 
 namespace {
 
-// Ranks per leg as letters, e.g. "AAB" gives horses 1, 2 rank A and 3 rank B;
-// "-" skips a horse.
-void markLegs(Model& m, const std::array<const char*, 8>& legs) {
-    for (int leg = 1; leg <= 7; ++leg) {
-        const char* s = legs[leg];
-        for (int h = 1; s[h - 1] != '\0'; ++h)
-            if (s[h - 1] != '-') rankClick(m, leg, s[h - 1] - 'A' + 1, h);
-    }
-}
-
 int64_t sumCombinationRows(const Model& m) {
     int64_t s = 0;
     for (int i = 1; i <= 16384; ++i) s += m.CombinationRows[i];
@@ -166,6 +156,66 @@ TEST(RankRecount, ClassTextsMatchTheCombinationClasses) {
         const QString expected = QStringLiteral("%1  %2  %3  %4").arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4]);
         ASSERT_EQ(m->AbcdClassLabels[m->Combinations.at(AbcdCombinationTable::Class, i)], expected) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The share column of one class through the real list refresh: the seven
+// combinations of "6  1  0  0" get the given rows, the first `removed` of them
+// fail the winner counts.
+TEST(RankRecount, ShareTextsRoundHalfToEven) {
+    struct Case { std::array<int, 7> rows; int removed; QString text; };
+    const Case cases[] = {
+        {{2, 1, 1, 1, 1, 1, 1}, 0, "100 %"},
+        {{1, 2, 1, 1, 1, 1, 1}, 1, " 88 %"},   // 7 of 8: 87.5 goes to the even 88
+        {{1, 1, 1, 2, 1, 1, 1}, 3, " 62 %"},   // 5 of 8: 62.5 goes to the even 62
+        {{1, 250, 1, 1, 1, 1, 1}, 1, "100 %"}, // 255 of 256
+        {{14, 1, 1, 1, 1, 1, 1}, 6, "  5 %"},  // 1 of 20
+        {{1, 1, 1, 1, 1, 1, 1}, 7, "  0 %"},
+    };
+    for (const Case& c : cases) {
+        auto m = makeModel();
+        AbcdCombinationTable& t = m->Combinations;
+        int k = 0, total = 0;
+        for (int i = 1; i <= 16384; ++i) {
+            if (t.at(AbcdCombinationTable::Class, i) != 2) continue;
+            t.at(AbcdCombinationTable::HasRows, i) = 1;
+            m->CombinationRows[i] = c.rows[k];
+            if (k < c.removed) t.at(AbcdCombinationTable::WinnerCountsOk, i) = 0;
+            total += c.rows[k++];
+        }
+        ASSERT_EQ(k, 7);
+        m->AbcdClassRows[2] = total;
+        m->FullSystemRows = total;
+        RecountRemainingRows(*m, true);
+        EXPECT_EQ(m->AbcListRowClass[1], 2);
+        EXPECT_EQ(m->AbcListCells[1][0], "6  1  0  0");
+        EXPECT_EQ(m->AbcListCells[1][2], c.text) << c.text.toStdString();
+        EXPECT_TRUE(m->AbcListCells[2][0].isEmpty());
+    }
+}
+
+// Forbidding "0" of D removes every combination without a D leg.
+TEST(WinnerCounts, ForbiddingNoDWinnerEmptiesTheClassesWithoutD) {
+    auto m = makeModel();
+    markLegs(*m, {"", "AD", "BD", "CD", "AD", "AB", "AD", "AD"});
+    ToggleWinnerCount(*m, 4, 0);
+    int listed = 0;
+    for (int r = 1; r <= 120 && !m->AbcListCells[r][0].isEmpty(); ++r, ++listed) {
+        const QString& label = m->AbcListCells[r][0];
+        const bool noD = label.endsWith(QLatin1Char('0'));
+        EXPECT_EQ(m->AbcListCells[r][2], noD ? QString("  0 %") : QString("100 %")) << label.toStdString();
+    }
+    EXPECT_GT(listed, 10);
+    int64_t withD = 0;
+    for (int i = 1; i <= 16384; ++i) {
+        bool anyD = false;
+        for (int leg = 1; leg <= 7; ++leg) anyD = anyD || m->Combinations.at(leg, i) == 4;
+        if (anyD) withD += m->CombinationRows[i];
+    }
+    EXPECT_EQ(m->RemainingRows, withD);
 }
 
 }  // namespace

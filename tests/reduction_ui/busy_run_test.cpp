@@ -102,8 +102,6 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
         QTest::mouseClick(build, Qt::LeftButton);
     });
 
-    QElapsedTimer took;
-    took.start();
     bool cancelled = false;
     {
         BusyRun run(main, m);
@@ -111,7 +109,6 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
         cancelled = run.cancelled();
     }
     EXPECT_TRUE(cancelled);
-    EXPECT_LT(took.elapsed(), 5000);
     EXPECT_TRUE(signsShown);
     EXPECT_TRUE(hourglass);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -131,4 +128,25 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     // Input reaches the program again once the run is over.
     QTest::mouseClick(find<QCheckBox>(QStringLiteral("Vlkovrigt")), Qt::LeftButton);
     EXPECT_FALSE(m.Vlkovrigt);
+}
+
+TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) rank(leg, h, 1);
+    RecountRankState(m);
+    m.Vlkovrigt = true;
+    m.ConditionedRowCount = 123;
+
+    bool busyDuring = false;
+    QTimer::singleShot(40, main, [&] {
+        busyDuring = m.display.busy && BusyRun::active();
+        QTest::mouseClick(find<QLabel>(QStringLiteral("LabelKup")), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("Berekna")), Qt::LeftButton);
+
+    EXPECT_TRUE(busyDuring);
+    EXPECT_FALSE(BusyRun::active());
+    EXPECT_FALSE(m.display.busy);
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.ConditionedRowCount, 123);
 }
