@@ -137,7 +137,7 @@ bool LoadOwnOrderFile(Model& m, QString* rememberedPath) {
 }
 
 PointsReadResult ReadPointsFile(Model& m, QString* rememberedPath) {
-    const QString chosen = m.dialogs().openFileName({QStringLiteral("Hämta poäng"), QStringLiteral("Poäng (*.str)"),
+    const QString chosen = m.dialogs().openFileName({QStringLiteral("Hämta poäng"), QStringLiteral("Poäng(*.str)"),
                                                      QStringLiteral("str"), QString(), rememberedPath ? *rememberedPath : QString()});
     if (chosen.isEmpty()) return PointsReadResult::Cancelled;
     const QString path = startlist::withExtension(chosen, QStringLiteral(".str"));

@@ -49,6 +49,7 @@ TEST_F(StartListFiles, OwnOrderRoundTripAndFixture) {
     const auto saved = m.DisplayOrder;
     dialogs.files.push_back(path(QStringLiteral("mitt")));
     SaveOwnOrderFile(m);
+    EXPECT_EQ(dialogs.fileRequests.back().filter, QStringLiteral("Egen ordning (*.odg)"));
     const QByteArray bytes = readBytes(path(QStringLiteral("mitt.odg")));
     EXPECT_EQ(bytes.count("\r\n"), 105);
     EXPECT_TRUE(bytes.startsWith(QByteArray::number(saved[1][1]) + "\r\n"));
@@ -123,6 +124,7 @@ TEST_F(StartListFiles, PointsAreReadWholeOrNotAtAll) {
     // Cancelled: nothing, and the points are not claimed present.
     EXPECT_EQ(ReadPointsFile(m), PointsReadResult::Cancelled);
     EXPECT_EQ(m.PointsPresent, 0);
+    EXPECT_EQ(dialogs.fileRequests.back().filter, QStringLiteral("Poäng(*.str)"));
 
     dialogs.files.push_back(path(QStringLiteral("saknas")));
     EXPECT_EQ(ReadPointsFile(m), PointsReadResult::Missing);
