@@ -432,3 +432,29 @@ TEST(SystemBuild, CommandsAskAndRefuseAsTheyShould) {
 }
 
 }  // namespace
+
+namespace {
+
+// The letter-set codes a merge yields, both ways round.
+TEST(MultiCoupon, MergedCodesFollowTheCodeTable) {
+    struct Case { int a, b, merged; };
+    const Case cases[] = {
+        {1, 2, 5},   {1, 3, 6},   {1, 4, 7},   {2, 3, 8},   {2, 4, 9},   {3, 4, 10},  {5, 3, 11},  {5, 4, 12},
+        {5, 10, 15}, {6, 2, 11},  {6, 4, 13},  {6, 9, 15},  {7, 2, 12},  {7, 3, 13},  {7, 8, 15},  {1, 8, 11},
+        {1, 9, 12},  {1, 10, 13}, {1, 14, 15}, {2, 6, 11},  {2, 7, 12},  {2, 10, 14}, {2, 13, 15}, {3, 5, 11},
+        {3, 7, 13},  {3, 9, 14},  {3, 12, 15}, {4, 5, 12},  {4, 6, 13},  {4, 8, 14},  {4, 11, 15}, {8, 4, 14},
+        {8, 7, 15},  {9, 3, 14},  {9, 6, 15},  {10, 5, 15}, {11, 4, 15}, {12, 3, 15}, {13, 2, 15}, {14, 1, 15},
+    };
+    for (const Case& c : cases)
+        for (const auto& [first, second] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+            multicoupon::Coupon x{}, y{};
+            for (int pos = 1; pos <= 6; ++pos) x[pos] = y[pos] = 1;  // A
+            x[7] = static_cast<uint8_t>(abcd::codeToMask(first));
+            y[7] = static_cast<uint8_t>(abcd::codeToMask(second));
+            const auto out = multicoupon::mergeCoupons({x, y});
+            ASSERT_EQ(out.size(), 1u) << first << " " << second;
+            EXPECT_EQ(abcd::maskToCode(out[0][7]), c.merged) << first << " " << second;
+        }
+}
+
+}  // namespace
