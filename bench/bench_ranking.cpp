@@ -93,6 +93,24 @@ void BM_BuildManyCoupons(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildManyCoupons)->Unit(benchmark::kMillisecond);
 
+// An odd number of A legs and even numbers of B, C and D legs: patterns that
+// differ in one leg never both pass, so nothing merges and some two thousand
+// coupons of unequal rows go through the ordering.
+void BM_BuildNothingMerges(benchmark::State& state) {
+    auto m = makeModel();
+    for (int leg = 1; leg <= 7; ++leg) {
+        int h = 1;
+        for (int g = 1; g <= 4; ++g)
+            for (int n = 0; n < 1 + (leg + g) % 3 && h <= 15; ++n) rank(*m, leg, g, h++);
+    }
+    for (int k = 0; k <= 7; k += 2) ToggleWinnerCount(*m, 1, k);
+    for (int g = 2; g <= 4; ++g)
+        for (int k = 1; k <= 7; k += 2) ToggleWinnerCount(*m, g, k);
+    for (auto _ : state) BuildSystemFromAbcdTable(*m);
+    state.counters["coupons"] = m->AbcdCouponCount;
+}
+BENCHMARK(BM_BuildNothingMerges)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
