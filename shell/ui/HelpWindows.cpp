@@ -67,10 +67,18 @@ void paintBackground(QWidget* w, uint32_t bgr) {
 
 constexpr int kButtonBand = 36;  // room for the buttons along the bottom
 
+// A fixed border with a close box and no minimise or maximise box.
+void fixedFrame(QWidget* w) {
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                      Qt::MSWindowsFixedSizeDialogHint);
+    w->setFixedSize(w->size());
+}
+
 }  // namespace
 
 HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, layoutOf(spec.objectName).client) {
     const HelpLayout& l = layoutOf(spec.objectName);
+    fixedFrame(this);
     paintBackground(client(), l.background);
     if (l.box != Box::None) {
         text_ = new QPlainTextEdit(client());
@@ -195,6 +203,7 @@ void ListOffsetsWindow::formActivate() {
 }
 
 AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(335, 234)) {
+    fixedFrame(this);
     paintBackground(client(), colours::clWhite);
     auto* panel = new QFrame(client());
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -223,6 +232,7 @@ AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
 void AboutWindow::formCreate() { client()->findChild<QLabel*>(QStringLiteral("Label5"))->setText(model().VersionText); }
 
 MarkingHelpWindow::MarkingHelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(441, 223)) {
+    fixedFrame(this);
     paintBackground(client(), colours::clWhite);
     const QStringList lines = helptexts::markingLines();
     for (int i = 0; i < lines.size(); ++i) {

@@ -175,3 +175,27 @@ TEST_F(WindowSetTest, NoticeWithTheVersionLaterInTheTextIsNotShown) {
     EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
     EXPECT_EQ(m.VersionCheckCount, 1);
 }
+
+TEST_F(WindowSetTest, HelpWindowsHaveAFixedFrameWithACloseBoxOnly) {
+    WindowSet windows(m);
+    windows.createAll();
+    struct Case { const char* name; QSize client; };
+    const Case cases[] = {{"Information", {461, 452}}, {"InfoR", {498, 354}},        {"Infodiv", {412, 202}},
+                          {"InfoABCD", {443, 202}},    {"Infolistlege", {466, 387}}, {"AboutC", {335, 234}},
+                          {"Infografik", {475, 294}},  {"InfoChans", {491, 470}},    {"Rettningsinfo", {417, 427}},
+                          {"Reservinfo", {426, 460}},  {"txtInfo", {411, 303}},      {"Markeraflerah", {441, 223}},
+                          {"InfoOmHemtning", {665, 436}}, {"Infostartnr", {427, 371}}, {"InfoUtoka", {442, 265}},
+                          {"Reducinfo", {429, 370}},   {"Infoutdelning", {518, 457}}};
+    for (const Case& c : cases) {
+        ToolWindow* w = windows.get(QString::fromLatin1(c.name));
+        EXPECT_EQ(w->client()->size(), c.client) << c.name;
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << c.name;
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f & Qt::WindowCloseButtonHint) << c.name;
+        EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.name;
+    }
+    ToolWindow* main = windows.mainWindow();
+    EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(main->maximumSize(), QSize(744, 576));
+}
