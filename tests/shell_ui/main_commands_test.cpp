@@ -303,6 +303,16 @@ TEST_F(MainCommandsTest, ListOffsetsTakeOnlyValuesFrom1To200AndAreSaved) {
     m.StartListWindowTopOffset = 33;
     w->open();  // activation fills the edits again
     EXPECT_EQ(height->text(), "33");
+
+    // A folder that cannot be written: the notice, and the values stay.
+    writeBytes(data.base() + "/blocker", "not a folder");
+    m.DataFolder = data.base() + "/blocker/";
+    dialogs.clear();
+    QTest::mouseClick(w->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Ställ in admin.rättigheter först."});
+    EXPECT_EQ(m.StartListWindowTopOffset, 33);
+    EXPECT_EQ(m.StartListWindowLeftOffset, 150);
+    EXPECT_TRUE(w->isVisible());
 }
 
 namespace {
