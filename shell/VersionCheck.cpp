@@ -32,6 +32,10 @@ void VersionChecker::start(const QUrl& url) {
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Quorel/20.2"));
     QNetworkReply* reply = nam_->get(req);
+    // A notice is a few lines: a reply far larger is not one, and is not kept in memory.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > version::kMaxNoticeBytes || total > version::kMaxNoticeBytes) reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReply(reply); });
 }
 
@@ -42,7 +46,11 @@ void VersionChecker::onReply(QNetworkReply* reply) {
         emit finished(false, {});
         return;
     }
-    const QByteArray body = reply->read(version::kMaxNoticeBytes);
+    if (reply->bytesAvailable() > version::kMaxNoticeBytes) {
+        emit finished(false, {});
+        return;
+    }
+    const QByteArray body = reply->readAll();
     // Decode as the response declares; UTF-8 when it declares nothing usable.
     QString charset;
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();

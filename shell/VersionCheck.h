@@ -29,7 +29,8 @@ public:
     void start(const QUrl& url);
 
 signals:
-    // ok false on any failure (no connection, time-out, verification, HTTP error).
+    // ok false on any failure (no connection, time-out, verification, HTTP
+    // error, a reply larger than a notice can be).
     void finished(bool ok, const QString& text);
 
 private:

@@ -96,6 +96,19 @@ TEST(VersionChecker, FailsOnHttpErrorRefusedConnectionAndForeignScheme) {
     EXPECT_FALSE(fetch(QUrl("file:///etc/hostname")).first);
 }
 
+TEST(VersionChecker, AReplyFarLargerThanANoticeFails) {
+    const QByteArray big(version::kMaxNoticeBytes + 1, 'x');
+    LocalServer declared("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(big.size()) +
+                         "\r\nConnection: close\r\n\r\n" + big);
+    EXPECT_FALSE(fetch(declared.url()).first);
+    LocalServer undeclared("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big);
+    EXPECT_FALSE(fetch(undeclared.url()).first);
+    LocalServer justFits("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + QByteArray(version::kMaxNoticeBytes, 'y'));
+    const auto [ok, text] = fetch(justFits.url());
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(text.size(), version::kMaxNoticeBytes);
+}
+
 TEST(VersionChecker, RejectsAServerWhoseCertificateIsNotTrusted) {
     if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
     QFile certFile(fixturePath("shell/selfsigned-127.0.0.1.crt"));
