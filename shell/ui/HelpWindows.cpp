@@ -88,6 +88,7 @@ HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
         // The texts wrap at the box's edge whatever font the system substitutes.
         text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        if (qstrcmp(spec.objectName, "InfoOmHemtning") == 0) text_->setFrameShape(QFrame::NoFrame);
         if (!l.platformFont) {
             QFont f(QStringLiteral("Arial"));
             f.setPixelSize(13);

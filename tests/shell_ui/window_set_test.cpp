@@ -1,4 +1,5 @@
 #include "model/Model.h"
+#include "shell/ui/HelpWindows.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "shell/VersionCheck.h"
@@ -7,6 +8,7 @@
 #include "TestEnv.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -194,6 +196,10 @@ TEST_F(WindowSetTest, HelpWindowsHaveAFixedFrameWithACloseBoxOnly) {
         EXPECT_TRUE(f & Qt::WindowCloseButtonHint) << c.name;
         EXPECT_FALSE(f & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.name;
     }
+    // The one borderless text box.
+    for (const Case& c : cases)
+        if (auto* help = windows.as<HelpWindow>(QString::fromLatin1(c.name)); help && help->textBox())
+            EXPECT_EQ(help->textBox()->frameShape() == QFrame::NoFrame, qstrcmp(c.name, "InfoOmHemtning") == 0) << c.name;
     ToolWindow* main = windows.mainWindow();
     EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
