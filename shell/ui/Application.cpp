@@ -7,8 +7,11 @@
 
 QuorelApplication::QuorelApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kApplicationTitle);
-    // The windows are laid out in pixels for a small 8-point sans-serif font.
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The windows are laid out in pixels for a small 8-point sans-serif font;
+    // Liberation Sans has the narrow metrics that layout assumes, DejaVu Sans
+    // stands in where it is missing.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     setFont(font);
 }
