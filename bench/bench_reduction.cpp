@@ -7,6 +7,7 @@
 #include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
+#include "tests/support/RankMarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,13 +18,6 @@
 #include <set>
 
 namespace {
-
-void setRank(Model& m, int leg, int h, int r) {
-    auto& b = m.HorseRanks[leg].b;
-    b[0][h] = static_cast<uint8_t>(r);
-    b[r][h] = 1;
-    ++b[r][0];
-}
 
 void allPlanesOpen(Model& m) {
     for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
@@ -42,7 +36,7 @@ void realisticSystem(Model& m) {
     std::mt19937 rng(75);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) setRank(m, leg, h, h <= 4 ? 1 : h <= 8 ? 2 : h <= 12 ? 3 : 4);
+        for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, h <= 4 ? 1 : h <= 8 ? 2 : h <= 12 ? 3 : 4);
     allPlanesOpen(m);
     m.VlkstartnrJA = m.VlkvinstchJA = m.Vlkovrigt = m.CBUtdelning = true;
 
@@ -198,7 +192,7 @@ void BM_MillionRowsBuilt(benchmark::State& state) {
     Model m;
     m.GameType = QStringLiteral("v75");
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= (leg == 1 ? 1 : 10); ++h) setRank(m, leg, h, 1 + (h - 1) % 4);
+        for (int h = 1; h <= (leg == 1 ? 1 : 10); ++h) setHorseRank(m, leg, h, 1 + (h - 1) % 4);
     allPlanesOpen(m);
     m.Vlkovrigt = true;
     for (auto _ : state) {

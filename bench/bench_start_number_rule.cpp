@@ -4,6 +4,7 @@
 #include "conditions/StartNumberConditions.h"
 #include "conditions/StartNumberRowRule.h"
 #include "model/Model.h"
+#include "tests/support/RankMarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +17,7 @@ namespace {
 void setUp(Model& m, int conditions, bool groups) {
     std::mt19937 rng(7);
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) {
-            m.HorseRanks[leg].b[0][h] = 1;
-            m.HorseRanks[leg].b[1][h] = 1;
-        }
+        for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
     for (int c = 1; c <= conditions; ++c) {
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 15; ++h)

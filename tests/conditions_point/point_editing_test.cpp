@@ -3,13 +3,12 @@
 #include "conditions/PointFillTools.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void rank(Model& m, int leg, int h, int r) { m.HorseRanks[leg].b[0][h] = static_cast<uint8_t>(r); }
 
 void fakeBuiltSystem(Model& m) {
     m.display.LabelRadantal = "300";
@@ -22,13 +21,13 @@ TEST(PointConditions, LegBoundsFollowRankedHorsesOnly) {
     Model m;
     m.CurrentPointCondition = 6;
     auto& p = m.PointConditionPoints[6];
-    rank(m, 1, 1, 1), rank(m, 1, 2, 2), rank(m, 1, 3, 4);
+    setHorseRank(m, 1, 1, 1), setHorseRank(m, 1, 2, 2), setHorseRank(m, 1, 3, 4);
     p[1][1] = 0, p[1][2] = 20, p[1][3] = 50, p[1][4] = 90;  // 90 is unranked
-    rank(m, 2, 5, 1);
+    setHorseRank(m, 2, 5, 1);
     p[2][5] = 7;
-    rank(m, 4, 2, 3);
+    setHorseRank(m, 4, 2, 3);
     p[4][2] = 3;
-    rank(m, 5, 1, 1);  // ranked without points: contributes 0, not listed
+    setHorseRank(m, 5, 1, 1);  // ranked without points: contributes 0, not listed
     p[6][1] = 80;      // no ranked horse in leg 6
     const PointLegBounds b = ComputePointLegBounds(m);
     EXPECT_EQ(b.highest, 50 + 7 + 3);
@@ -42,8 +41,8 @@ TEST(PointConditions, LegBoundsFollowRankedHorsesOnly) {
 TEST(PointConditions, CellColoursByRankAndValue) {
     Model m;
     m.PointConditionFormColor = 0x123456;
-    rank(m, 3, 4, 2);
-    rank(m, 3, 5, 4);
+    setHorseRank(m, 3, 4, 2);
+    setHorseRank(m, 3, 5, 4);
     EXPECT_EQ(PointCellColour(m, 3, 4, 0), colours::clWhite);
     EXPECT_EQ(PointCellColour(m, 3, 4, 1), colours::clYellow);
     EXPECT_EQ(PointCellColour(m, 3, 5, 60), colours::clSilver);
@@ -189,14 +188,14 @@ TEST(PointFillTools, ScaleTo100AndUndo) {
     m.CurrentPointCondition = 4;
     m.PointConditionComment[4] = "gammal";
     auto& p = m.PointConditionPoints[4];
-    rank(m, 1, 1, 1), rank(m, 1, 2, 2), rank(m, 1, 3, 3);
+    setHorseRank(m, 1, 1, 1), setHorseRank(m, 1, 2, 2), setHorseRank(m, 1, 3, 3);
     p[1][1] = 10, p[1][2] = 10, p[1][3] = 20, p[1][4] = 50;  // 4 unranked
-    rank(m, 2, 1, 1), rank(m, 2, 2, 1), rank(m, 2, 3, 1);
+    setHorseRank(m, 2, 1, 1), setHorseRank(m, 2, 2, 1), setHorseRank(m, 2, 3, 1);
     p[2][1] = p[2][2] = p[2][3] = 7;                          // 33 each
-    rank(m, 3, 1, 1), rank(m, 3, 2, 1);
+    setHorseRank(m, 3, 1, 1), setHorseRank(m, 3, 2, 1);
     p[3][1] = 1, p[3][2] = 7;                                 // 12.5 -> 12, 87.5 -> 88
     p[4][9] = 30;                                             // no ranked horse: 0
-    rank(m, 5, 1, 1);                                         // ranked, no points: stays 0
+    setHorseRank(m, 5, 1, 1);                                         // ranked, no points: stays 0
     EXPECT_FALSE(PointUndoAvailable(m));
 
     ScalePointsTo100(m);

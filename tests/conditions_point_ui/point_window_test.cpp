@@ -3,6 +3,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "shell/ui/WindowSet.h"
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 
 #include <QCheckBox>
@@ -53,7 +54,7 @@ struct PointWindow : ::testing::Test {
     QColor cellColour(int leg, int h) const { return cell(leg, h)->palette().color(QPalette::Base); }
     void scrollTo(int c) { get<QScrollBar>("ScrollBar1")->setValue(c); }
     void rank(int leg, int h, int r) {
-        m.HorseRanks[leg].b[0][h] = static_cast<uint8_t>(r);
+        setHorseRank(m, leg, h, r);
         m.notify(Model::Ranks);
     }
     void fakeBuild() {

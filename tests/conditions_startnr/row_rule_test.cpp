@@ -4,6 +4,7 @@
 #include "conditions/StartNumberRowRule.h"
 #include "conditions/StartNumberConditions.h"
 #include "model/Model.h"
+#include "RankMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,10 @@
 
 namespace {
 
-void rank(Model& m, int leg, int h, int r = 1) {
-    m.HorseRanks[leg].b[0][h] = static_cast<uint8_t>(r);
-    m.HorseRanks[leg].b[r][h] = 1;
-    ++m.HorseRanks[leg].b[r][0];
-}
-
 // Ranks start numbers 1..n in every leg.
 void rankAll(Model& m, int n) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= n; ++h) rank(m, leg, h, 1 + (h - 1) % 4);
+        for (int h = 1; h <= n; ++h) setHorseRank(m, leg, h, 1 + (h - 1) % 4);
 }
 
 // Condition c marks start number h in each of the given legs; active, defined
@@ -176,7 +171,7 @@ TEST(RowRuleEquivalence, PreparedRuleAgreesWithThePlainRuleOnRandomTables) {
         Model m;
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 15; ++h)
-                if (chance(40)) rank(m, leg, h, 1 + static_cast<int>(rng() % 4));
+                if (chance(40)) setHorseRank(m, leg, h, 1 + static_cast<int>(rng() % 4));
         const int conditions = 1 + static_cast<int>(rng() % (trial % 3 == 0 ? 100 : 12));
         for (int c = 1; c <= conditions; ++c) {
             for (int leg = 1; leg <= 7; ++leg)

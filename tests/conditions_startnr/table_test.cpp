@@ -6,25 +6,19 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "ranking/RankSetter.h"
+#include "tests/support/RankMarks.h"
 #include "tests/support/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-void rank(Model& m, int leg, int h, int r) {
-    auto& b = m.HorseRanks[leg].b;
-    b[0][h] = static_cast<uint8_t>(r);
-    b[r][h] = 1;
-    ++b[r][0];
-}
-
 class Table : public ::testing::Test {
 protected:
     void SetUp() override {
         m.setDialogs(&dialogs);
         for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 4; ++h) rank(m, leg, h, h);
+            for (int h = 1; h <= 4; ++h) setHorseRank(m, leg, h, h);
     }
     const StartNumberConditionView& view() const { return m.startNumberView; }
     Model m;

@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "shell/ui/WindowSet.h"
 
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -36,11 +37,7 @@ struct StartNumberWindowTest : ::testing::Test {
         m.setDialogs(&dialogs);
         // Start numbers 1..4 ranked A..D in every leg.
         for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 4; ++h) {
-                m.HorseRanks[leg].b[0][h] = static_cast<uint8_t>(h);
-                m.HorseRanks[leg].b[h][h] = 1;
-                ++m.HorseRanks[leg].b[h][0];
-            }
+            for (int h = 1; h <= 4; ++h) setHorseRank(m, leg, h, h);
         windows = std::make_unique<WindowSet>(m);
         windows->createAll();
         win = windows->get(QStringLiteral("Radvillkor"));

@@ -299,8 +299,8 @@ TEST_F(Engine, RowsDifferingInOneLegShareACouponInTwoLegsDoNot) {
 TEST_F(Engine, AllRowsOfSeveralCombinationsMergeIntoOneCoupon) {
     // Each leg holds an A and a B horse: 128 combinations, all rows accepted.
     for (int leg = 1; leg <= 7; ++leg) {
-        setRank(m, leg, 2, 1);
-        setRank(m, leg, 5, 2);
+        setHorseRank(m, leg, 2, 1);
+        setHorseRank(m, leg, 5, 2);
     }
     recountPlanes(m);
     m.VlkvinstchJA = true;

@@ -8,20 +8,6 @@
 
 namespace enginetest {
 
-void setRank(Model& m, int leg, int h, int r) {
-    auto& b = m.HorseRanks[leg].b;
-    const int old = b[0][h];
-    if (old != 0) {
-        b[old][h] = 0;
-        --b[old][0];
-    }
-    b[0][h] = static_cast<uint8_t>(r);
-    if (r != 0) {
-        b[r][h] = 1;
-        ++b[r][0];
-    }
-}
-
 void recountPlanes(Model& m) {
     for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
         bool rows = true;
@@ -35,7 +21,7 @@ void recountPlanes(Model& m) {
 
 void markLegs(Model& m, const std::array<int, 8>& perLeg, int first) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int i = 0; i < perLeg[leg]; ++i) setRank(m, leg, first + i, 1 + i % 4);
+        for (int i = 0; i < perLeg[leg]; ++i) setHorseRank(m, leg, first + i, 1 + i % 4);
     recountPlanes(m);
 }
 
@@ -48,7 +34,7 @@ void randomSetup(Model& m, std::mt19937& rng, int maxPerLeg) {
         for (int i = 0; i < 15; ++i) numbers[i] = i + 1;
         std::shuffle(numbers.begin(), numbers.end(), rng);
         const int count = pick(1, maxPerLeg);
-        for (int i = 0; i < count; ++i) setRank(m, leg, numbers[i], pick(1, 4));
+        for (int i = 0; i < count; ++i) setHorseRank(m, leg, numbers[i], pick(1, 4));
     }
     recountPlanes(m);
     if (chance(0.3))

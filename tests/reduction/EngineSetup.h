@@ -3,6 +3,7 @@
 // and a literal, slow conditional build to compare the engine with.
 
 #include "model/Model.h"
+#include "RankMarks.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/RowConditions.h"
 
@@ -11,8 +12,6 @@
 
 namespace enginetest {
 
-// Gives start number h of leg `leg` rank r (0 clears it), keeping the counts.
-void setRank(Model& m, int leg, int h, int r);
 // Plane 9 from the marks (every leg has a horse of the combination's letter)
 // and planes 10..12 set to 1.
 void recountPlanes(Model& m);

@@ -233,8 +233,8 @@ const std::vector<RuleCase>& ruleCases() {
 // Horses 1..3 and the row's own horse ranked A in every leg.
 void rankAround(Model& m, const Row& row) {
     for (int leg = 1; leg <= 7; ++leg) {
-        for (int h = 1; h <= 3; ++h) setRank(m, leg, h, 1);
-        if (m.HorseRanks[leg].b[0][row[leg]] == 0) setRank(m, leg, row[leg], 1);
+        for (int h = 1; h <= 3; ++h) setHorseRank(m, leg, h, 1);
+        if (m.HorseRanks[leg].b[0][row[leg]] == 0) setHorseRank(m, leg, row[leg], 1);
     }
     recountPlanes(m);
     for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) m.Combinations.at(0, c) = m.Combinations.at(9, c);
@@ -365,7 +365,7 @@ TEST(RowConditions, DrawnRowVariantByTable) {
         {"excluded class 3 2 1 1",
          [](Model& m, DrawnRowSwitches& s) {
              const int ranks[] = {0, 1, 1, 1, 2, 2, 3, 4};
-             for (int leg = 1; leg <= 7; ++leg) setRank(m, leg, leg, ranks[leg]);
+             for (int leg = 1; leg <= 7; ++leg) setHorseRank(m, leg, leg, ranks[leg]);
              m.AbcdClassLabels[40] = QStringLiteral("3  2  1  1");
              m.AbcdClassExcluded[40] = 1;
              s.abcdClasses = true;
@@ -373,7 +373,7 @@ TEST(RowConditions, DrawnRowVariantByTable) {
          kPlain, false, true},
         {"winner count of B not allowed",
          [](Model& m, DrawnRowSwitches& s) {
-             setRank(m, 2, 2, 2);
+             setHorseRank(m, 2, 2, 2);
              m.AllowedWinnerCounts.fill({1, 1, 1, 1, 1});
              m.AllowedWinnerCounts[1][2] = 0;
              s.winnerCounts = true;
@@ -399,7 +399,7 @@ TEST(RowConditions, DrawnRowVariantByTable) {
     for (const DrawnCase& c : cases) {
         SCOPED_TRACE(c.name);
         Model m;
-        for (int leg = 1; leg <= 7; ++leg) setRank(m, leg, c.row[leg], 1);
+        for (int leg = 1; leg <= 7; ++leg) setHorseRank(m, leg, c.row[leg], 1);
         DrawnRowSwitches sw;
         c.setup(m, sw);
         m.VlkstartnrJA = sw.startNumbers;

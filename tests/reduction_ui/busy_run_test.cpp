@@ -8,6 +8,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -48,21 +49,15 @@ struct ConditionalBuildWindow : ::testing::Test {
         return c;
     }
     QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
-    void rank(int leg, int h, int r) {
-        auto& b = m.HorseRanks[leg].b;
-        b[0][h] = static_cast<uint8_t>(r);
-        b[r][h] = 1;
-        ++b[r][0];
-    }
 };
 
 }  // namespace
 
 TEST_F(ConditionalBuildWindow, SwitchOnAConditionAndBuildShowsRowsCouponsAndPrice) {
-    for (int leg = 1; leg <= 7; ++leg) rank(leg, 1, 1);
-    rank(6, 2, 1);
-    rank(7, 2, 1);
-    rank(7, 3, 1);
+    for (int leg = 1; leg <= 7; ++leg) setHorseRank(m, leg, 1, 1);
+    setHorseRank(m, 6, 2, 1);
+    setHorseRank(m, 7, 2, 1);
+    setHorseRank(m, 7, 3, 1);
     RecountRankState(m);
     m.OddCountBans[7] = 1;  // drops the two rows of odd numbers only
 
@@ -81,7 +76,7 @@ TEST_F(ConditionalBuildWindow, SwitchOnAConditionAndBuildShowsRowsCouponsAndPric
 TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSystem) {
     // Every row of 15 horses in seven legs passes: a run far longer than the press.
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) rank(leg, h, 1);
+        for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
     RecountRankState(m);
     m.Vlkovrigt = true;
     m.ConditionedRowCount = 123;
@@ -132,7 +127,7 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
 
 TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) rank(leg, h, 1);
+        for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
     RecountRankState(m);
     m.Vlkovrigt = true;
     m.ConditionedRowCount = 123;

@@ -8,6 +8,7 @@
 #include "startlist/ui/RankBox.h"
 #include "startlist/ui/StartListWindow.h"
 
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -202,9 +203,7 @@ TEST_F(MainCommandsTest, NameAndDateFollowTheEditsAtOnce) {
 }
 
 TEST_F(MainCommandsTest, ClearAllAnsweredNoChangesNothing) {
-    m.HorseRanks[2].b[0][5] = 1;
-    m.HorseRanks[2].b[1][5] = 1;
-    m.HorseRanks[2].b[1][0] = 1;
+    setHorseRank(m, 2, 5, 1);
     m.CouponSystemBuilt = 1;
     dialogs.answers = {false};
     click("Button10");
@@ -214,11 +213,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredNoChangesNothing) {
 }
 
 TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsMarksButKeepsConditionFlags) {
-    for (int leg = 1; leg <= 7; ++leg) {
-        m.HorseRanks[leg].b[0][3] = 2;
-        m.HorseRanks[leg].b[2][3] = 1;
-        m.HorseRanks[leg].b[2][0] = 1;
-    }
+    for (int leg = 1; leg <= 7; ++leg) setHorseRank(m, leg, 3, 2);
     m.AllowedWinnerCounts[3][2] = 0;
     m.StartNumberConditionMarks[4][3][7] = 1;
     m.StartNumberConditionDefined[7] = 1;

@@ -8,6 +8,7 @@
 #include "startlist/ui/RankBox.h"
 #include "startlist/ui/StartListWindow.h"
 
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -118,9 +119,7 @@ TEST_F(DataWindowTest, FailedPasteShowsTheMessageAndKeepsTheWindow) {
 }
 
 TEST_F(DataWindowTest, PanelsShowPresentOrRankedHorsesOnly) {
-    m.HorseRanks[2].b[0][7] = 3;
-    m.HorseRanks[2].b[3][7] = 1;
-    m.HorseRanks[2].b[3][0] = 1;
+    setHorseRank(m, 2, 7, 3);
     m.notify(Model::Ranks);
     w->open();
     for (int leg = 1; leg <= 7; ++leg)
