@@ -3,11 +3,11 @@
 #include "conditions/PointConditions.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
+#include "model/UserFiles.h"
 
 #include <QFileInfo>
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,12 +133,7 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines, QStri
     return f;
 }
 
-QString PointsFilePath(const QString& chosen) {
-    const qsizetype slash = std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype dot = chosen.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > slash ? chosen.left(dot) : chosen;
-    return base + QStringLiteral(".str");
-}
+QString PointsFilePath(const QString& chosen) { return userfiles::withExtension(chosen, QStringLiteral(".str")); }
 
 void SavePointsFile(Model& m, QString* lastName) {
     FileDialogRequest req;
@@ -148,14 +143,8 @@ void SavePointsFile(Model& m, QString* lastName) {
     const QString chosen = m.dialogs().saveFileName(req);
     if (chosen.isEmpty()) return;
     const QString path = PointsFilePath(chosen);
-    const QFileInfo info(path);
-    if (info.exists() &&
-        !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
+    if (!userfiles::writeAskingOverwrite(m, path, PointsFileLines(m, CurrentPointConditionNumber(m), localeDecimalSeparator())))
         return;
-    if (!textfile::write(path, PointsFileLines(m, CurrentPointConditionNumber(m), localeDecimalSeparator()))) {
-        m.dialogs().notice(QStringLiteral("Ställ in admin.rättigheter först."));
-        return;
-    }
     if (lastName) *lastName = path;
 }
 
@@ -195,7 +184,7 @@ bool LoadPointsFile(Model& m, QString* lastName) {
     if (chosen.isEmpty()) return false;
     const QString path = PointsFilePath(chosen);
     if (!QFileInfo(path).isFile()) {
-        m.dialogs().information(QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."));
+        m.dialogs().information(userfiles::missingFileText(path));
         return false;
     }
     if (lastName) *lastName = path;

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "model/TextFile.h"
+#include "model/UserFiles.h"
 #include "shell/DataFolder.h"
 #include "shell/SettingsFiles.h"
 #include "startlist/StartListDragDrop.h"
@@ -10,13 +11,6 @@
 #include <QFileInfo>
 
 namespace startlist {
-
-QString withExtension(const QString& path, const QString& ext) {
-    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot > slash) return path.left(dot) + ext;
-    return path + ext;
-}
 
 QStringList OwnOrderLines(const Model& m) {
     QStringList lines;
@@ -89,29 +83,11 @@ QStringList StartListCsvLines(const Model& m) {
 
 }  // namespace startlist
 
-namespace {
-
-// Writes a user file after the overwrite question; false when nothing was written.
-bool writeUserFile(Model& m, const QString& path, const QStringList& lines) {
-    if (QFileInfo::exists(path) &&
-        !m.dialogs().question(QStringLiteral("Ska filen ") + QFileInfo(path).fileName() + QStringLiteral(" skrivas över?")))
-        return false;
-    if (!textfile::write(path, lines)) {
-        m.dialogs().notice(startlist::kMsgAdminRights);
-        return false;
-    }
-    return true;
-}
-
-QString missingFileText(const QString& path) { return QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."); }
-
-}  // namespace
-
 void SaveOwnOrderFile(Model& m) {
     const QString chosen = m.dialogs().saveFileName({QStringLiteral("Spara egen ordning"), QStringLiteral("Egen ordning (*.odg)"),
                                                      QStringLiteral("odg"), QString(), QString()});
     if (chosen.isEmpty()) return;
-    writeUserFile(m, startlist::withExtension(chosen, QStringLiteral(".odg")), startlist::OwnOrderLines(m));
+    userfiles::writeAskingOverwrite(m, startlist::withExtension(chosen, QStringLiteral(".odg")), startlist::OwnOrderLines(m));
 }
 
 bool LoadOwnOrderFile(Model& m, QString* rememberedPath) {
@@ -120,7 +96,7 @@ bool LoadOwnOrderFile(Model& m, QString* rememberedPath) {
     if (chosen.isEmpty()) return false;
     const QString path = startlist::withExtension(chosen, QStringLiteral(".odg"));
     if (!QFileInfo::exists(path)) {
-        m.dialogs().information(missingFileText(path));
+        m.dialogs().information(userfiles::missingFileText(path));
         return false;
     }
     const std::optional<QStringList> lines = textfile::read(path);
@@ -142,7 +118,7 @@ PointsReadResult ReadPointsFile(Model& m, QString* rememberedPath) {
     if (chosen.isEmpty()) return PointsReadResult::Cancelled;
     const QString path = startlist::withExtension(chosen, QStringLiteral(".str"));
     if (!QFileInfo::exists(path)) {
-        m.dialogs().information(missingFileText(path));
+        m.dialogs().information(userfiles::missingFileText(path));
         return PointsReadResult::Missing;
     }
     const std::optional<QStringList> lines = textfile::read(path);
@@ -169,7 +145,7 @@ void ExportStartListCsv(Model& m) {
     const QString chosen = m.dialogs().saveFileName({QStringLiteral("Spara startlistan"), QStringLiteral("För kalkylprogram (*.csv)"),
                                                      QStringLiteral("csv"), QString(), QString()});
     if (chosen.isEmpty()) return;
-    writeUserFile(m, startlist::withExtension(chosen, QStringLiteral(".csv")), startlist::StartListCsvLines(m));
+    userfiles::writeAskingOverwrite(m, startlist::withExtension(chosen, QStringLiteral(".csv")), startlist::StartListCsvLines(m));
 }
 
 void ReadStartListWindowOffsets(Model& m) {

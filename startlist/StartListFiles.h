@@ -3,6 +3,8 @@
 // points file (".str", lines 1..105 only), the spreadsheet export (".csv"),
 // and the offsets of the per-leg windows ("lsh.txt", read only).
 
+#include "model/UserFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +16,7 @@ class Model;
 
 namespace startlist {
 
-// Puts `ext` (with its dot) in place of the file name's extension, or appends it.
-QString withExtension(const QString& path, const QString& ext);
+using userfiles::withExtension;
 
 // The 105 lines of an own-order file from DisplayOrder, leg by leg.
 QStringList OwnOrderLines(const Model& m);
@@ -30,7 +31,7 @@ std::optional<std::array<std::array<int32_t, 16>, 8>> ParsePointsLines(const QSt
 // The lines of the CSV export (quotes inside a cell are doubled).
 QStringList StartListCsvLines(const Model& m);
 
-inline const QString kMsgAdminRights = QStringLiteral("Ställ in admin.rättigheter först.");
+using userfiles::kMsgAdminRights;
 inline const QString kMsgLoadStartListFirst = QStringLiteral("Läs in startlistan först!");
 
 }  // namespace startlist

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/UserFiles.h"
 #include "shell/HelpPrint.h"
 #include "shell/HelpTexts.h"
 #include "shell/SettingsFiles.h"
@@ -193,7 +194,7 @@ ListOffsetsWindow::ListOffsetsWindow(AppContext& ctx, const WindowSpec& spec) : 
             [this](const QString& t) { settings::applyOffsetText(model().StartListWindowLeftOffset, t); });
     QPushButton* save = addBottomButton(QStringLiteral("Button2"), QStringLiteral("Spara"), 1);
     connect(save, &QPushButton::clicked, this, [this] {
-        if (!settings::writeListOffsets(model())) model().dialogs().notice(QStringLiteral("Ställ in admin.rättigheter först."));
+        if (!settings::writeListOffsets(model())) model().dialogs().notice(userfiles::kMsgAdminRights);
     });
 }
 

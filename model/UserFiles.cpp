@@ -1,0 +1,34 @@
+#include "model/UserFiles.h"
+
+#include "model/Model.h"
+#include "model/TextFile.h"
+#include "model/UserDialogs.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace userfiles {
+
+QString missingFileText(const QString& path) { return QStringLiteral("Filen ") + path + QStringLiteral(" finns ej."); }
+
+QString withExtension(const QString& path, const QString& ext) {
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash) return path.left(dot) + ext;
+    return path + ext;
+}
+
+bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines) {
+    const QFileInfo info(path);
+    if (info.exists() &&
+        !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
+        return false;
+    if (!textfile::write(path, lines)) {
+        m.dialogs().notice(kMsgAdminRights);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace userfiles

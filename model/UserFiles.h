@@ -1,0 +1,26 @@
+#pragma once
+// Files the user names in a file dialog: the extension the program insists
+// on, and saving with the overwrite question.
+
+#include <QString>
+#include <QStringList>
+
+class Model;
+
+namespace userfiles {
+
+// Shown when a file cannot be written, mostly for want of rights.
+inline const QString kMsgAdminRights = QStringLiteral("Ställ in admin.rättigheter först.");
+
+// The notice for a chosen file that is not there.
+QString missingFileText(const QString& path);
+
+// Puts `ext` (with its dot) in place of the file name's extension, or appends it.
+QString withExtension(const QString& path, const QString& ext);
+
+// Writes `lines` to `path` after asking whether an existing file is to be
+// overwritten; a failed write gives the rights notice. False when nothing was
+// written.
+bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines);
+
+}  // namespace userfiles
