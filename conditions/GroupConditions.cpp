@@ -47,13 +47,19 @@ void SetGroupConditionSwitch(Model& m, int group, bool ticked) {
     m.notify(Model::Conditions);
 }
 
+std::optional<int> GroupBoundOfText(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (text.isEmpty() || !ok) return std::nullopt;
+    return std::clamp(value, 0, 100);
+}
+
 std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text) {
     if (!validGroup(group) || text.isEmpty()) return std::nullopt;
     uint8_t& bound = boundOf(m, group, high);
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok) return QString::number(bound);  // typing a letter puts the stored number back
-    bound = static_cast<uint8_t>(std::clamp(value, 0, 100));
+    const std::optional<int> value = GroupBoundOfText(text);
+    if (!value) return QString::number(bound);  // typing a letter puts the stored number back
+    bound = static_cast<uint8_t>(*value);
     m.notify(Model::Conditions);
     return std::nullopt;
 }

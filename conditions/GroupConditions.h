@@ -26,6 +26,9 @@ void SetGroupConditionSwitch(Model& m, int group, bool ticked);
 // number it holds, kept within 0..100, becomes the bound; an empty text keeps
 // the bound. Returns the text that replaces a text that is no integer.
 std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text);
+// The bound a bound edit's text stands for, as GroupBoundTextChanged stores
+// it; nullopt for an empty text or one that is no integer.
+std::optional<int> GroupBoundOfText(const QString& text);
 // The user left the edit: a text in the bound's plain decimal form recounts;
 // any other says "Antal villkor?" and returns the text to put back.
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text);

@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace {
 
 const int kColumnX[10] = {53, 67, 81, 95, 109, 125, 138, 152, 166, 180};
@@ -24,15 +22,6 @@ QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
     l->move(left, top);
     l->adjustSize();
     return l;
-}
-
-// The bound that a text stands for, as the change handler would store it;
-// nullopt for a text that stores nothing.
-std::optional<int> boundOfText(const QString& text) {
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    if (text.isEmpty() || !ok) return std::nullopt;
-    return std::clamp(v, 0, 100);
 }
 
 }  // namespace
@@ -122,7 +111,7 @@ void GroupConditionsWindow::showBound(int group, bool high) {
     QLineEdit* edit = bounds_[group][high ? 1 : 0];
     const int stored = high ? model().GroupConditionBounds[group].high : model().GroupConditionBounds[group].low;
     // What the user is typing stays on screen as long as it stands for the stored bound.
-    if (edit->text().isEmpty() || boundOfText(edit->text()) == stored) return;
+    if (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored) return;
     const QSignalBlocker block(edit);
     edit->setText(QString::number(stored));
 }
