@@ -2,8 +2,7 @@
 #include "conditions/OtherConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WindowSet.h"
-#include "RecordingDialogs.h"
+#include "ConditionWindowTest.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,31 +17,9 @@ namespace {
 
 const WindowSpec kSpec{"Tovrigavillkor", "Ovrigavillkor", "Par, triss . . . ", Opening::Modeless};
 
-struct OtherWindow : ::testing::Test {
-    Model m;
-    RecordingDialogs dialogs;
-    WindowSet windows{m};
-    std::unique_ptr<OtherConditionsWindow> w;
-    int clears = 0;
-
-    void SetUp() override {
-        m.setDialogs(&dialogs);
-        w = std::make_unique<OtherConditionsWindow>(windows.context(), kSpec);
-        w->formCreate();
-        w->open();
-        QObject::connect(&m, &Model::changed, [this](unsigned c) { clears += (c & Model::Results) ? 1 : 0; });
-    }
-    template <typename T = QWidget> T* get(const QString& name) const {
-        T* c = w->client()->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
+struct OtherWindow : ConditionWindowTest<OtherConditionsWindow> {
+    void SetUp() override { openAlone(kSpec); }
     QColor background(const QString& name) const { return get<QLabel>(name)->palette().color(QPalette::Window); }
-    void click(const QString& name) { QTest::mouseClick(get(name), Qt::LeftButton, {}, get(name)->rect().center()); }
-    void fakeBuild() {
-        m.display.LabelRadantal = "1200";
-        m.SystemRowCount = 1200;
-    }
 };
 
 const QColor kRed(255, 0, 0), kLime(0, 255, 0), kYellow(255, 255, 0), kSilver(192, 192, 192);

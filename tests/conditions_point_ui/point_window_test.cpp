@@ -2,9 +2,8 @@
 #include "conditions/OtherConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WindowSet.h"
+#include "ConditionWindowTest.h"
 #include "RankMarks.h"
-#include "RecordingDialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,28 +21,12 @@ namespace {
 
 const WindowSpec kSpec{"TChansvillkor", "Chansvillkor", "Poängvillkor", Opening::Modeless};
 
-struct PointWindow : ::testing::Test {
-    Model m;
-    RecordingDialogs dialogs;
-    WindowSet windows{m};
-    std::unique_ptr<PointConditionsWindow> w;
-    int clears = 0;
-
+struct PointWindow : ConditionWindowTest<PointConditionsWindow> {
     void SetUp() override {
-        m.setDialogs(&dialogs);
         m.PointConditionFormColor = colours::DefaultPointConditionFormColor;
-        w = std::make_unique<PointConditionsWindow>(windows.context(), kSpec);
-        w->formCreate();
-        w->open();
-        QObject::connect(&m, &Model::changed, [this](unsigned c) { clears += (c & Model::Results) ? 1 : 0; });
-    }
-    template <typename T = QWidget> T* get(const QString& name) const {
-        T* c = w->client()->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
+        openAlone(kSpec);
     }
     QString text(const QString& name) const { return get<QLabel>(name)->text(); }
-    void click(const QString& name) { QTest::mouseClick(get(name), Qt::LeftButton, {}, get(name)->rect().center()); }
     QSpinBox* cell(int leg, int h) const { return get<QSpinBox>(QStringLiteral("vch%1%2").arg(leg).arg(h)); }
     // Types a value into a spin edit as the user would.
     void type(QAbstractSpinBox* box, const QString& value) {
@@ -56,10 +39,6 @@ struct PointWindow : ::testing::Test {
     void rank(int leg, int h, int r) {
         setHorseRank(m, leg, h, r);
         m.notify(Model::Ranks);
-    }
-    void fakeBuild() {
-        m.display.LabelRadantal = "1200";
-        m.SystemRowCount = 1200;
     }
     QStringList sums() const {
         QStringList s;

@@ -5,11 +5,9 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WindowSet.h"
 
 #include "RankMarks.h"
-#include "RecordingDialogs.h"
-#include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,38 +24,26 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-struct StartNumberWindowTest : ::testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct StartNumberWindowTest : WindowTest<> {
     ToolWindow* win = nullptr;
 
     StartNumberWindowTest() {
-        m.setDialogs(&dialogs);
         // Start numbers 1..4 ranked A..D in every leg.
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 4; ++h) setHorseRank(m, leg, h, h);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         win = windows->get(QStringLiteral("Radvillkor"));
-        dialogs.clear();
-    }
-    ~StartNumberWindowTest() override {
-        for (ToolWindow* w : windows->inOrder()) w->hide();
     }
     void open() {
         windows->open(QStringLiteral("Radvillkor"));
         QApplication::processEvents();
     }
     template <typename T = QWidget> T* control(const QString& name, ToolWindow* in = nullptr) const {
-        T* w = (in ? in : win)->client()->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return find<T>(in ? in : win, name);
     }
     QLabel* label(const QString& name) const { return control<QLabel>(name); }
     void press(const QString& cell) { QTest::mousePress(label(cell), Qt::LeftButton); }
-    void click(const QString& name) { QTest::mouseClick(control<QWidget>(name), Qt::LeftButton); }
+    void click(const QString& name) { WindowTest::click(win, name); }
     // Types text key by key, letters outside ASCII included.
     static void type(QWidget* w, const QString& text) {
         for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);

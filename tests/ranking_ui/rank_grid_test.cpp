@@ -4,11 +4,11 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/WindowSet.h"
 #include "startlist/StartListDragDrop.h"
 
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,28 +37,15 @@ struct CursorDialogs : RecordingDialogs {
     std::vector<bool> hourglassAtQuestion;
 };
 
-struct MainRankTest : ::testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    CursorDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct MainRankTest : WindowTest<CursorDialogs> {
     MainWindow* main = nullptr;
 
     MainRankTest() {
-        m.setDialogs(&dialogs);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         main = windows->as<MainWindow>("D75a");
-        dialogs.clear();
     }
-    ~MainRankTest() override {
-        for (ToolWindow* w : windows->inOrder()) w->hide();
-    }
-    template <typename T = QWidget> T* find(const QString& name) const {
-        T* c = main->client()->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
+    using WindowTest::find;
+    template <typename T = QWidget> T* find(const QString& name) const { return find<T>(main, name); }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QString text(const char* name) const { return label(QString::fromLatin1(name))->text(); }
     QColor background(const QString& name) const { return label(name)->palette().color(QPalette::Window); }
@@ -76,7 +63,7 @@ struct MainRankTest : ::testing::Test {
         QApplication::sendEvent(l, &dbl);
         QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(5, 5));
     }
-    void click(const char* name) { QTest::mouseClick(find<QPushButton>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void click(const char* name) { WindowTest::click<QPushButton>(main, QString::fromLatin1(name)); }
     static QColor rgb(uint32_t bgr) { return colours::fromBgr(bgr); }
 };
 

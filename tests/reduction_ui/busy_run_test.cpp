@@ -6,11 +6,9 @@
 #include "reduction/ui/BusyRun.h"
 #include "shell/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/WindowSet.h"
 
 #include "RankMarks.h"
-#include "RecordingDialogs.h"
-#include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,30 +22,17 @@
 
 namespace {
 
-struct ConditionalBuildWindow : ::testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct ConditionalBuildWindow : WindowTest<> {
     MainWindow* main = nullptr;
 
     ConditionalBuildWindow() {
-        m.setDialogs(&dialogs);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         main = windows->as<MainWindow>("D75a");
         main->show();
-        dialogs.clear();
+        dialogs.clear();  // nothing the showing said counts
     }
-    ~ConditionalBuildWindow() override {
-        for (ToolWindow* w : windows->inOrder()) w->hide();
-    }
-    template <typename T = QWidget>
-    T* find(const QString& name) const {
-        T* c = main->client()->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
+    using WindowTest::find;
+    template <typename T = QWidget> T* find(const QString& name) const { return find<T>(main, name); }
     QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
 };
 
@@ -61,9 +46,9 @@ TEST_F(ConditionalBuildWindow, SwitchOnAConditionAndBuildShowsRowsCouponsAndPric
     RecountRankState(m);
     m.OddCountBans[7] = 1;  // drops the two rows of odd numbers only
 
-    QTest::mouseClick(find<QCheckBox>(QStringLiteral("Vlkovrigt")), Qt::LeftButton);
+    click<QCheckBox>(main, QStringLiteral("Vlkovrigt"));
     ASSERT_TRUE(m.Vlkovrigt);
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("Berekna")), Qt::LeftButton);
+    click<QPushButton>(main, QStringLiteral("Berekna"));
 
     EXPECT_EQ(text("LabelRadantal"), QStringLiteral("4 rader"));
     EXPECT_EQ(text("LabelKup"), QStringLiteral("2 kup."));
@@ -121,7 +106,7 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     EXPECT_FALSE(m.display.busy);
 
     // Input reaches the program again once the run is over.
-    QTest::mouseClick(find<QCheckBox>(QStringLiteral("Vlkovrigt")), Qt::LeftButton);
+    click<QCheckBox>(main, QStringLiteral("Vlkovrigt"));
     EXPECT_FALSE(m.Vlkovrigt);
 }
 
@@ -137,7 +122,7 @@ TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
         busyDuring = m.display.busy && BusyRun::active();
         QTest::mouseClick(find<QLabel>(QStringLiteral("LabelKup")), Qt::LeftButton);
     });
-    QTest::mouseClick(find<QPushButton>(QStringLiteral("Berekna")), Qt::LeftButton);
+    click<QPushButton>(main, QStringLiteral("Berekna"));
 
     EXPECT_TRUE(busyDuring);
     EXPECT_FALSE(BusyRun::active());

@@ -4,13 +4,12 @@
 #include "shell/MainCommands.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/MainWindow.h"
-#include "shell/ui/WindowSet.h"
 #include "startlist/ui/RankBox.h"
 #include "startlist/ui/StartListWindow.h"
 
 #include "RankMarks.h"
-#include "RecordingDialogs.h"
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,30 +25,16 @@
 
 using Kind = RecordingDialogs::Kind;
 
-struct MainCommandsTest : ::testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct MainCommandsTest : WindowTest<> {
     MainWindow* main = nullptr;
 
     MainCommandsTest() {
-        m.setDialogs(&dialogs);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         main = windows->as<MainWindow>("D75a");
-        dialogs.clear();
     }
-    ~MainCommandsTest() override {
-        for (ToolWindow* w : windows->inOrder()) w->hide();
-    }
-    void click(const char* name) {
-        auto* b = main->client()->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
+    void click(const char* name) { WindowTest::click<QPushButton>(main, QString::fromLatin1(name)); }
     bool shown(const char* window) const { return windows->get(QString::fromLatin1(window))->isVisible(); }
-    QCheckBox* box(const char* name) const { return main->client()->findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    QCheckBox* box(const char* name) const { return find<QCheckBox>(main, QString::fromLatin1(name)); }
     void giveAllLegsShares() {
         for (int leg = 1; leg <= 7; ++leg) m.PublicSharePercent[leg][1] = 100;
     }

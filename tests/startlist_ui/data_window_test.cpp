@@ -3,14 +3,13 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WindowSet.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/ui/RankBox.h"
 #include "startlist/ui/StartListWindow.h"
 
 #include "RankMarks.h"
-#include "RecordingDialogs.h"
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,32 +29,19 @@ QString fixture(const char* name) {
 }
 }  // namespace
 
-struct DataWindowTest : testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct DataWindowTest : WindowTest<> {
     StartListWindow* w = nullptr;
 
     DataWindowTest() {
-        m.setDialogs(&dialogs);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         w = windows->as<StartListWindow>("Data");
-        dialogs.clear();
     }
-    ~DataWindowTest() override {
-        for (ToolWindow* t : windows->inOrder()) t->hide();
-    }
-    template <typename T = QWidget> T* find(const QString& name) const {
-        T* c = w->client()->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name.toStdString();
-        return c;
-    }
+    using WindowTest::find;
+    template <typename T = QWidget> T* find(const QString& name) const { return find<T>(w, name); }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QString text(const char* kind, int leg, int h) const { return label(QString::fromLatin1(kind) + QString::number(leg) + QString::number(h))->text(); }
     QFrame* panel(int leg, int h) const { return find<QFrame>(QStringLiteral("Panel%1%2").arg(leg).arg(h)); }
-    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void click(const char* name) { WindowTest::click<QAbstractButton>(w, QString::fromLatin1(name)); }
     void paste(const char* file) {
         QGuiApplication::clipboard()->setText(fixture(file));
         click("Button6");

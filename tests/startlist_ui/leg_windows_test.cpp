@@ -2,12 +2,11 @@
 // and the leg lists beside the smart-reduction window.
 
 #include "model/Model.h"
-#include "shell/ui/WindowSet.h"
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
 
-#include "RecordingDialogs.h"
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,37 +23,23 @@ QString fixture(const char* name) {
 }
 }  // namespace
 
-struct LegWindowsTest : testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct LegWindowsTest : WindowTest<> {
     StartListWindow* startList = nullptr;
 
+    // Not in the constructor: some tests write the settings files first.
     void create() {
-        m.setDialogs(&dialogs);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         startList = windows->as<StartListWindow>("Data");
-        dialogs.clear();
-    }
-    ~LegWindowsTest() override {
-        if (windows)
-            for (ToolWindow* t : windows->inOrder()) t->hide();
     }
     ToolWindow* win(const QString& name) const { return windows->get(name); }
-    QLabel* label(const QString& window, const QString& name) const {
-        QLabel* l = win(window)->findChild<QLabel*>(name);
-        EXPECT_NE(l, nullptr) << name.toStdString();
-        return l;
-    }
+    QLabel* label(const QString& window, const QString& name) const { return find<QLabel>(win(window), name); }
     void importPage() {
         startList->open();
         QGuiApplication::clipboard()->setText(fixture("chrome_popular.txt"));
-        QTest::mouseClick(startList->client()->findChild<QPushButton*>(QStringLiteral("Button6")), Qt::LeftButton);
+        click<QPushButton>(startList, QStringLiteral("Button6"));
     }
     void clickLeg(int leg) {
-        QTest::mouseClick(startList->client()->findChild<QPushButton*>(QStringLiteral("Kavd%1").arg(leg)), Qt::LeftButton);
+        click<QPushButton>(startList, QStringLiteral("Kavd%1").arg(leg));
     }
     bool popupShown(int leg) const { return win(QStringLiteral("F%1%1").arg(leg))->isVisible(); }
 };
@@ -169,9 +154,9 @@ TEST_F(LegWindowsTest, PopupColumnsAndRowsFollowTheStartListWindow) {
     for (int p = 1; p <= 15; ++p) EXPECT_EQ(label(w, QStringLiteral("Label%1").arg(m.DisplayOrder[4][p]))->y(), 29 * p - 1);
     EXPECT_TRUE(label(w, QStringLiteral("Label15"))->isHidden());  // leg 4 runs 14 horses
     clickLeg(4);
-    QTest::mouseClick(startList->client()->findChild<QAbstractButton*>(QStringLiteral("CBPoeng")), Qt::LeftButton);
-    QTest::mouseClick(startList->client()->findChild<QAbstractButton*>(QStringLiteral("CBStreck")), Qt::LeftButton);
-    QTest::mouseClick(startList->client()->findChild<QAbstractButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+    click<QAbstractButton>(startList, QStringLiteral("CBPoeng"));
+    click<QAbstractButton>(startList, QStringLiteral("CBStreck"));
+    click<QAbstractButton>(startList, QStringLiteral("Button3"));
     clickLeg(4);
     EXPECT_EQ(label(w, QStringLiteral("LP1"))->text(), QStringLiteral("45"));
     EXPECT_EQ(label(w, QStringLiteral("LP2"))->text(), QString());

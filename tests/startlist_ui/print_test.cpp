@@ -1,13 +1,12 @@
 // The start-list printout, rendered to PDF through the window's real button.
 
 #include "model/Model.h"
-#include "shell/ui/WindowSet.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/StartListPrint.h"
 #include "startlist/ui/StartListWindow.h"
 
-#include "RecordingDialogs.h"
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -30,20 +29,14 @@ QFont fontOf(int points) {
 }
 }  // namespace
 
-struct PrintTest : testing::Test {
-    ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    std::unique_ptr<WindowSet> windows;
+struct PrintTest : WindowTest<> {
     StartListWindow* w = nullptr;
     QTemporaryDir dir;
     std::unique_ptr<QPdfWriter> pdf;
     int deviceRequests = 0;
 
     PrintTest() {
-        m.setDialogs(&dialogs);
-        windows = std::make_unique<WindowSet>(m);
-        windows->createAll();
+        createWindows();
         w = windows->as<StartListWindow>("Data");
         pdf = std::make_unique<QPdfWriter>(pdfPath());
         pdf->setPageSize(QPageSize(QPageSize::A4));
@@ -52,13 +45,9 @@ struct PrintTest : testing::Test {
             ++deviceRequests;
             return pdf.get();
         };
-        dialogs.clear();
-    }
-    ~PrintTest() override {
-        for (ToolWindow* t : windows->inOrder()) t->hide();
     }
     QString pdfPath() const { return dir.path() + QStringLiteral("/lista.pdf"); }
-    void click(const char* name) { QTest::mouseClick(w->client()->findChild<QAbstractButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void click(const char* name) { WindowTest::click<QAbstractButton>(w, QString::fromLatin1(name)); }
     void chooseFont(int points) {
         dialogs.fonts.push_back(fontOf(points));
         click("Button14");

@@ -1,0 +1,52 @@
+#pragma once
+// Fixture for the window tests: a model in a private data folder, its dialogs
+// recorded, and the program's windows, hidden again when the test ends.
+// Only the window test programs (which link quorel_ui) include this.
+
+#include "model/Model.h"
+#include "shell/ui/WindowSet.h"
+
+#include "RecordingDialogs.h"
+#include "TestEnv.h"
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+template <typename Dialogs = RecordingDialogs>
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() { m.setDialogs(&dialogs); }
+    ~WindowTest() override {
+        if (windows)
+            for (ToolWindow* t : windows->inOrder()) t->hide();
+    }
+
+    // The window set alone, for a test that builds the window it drives itself.
+    void createWindowSet() { windows = std::make_unique<WindowSet>(m); }
+    // Every window created as at start-up; what start-up said is dropped.
+    void createWindows() {
+        createWindowSet();
+        windows->createAll();
+        dialogs.clear();
+    }
+
+    // The control `name` on the client area of `in`; a missing one fails the test.
+    template <typename T = QWidget> static T* find(const ToolWindow* in, const QString& name) {
+        T* c = in->client()->template findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    // A left click in the middle of the control, as the user gives it.
+    template <typename T = QWidget> static void click(const ToolWindow* in, const QString& name) {
+        if (T* c = find<T>(in, name)) QTest::mouseClick(c, Qt::LeftButton);
+    }
+
+    ScopedDataFolder data;
+    Model m;
+    Dialogs dialogs;
+    std::unique_ptr<WindowSet> windows;
+};
