@@ -265,7 +265,7 @@ TEST_F(MainRankTest, AbcdConditionPanel) {
 // The first whole road: a pasted start list, ranks clicked on the grid and
 // the multi-coupon system with its coupons, rows and price.
 TEST_F(MainRankTest, FromPastedPageToPrice) {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/chrome_popular.txt")))));
+    QGuiApplication::clipboard()->setText(startListFixture(QStringLiteral("chrome_popular.txt")));
     ToolWindow* data = windows->get(QStringLiteral("Data"));
     ASSERT_NE(data, nullptr);
     auto* paste = data->client()->findChild<QPushButton*>(QStringLiteral("Button6"));

@@ -15,8 +15,6 @@ using namespace startlist;
 
 namespace {
 
-QString readFixture(const QString& name) { return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + name))); }
-
 struct ExpectedHorse {
     QString name, driver, shareText, trend, oddsText;
     int percent = 0, oddsValue = 0, scratched = 0;
@@ -31,7 +29,7 @@ Expected readExpected(const QString& fixture) {
     Expected e;
     QString name = fixture;
     name.replace(QStringLiteral(".txt"), QStringLiteral(".expected.tsv"));
-    for (const QString& line : PageLines(readFixture(name))) {
+    for (const QString& line : PageLines(startListFixture(name))) {
         const QStringList c = line.split(QLatin1Char('\t'));
         if (c[0] == QLatin1String("H")) e.headers[c[1].toInt()] = c[2];
         else if (c[0] == QLatin1String("T")) e.track = c[1];
@@ -83,7 +81,7 @@ class PageFixture : public testing::TestWithParam<FixtureCase> {};
 
 TEST_P(PageFixture, ParsesToTheExpectedTables) {
     const QString file = QString::fromLatin1(GetParam().file);
-    const PageParseResult r = ParsePastedGamePage(readFixture(file));
+    const PageParseResult r = ParsePastedGamePage(startListFixture(file));
     ASSERT_TRUE(r.ok) << r.messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(r.layout, GetParam().layout);
     EXPECT_EQ(r.messages, QStringList{kMsgNummerordning});
@@ -92,7 +90,7 @@ TEST_P(PageFixture, ParsesToTheExpectedTables) {
 }
 
 TEST_P(PageFixture, CrLfAndLfGiveTheSameStartList) {
-    const QString text = readFixture(QString::fromLatin1(GetParam().file));
+    const QString text = startListFixture(QString::fromLatin1(GetParam().file));
     QString crlf = text;
     crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const PageParseResult a = ParsePastedGamePage(text), b = ParsePastedGamePage(crlf);
@@ -190,7 +188,7 @@ TEST(OddsRule, Table) {
 // ---- Reading that must stay inside the text and the tables.
 
 namespace {
-QStringList fixtureLines(const char* file) { return PageLines(readFixture(QString::fromLatin1(file))); }
+QStringList fixtureLines(const char* file) { return PageLines(startListFixture(QString::fromLatin1(file))); }
 int indexOf(const QStringList& l, const QString& s) { return static_cast<int>(l.indexOf(s)); }
 }  // namespace
 
@@ -262,8 +260,8 @@ TEST(BoundedReading, NoLegStoresMoreThanFifteenHorses) {
     EXPECT_EQ(r.list.HorsePresent[2][15], 1);
     EXPECT_FALSE(r.list.HorseNames[2][15].contains(QStringLiteral("Extra")));
     // Leg 3 is read as usual after the overfull leg.
-    expectTables(ParsePastedGamePage(readFixture(QStringLiteral("chrome_popular.txt"))).list, readExpected(QStringLiteral("chrome_popular.txt")));
-    EXPECT_EQ(r.list.HorseNames[3], ParsePastedGamePage(readFixture(QStringLiteral("chrome_popular.txt"))).list.HorseNames[3]);
+    expectTables(ParsePastedGamePage(startListFixture(QStringLiteral("chrome_popular.txt"))).list, readExpected(QStringLiteral("chrome_popular.txt")));
+    EXPECT_EQ(r.list.HorseNames[3], ParsePastedGamePage(startListFixture(QStringLiteral("chrome_popular.txt"))).list.HorseNames[3]);
 }
 
 TEST(BoundedReading, BadSharesGiveOneMessagePerKind) {
@@ -303,7 +301,7 @@ protected:
 };
 
 TEST_F(ImportCommit, FailedPageChangesNothing) {
-    ASSERT_TRUE(ImportPastedGamePage(m, readFixture(QStringLiteral("chrome_popular.txt"))));
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_popular.txt"))));
     m.GameCode = QStringLiteral("V75");
     const auto shares = m.PublicShareTexts;
     const auto odds = m.OddsValues;
@@ -324,7 +322,7 @@ TEST_F(ImportCommit, CompletedImportSetsFlagsAndOrdersByShare) {
     m.GameDateText = QStringLiteral("2026-12-19");
     m.FetchedAtText = QStringLiteral("kl 12");
     m.HorsePoints[1][1] = 55;
-    ASSERT_TRUE(ImportPastedGamePage(m, readFixture(QStringLiteral("chrome_popular.txt"))));
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_popular.txt"))));
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{kMsgNummerordning});
     EXPECT_EQ(m.GameCode, QStringLiteral("RA75"));
     EXPECT_EQ(m.GameType, QStringLiteral("ra75"));
@@ -348,7 +346,7 @@ TEST_F(ImportCommit, CompletedImportSetsFlagsAndOrdersByShare) {
 }
 
 TEST_F(ImportCommit, SmallerSecondImportClearsDroppedStartNumbers) {
-    ASSERT_TRUE(ImportPastedGamePage(m, readFixture(QStringLiteral("chrome_popular.txt"))));
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_popular.txt"))));
     ASSERT_EQ(m.HorsePresent[2][15], 1);
     ASSERT_FALSE(m.HorseNames[2][15].isEmpty());
     // The Firefox page has the same leg sizes; drop leg 2's last horse from it.

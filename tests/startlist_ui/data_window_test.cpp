@@ -23,12 +23,6 @@
 
 using Kind = RecordingDialogs::Kind;
 
-namespace {
-QString fixture(const char* name) {
-    return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + QString::fromLatin1(name))));
-}
-}  // namespace
-
 struct DataWindowTest : WindowTest<> {
     StartListWindow* w = nullptr;
 
@@ -43,7 +37,7 @@ struct DataWindowTest : WindowTest<> {
     QFrame* panel(int leg, int h) const { return find<QFrame>(QStringLiteral("Panel%1%2").arg(leg).arg(h)); }
     void click(const char* name) { WindowTest::click<QAbstractButton>(w, QString::fromLatin1(name)); }
     void paste(const char* file) {
-        QGuiApplication::clipboard()->setText(fixture(file));
+        QGuiApplication::clipboard()->setText(startListFixture(file));
         click("Button6");
     }
     // Start numbers of leg L from the top of the window down, shown panels only.

@@ -17,12 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-QString fixture(const char* name) {
-    return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + QString::fromLatin1(name))));
-}
-}  // namespace
-
 struct LegWindowsTest : WindowTest<> {
     StartListWindow* startList = nullptr;
 
@@ -35,7 +29,7 @@ struct LegWindowsTest : WindowTest<> {
     QLabel* label(const QString& window, const QString& name) const { return find<QLabel>(win(window), name); }
     void importPage() {
         startList->open();
-        QGuiApplication::clipboard()->setText(fixture("chrome_popular.txt"));
+        QGuiApplication::clipboard()->setText(startListFixture("chrome_popular.txt"));
         click<QPushButton>(startList, QStringLiteral("Button6"));
     }
     void clickLeg(int leg) {

@@ -19,9 +19,6 @@
 using Kind = RecordingDialogs::Kind;
 
 namespace {
-QString fixture(const char* name) {
-    return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + QString::fromLatin1(name))));
-}
 QFont fontOf(int points) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSize(points);
@@ -70,7 +67,7 @@ TEST_F(PrintTest, NothingToPrintWithoutAStartList) {
 }
 
 TEST_F(PrintTest, EveryLegWholeOnOnePageWithStruckOutScratchedHorses) {
-    ASSERT_TRUE(ImportPastedGamePage(m, fixture("chrome_popular.txt")));
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture("chrome_popular.txt")));
     dialogs.clear();
     chooseFont(16);  // large enough that the seven legs need several pages
     EXPECT_EQ(w->printFont().pointSize(), 16);
@@ -132,7 +129,7 @@ TEST_F(PrintTest, EveryLegWholeOnOnePageWithStruckOutScratchedHorses) {
 }
 
 TEST_F(PrintTest, HeaderBoldForItsFirstTenCharactersOnly) {
-    ASSERT_TRUE(ImportPastedGamePage(m, fixture("firefox.txt")));
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture("firefox.txt")));
     m.LegInfoTexts[2][1] = QStringLiteral("Tio tecken");  // exactly ten
     const startlist::PrintLayout layout = startlist::LayOutStartListPrint(m, *pdf, fontOf(8), {true, true, true});
     QStringList bold, rest;
@@ -147,7 +144,7 @@ TEST_F(PrintTest, HeaderBoldForItsFirstTenCharactersOnly) {
 }
 
 TEST_F(PrintTest, TooLargeAFontStartsNoPrintJob) {
-    ASSERT_TRUE(ImportPastedGamePage(m, fixture("chrome_popular.txt")));
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture("chrome_popular.txt")));
     dialogs.clear();
     chooseFont(40);
     click("Button13");

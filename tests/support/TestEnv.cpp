@@ -27,3 +27,5 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 QString fixturePath(const QString& name) { return QStringLiteral(QUOREL_FIXTURES "/") + name; }
+
+QString startListFixture(const QString& file) { return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + file))); }

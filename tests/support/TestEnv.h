@@ -27,3 +27,6 @@ QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 // A file under tests/fixtures.
 QString fixturePath(const QString& name);
+// The text of a file under tests/fixtures/startlist: saved game pages as the
+// clipboard holds them after a copy, and their expected tables (all UTF-8).
+QString startListFixture(const QString& file);
