@@ -4,26 +4,13 @@
 #include "conditions/OtherConditionRule.h"
 #include "conditions/PointConditionRule.h"
 #include "model/Model.h"
+#include "RuleWalk.h"
 
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 namespace {
-
-template <typename Rule> void walk(benchmark::State& state, const Rule& rule) {
-    int row[8] = {0, 1, 1, 1, 1, 1, 1, 1};
-    int kept = 0;
-    for (auto _ : state) {
-        for (int leg = 7; leg >= 1; --leg) {
-            if (++row[leg] <= 15) break;
-            row[leg] = 1;
-        }
-        kept += rule.passes(row) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(kept);
-    state.SetItemsProcessed(state.iterations());
-}
 
 // Every kind of other condition in use: bans on three numbers, two groups,
 // repeat, odd and pair bans.
@@ -39,7 +26,7 @@ void BM_OtherRule(benchmark::State& state) {
     m.RepeatCountBans[4] = 1;
     m.OddCountBans[0] = m.OddCountBans[7] = 1;
     m.PairConditions[3] = 2;
-    walk(state, PreparedOtherRule::forEngine(m));
+    walkRows(state, PreparedOtherRule::forEngine(m));
 }
 
 // `conditions` point conditions, each with its sum and product test active.
@@ -54,7 +41,7 @@ void BM_PointRule(benchmark::State& state) {
         m.PointSumMax[n] = 260;
         m.PointProductMinMantissa[n] = 5, m.PointProductMinZeros[n] = 3;
     }
-    walk(state, PreparedPointRule::forEngine(m));
+    walkRows(state, PreparedPointRule::forEngine(m));
 }
 
 }  // namespace

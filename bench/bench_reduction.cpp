@@ -205,6 +205,18 @@ void BM_MillionRowsBuilt(benchmark::State& state) {
 }
 BENCHMARK(BM_MillionRowsBuilt)->Unit(benchmark::kMillisecond);
 
+// Merges the row codes into coupons, every iteration from the same codes.
+void mergeCodes(benchmark::State& state, const std::vector<uint32_t>& codes) {
+    size_t coupons = 0;
+    for (auto _ : state) {
+        const auto merged = MergeRowCodesIntoCoupons(codes);
+        coupons = merged.size();
+        benchmark::DoNotOptimize(coupons);
+    }
+    state.counters["codes"] = static_cast<double>(codes.size());
+    state.counters["coupons"] = static_cast<double>(coupons);
+}
+
 // Merging alone: a million codes that stay many coupons (every third row
 // left out).
 void BM_MergeMillionCodes(benchmark::State& state) {
@@ -217,14 +229,7 @@ void BM_MergeMillionCodes(benchmark::State& state) {
                         for (uint32_t f = 1; f <= 15; ++f)
                             if ((a + b + c + d + e + f) % 3 != 0) codes.push_back((((((1u * 16 + a) * 16 + b) * 16 + c) * 16 + d) * 16 + e) * 16 + f);
     codes.resize(std::min<size_t>(codes.size(), 1000000));
-    size_t coupons = 0;
-    for (auto _ : state) {
-        const auto merged = MergeRowCodesIntoCoupons(codes);
-        coupons = merged.size();
-        benchmark::DoNotOptimize(coupons);
-    }
-    state.counters["codes"] = static_cast<double>(codes.size());
-    state.counters["coupons"] = static_cast<double>(coupons);
+    mergeCodes(state, codes);
 }
 BENCHMARK(BM_MergeMillionCodes)->Unit(benchmark::kMillisecond);
 
@@ -240,14 +245,7 @@ void BM_MergeUnmergeableCodes(benchmark::State& state) {
                         const uint32_t f = (a + b + c + d + e) % 15 + 1;
                         codes.push_back(((((((1u * 16 + a) * 16 + b) * 16 + c) * 16 + d) * 16 + e) * 16) + f);
                     }
-    size_t coupons = 0;
-    for (auto _ : state) {
-        const auto merged = MergeRowCodesIntoCoupons(codes);
-        coupons = merged.size();
-        benchmark::DoNotOptimize(coupons);
-    }
-    state.counters["codes"] = static_cast<double>(codes.size());
-    state.counters["coupons"] = static_cast<double>(coupons);
+    mergeCodes(state, codes);
 }
 BENCHMARK(BM_MergeUnmergeableCodes)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "conditions/StartNumberRowRule.h"
 #include "model/Model.h"
 #include "tests/support/RankMarks.h"
+#include "RuleWalk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,19 +37,7 @@ void setUp(Model& m, int conditions, bool groups) {
 void BM_StartNumberRule(benchmark::State& state) {
     Model m;
     setUp(m, static_cast<int>(state.range(0)), state.range(1) != 0);
-    const PreparedStartNumberRule rule = PreparedStartNumberRule::forEngine(m);
-    int row[8] = {0, 1, 1, 1, 1, 1, 1, 1};
-    int kept = 0;
-    for (auto _ : state) {
-        // An odometer walk like the build's: leg 7 turns fastest.
-        for (int leg = 7; leg >= 1; --leg) {
-            if (++row[leg] <= 15) break;
-            row[leg] = 1;
-        }
-        kept += rule.passes(row) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(kept);
-    state.SetItemsProcessed(state.iterations());
+    walkRows(state, PreparedStartNumberRule::forEngine(m));
 }
 
 }  // namespace
