@@ -3,6 +3,7 @@
 #include "conditions/OtherConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
@@ -30,13 +31,6 @@ void paint(QLabel* l, const QColor& background, const QColor& text = Qt::black) 
     l->setPalette(pal);
 }
 
-QFont arial(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
 // The tops of the repeat and odd cells for counts 7 down to 1.
 int countTop(int k) { return 324 + 14 * (7 - k); }
 
@@ -49,45 +43,46 @@ void OtherClickLabel::mousePressEvent(QMouseEvent* event) {
 
 OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(277, 492)) {
-    client()->setFont(arial(13));
+    client()->setFont(look::arialPixels(13));
     Model& m = model();
 
-    addLabel(QStringLiteral("Label1"), QStringLiteral("Antal nr"), 3, 29, 137, 17)->setFont(arial(13));
+    addLabel(QStringLiteral("Label1"), QStringLiteral("Antal nr"), 3, 29, 137, 17)->setFont(look::arialPixels(13));
     for (int n = 1; n <= 15; ++n) {
         QLabel* head = addLabel(QStringLiteral("Label%1").arg(n + 1), QString::number(n), 3, 48 + 15 * (n - 1), 15, 14);
-        head->setFont(arial(11, true));
+        head->setFont(look::arialPixels(11, true));
         head->setAlignment(Qt::AlignCenter);
         paint(head, kCream);
         for (int k = 0; k <= 7; ++k) {
             OtherClickLabel* cell = addCell(QStringLiteral("ovrn%1%2").arg(n).arg(k), QString::number(k), 20 + 13 * k,
                                             48 + 15 * (n - 1), 12, 14);
-            cell->setFont(arial(11, true));
+            cell->setFont(look::arialPixels(11, true));
             occurrence_[n][k] = cell;
             connect(cell, &OtherClickLabel::clicked, this, [this, n, k] { ToggleNumberOccurrence(model(), n, k); });
         }
     }
     paint(addLabel(QStringLiteral("Label202"), QStringLiteral(" Förbjudet "), 21, 274), kRed);
     paint(addLabel(QStringLiteral("Label203"), QStringLiteral(" Tillåtet "), 73, 274), kLime);
-    for (const char* name : {"Label202", "Label203"}) client()->findChild<QLabel*>(QLatin1String(name))->setFont(arial(11));
+    for (const char* name : {"Label202", "Label203"})
+        client()->findChild<QLabel*>(QLatin1String(name))->setFont(look::arialPixels(11));
 
-    addLabel(QStringLiteral("Label17"), QStringLiteral("Nr, antal"), 27, 293)->setFont(arial(12));
-    addLabel(QStringLiteral("Label18"), QStringLiteral("lika"), 25, 306)->setFont(arial(12));
-    addLabel(QStringLiteral("Label19"), QStringLiteral("udda"), 49, 306)->setFont(arial(12));
+    addLabel(QStringLiteral("Label17"), QStringLiteral("Nr, antal"), 27, 293)->setFont(look::arialPixels(12));
+    addLabel(QStringLiteral("Label18"), QStringLiteral("lika"), 25, 306)->setFont(look::arialPixels(12));
+    addLabel(QStringLiteral("Label19"), QStringLiteral("udda"), 49, 306)->setFont(look::arialPixels(12));
     for (int k = 1; k <= 7; ++k) {
         OtherClickLabel* cell = addCell(QStringLiteral("LL%1").arg(k), QString::number(k), 28, countTop(k), 13, 14);
-        cell->setFont(arial(12));
+        cell->setFont(look::arialPixels(12));
         repeat_[k] = cell;
         connect(cell, &OtherClickLabel::clicked, this, [this, k] { ToggleRepeatCountBan(model(), k); });
     }
     for (int k = 0; k <= 7; ++k) {
         OtherClickLabel* cell =
             addCell(QStringLiteral("LU%1").arg(k), QString::number(k), 57, k == 0 ? 421 : countTop(k), 13, 15);
-        cell->setFont(arial(12));
+        cell->setFont(look::arialPixels(12));
         odd_[k] = cell;
         connect(cell, &OtherClickLabel::clicked, this, [this, k] { ToggleOddCountBan(model(), k); });
     }
     labelPar_ = addLabel(QStringLiteral("LabelPar"), QStringLiteral("Minst 2 lika nr"), 8, 442, 100, 15);
-    labelPar_->setFont(arial(11));
+    labelPar_->setFont(look::arialPixels(11));
 
     rullist_ = new QScrollBar(Qt::Horizontal, client());
     rullist_->setObjectName(QStringLiteral("Rullist"));
@@ -97,13 +92,13 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
     connect(rullist_, &QScrollBar::valueChanged, this, [this] { showGroupColumns(); });
 
     label160_ = addLabel(QStringLiteral("Label160"), NumberGroupCountText(m), 155, 29, 112, 17);
-    label160_->setFont(arial(12));
+    label160_->setFont(look::arialPixels(12));
     paint(label160_, kCream);
     for (int n = 1; n <= 15; ++n) {
         for (int r = 1; r <= 3; ++r) {
             OtherClickLabel* cell = addCell(QStringLiteral("ovrvlk%1%2").arg(n).arg(r), QString::number(n),
                                             155 + 38 * (r - 1), 48 + 15 * (n - 1), 36, 14);
-            cell->setFont(arial(11, true));
+            cell->setFont(look::arialPixels(11, true));
             groupCells_[n][r] = cell;
             connect(cell, &OtherClickLabel::clicked, this,
                     [this, n, r] { ToggleNumberGroupMember(model(), n, groupOfColumn(r)); });

@@ -6,6 +6,7 @@
 #include "conditions/PointsFile.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
@@ -26,11 +27,7 @@ namespace {
 const QColor kMaroon(128, 0, 0);
 constexpr int kZeros[] = {0, 3, 6, 9, 12};
 
-QFont pixelFont(const QString& family, int pixels) {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    return f;
-}
+using look::pixelFont;
 
 void setBackground(QWidget* w, QPalette::ColorRole role, const QColor& c) {
     QPalette pal = w->palette();

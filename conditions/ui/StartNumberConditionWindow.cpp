@@ -5,6 +5,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "model/UserDialogs.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
@@ -23,14 +24,7 @@ namespace {
 constexpr uint32_t kMaroon = 0x000080;
 constexpr uint32_t kHeadingColour = 11184640;
 
-void paintBackground(QWidget* w, uint32_t bgr) {
-    QPalette pal = w->palette();
-    const QColor c = colours::fromBgr(bgr);
-    if (w->autoFillBackground() && pal.color(QPalette::Window) == c) return;
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
+void paintBackground(QWidget* w, uint32_t bgr) { look::fillBackground(w, colours::fromBgr(bgr)); }
 
 void paintText(QWidget* w, uint32_t bgr) {
     QPalette pal = w->palette();
@@ -48,11 +42,7 @@ QWidget* addBox(QWidget* parent, const QString& name, int left, int top, int wid
     return w;
 }
 
-QFont arial(int pixels) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixels);
-    return f;
-}
+QFont arial(int pixels) { return look::pixelFont(QStringLiteral("Arial"), pixels); }
 
 // The start-number headings beside the rows of each panel, start numbers 1..15.
 const int kPanel1Headings[15] = {1, 15, 53, 54, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67};
@@ -64,9 +54,7 @@ const int kCountTops[8] = {327, 312, 297, 282, 267, 252, 237, 220};  // counts 0
 StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(722, 473)) {
     QWidget* c = client();
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    c->setFont(font);
+    c->setFont(look::pixelFont(QStringLiteral("Tahoma"), 11));
 
     addBox(c, QStringLiteral("Shapex"), 25, 100, 190, 245, kMaroon);
     addBox(c, QStringLiteral("Shape1"), 235, 100, 190, 245, kMaroon);

@@ -6,6 +6,7 @@
 #include "shell/HelpPrint.h"
 #include "shell/HelpTexts.h"
 #include "shell/SettingsFiles.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QFrame>
@@ -91,9 +92,7 @@ HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
         text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         if (qstrcmp(spec.objectName, "InfoOmHemtning") == 0) text_->setFrameShape(QFrame::NoFrame);
         if (!l.platformFont) {
-            QFont f(QStringLiteral("Arial"));
-            f.setPixelSize(13);
-            text_->setFont(f);
+            text_->setFont(look::pixelFont(QStringLiteral("Arial"), 13));
         }
         const bool buttons = l.tillbaka || qstrcmp(spec.objectName, "Infolistlege") == 0;
         const int height = l.client.height() - (buttons ? kButtonBand : 0);
@@ -241,9 +240,7 @@ MarkingHelpWindow::MarkingHelpWindow(AppContext& ctx, const WindowSpec& spec) : 
         auto* l = new QLabel(lines[i], client());
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         if (i == 0) {
-            QFont f(QStringLiteral("Arial"));
-            f.setPixelSize(16);
-            l->setFont(f);
+            l->setFont(look::pixelFont(QStringLiteral("Arial"), 16));
         }
         l->move(16, 12 + i * 28);
         l->adjustSize();

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/StartListFiles.h"
 #include "startlist/StartListOrders.h"
@@ -12,20 +13,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-QFont arial(int points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
-void setBackground(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 void setTextColour(QLabel* l, const QColor& c) {
     QPalette pal = l->palette();
@@ -60,8 +47,8 @@ int legOfWindowClass(const char* className) {
 LegStartListWindow::LegStartListWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(254, 251)), leg_(legOfWindowClass(spec.className)) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setBackground(client(), Qt::white);
-    const QFont font = arial(9);
+    look::fillBackground(client(), Qt::white);
+    const QFont font = look::arialPoints(9);
     makeLabel(client(), QStringLiteral("Label1"),
               QStringLiteral("  %      Odds    Häst                          Kusk"), 21, 5, -1, 15, Qt::AlignLeft, font);
     for (int h = 1; h <= 15; ++h) {
@@ -125,8 +112,8 @@ int LegPopupWindow::leftOffset(int leg) {
 LegPopupWindow::LegPopupWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(316, 459)), leg_(legOfWindowClass(spec.className)) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setBackground(client(), colours::fromBgr(colours::StartListUnranked));
-    const QFont font = arial(8);
+    look::fillBackground(client(), colours::fromBgr(colours::StartListUnranked));
+    const QFont font = look::arialPoints(8);
     client()->setFont(font);
     auto watch = [this](QLabel* l) {
         l->installEventFilter(this);
@@ -135,7 +122,8 @@ LegPopupWindow::LegPopupWindow(AppContext& ctx, const WindowSpec& spec)
     watch(makeLabel(client(), QStringLiteral("Label17"), QStringLiteral("P"), 7, 0, -1, 0, Qt::AlignLeft, font));
     watch(makeLabel(client(), QStringLiteral("Label20"), QStringLiteral("Odds"), 27, 0, -1, 0, Qt::AlignLeft, font));
     watch(makeLabel(client(), QStringLiteral("Label18"), QStringLiteral("Streck"), 65, 0, -1, 0, Qt::AlignLeft, font));
-    watch(makeLabel(client(), QStringLiteral("Label16"), QStringLiteral("Avd. %1").arg(leg_), 144, 0, -1, 0, Qt::AlignLeft, arial(8, true)));
+    watch(makeLabel(client(), QStringLiteral("Label16"), QStringLiteral("Avd. %1").arg(leg_), 144, 0, -1, 0, Qt::AlignLeft,
+                    look::arialPoints(8, true)));
     for (int h = 1; h <= 15; ++h) {
         const int y = 29 * h - 1;
         LP_[h] = watch(makeLabel(client(), QStringLiteral("LP%1").arg(h), QString(), -1, y, 18, 13, Qt::AlignRight, font));
@@ -147,9 +135,10 @@ LegPopupWindow::LegPopupWindow(AppContext& ctx, const WindowSpec& spec)
     shape_->setObjectName(QStringLiteral("Shape1"));
     shape_->setGeometry(290, 5, 17, 17);
     shape_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    setBackground(shape_, Qt::white);
+    look::fillBackground(shape_, Qt::white);
     shape_->installEventFilter(this);
-    close_ = makeLabel(client(), QStringLiteral("Label21"), QStringLiteral("X"), 295, 6, -1, 0, Qt::AlignLeft, arial(10));
+    close_ = makeLabel(client(), QStringLiteral("Label21"), QStringLiteral("X"), 295, 6, -1, 0, Qt::AlignLeft,
+                       look::arialPoints(10));
     close_->installEventFilter(this);
     client()->installEventFilter(this);  // a double-click on the bare pop-up closes it too
 }
@@ -215,11 +204,12 @@ ReductionLegListWindow::ReductionLegListWindow(AppContext& ctx, const WindowSpec
     : ToolWindow(ctx, spec, legOfWindowClass(spec.className) == 6 ? QSize(131, 218) : QSize(141, 228)),
       leg_(legOfWindowClass(spec.className)) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setBackground(client(), Qt::white);
+    look::fillBackground(client(), Qt::white);
     if (leg_ == 6) setMinimumSize(40, 40);  // the one list whose border the user can drag
     else setFixedSize(size());
     for (int h = 1; h <= 15; ++h)
-        labels_[h] = makeLabel(client(), QStringLiteral("Label%1").arg(h), QString(), -1, 3 + 15 * (h - 1), -1, 0, Qt::AlignLeft, arial(8));
+        labels_[h] = makeLabel(client(), QStringLiteral("Label%1").arg(h), QString(), -1, 3 + 15 * (h - 1), -1, 0,
+                               Qt::AlignLeft, look::arialPoints(8));
 }
 
 void ReductionLegListWindow::formActivate() {

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/GuideSetting.h"
 #include "startlist/PastedPageImport.h"
@@ -29,21 +30,6 @@ const QColor kUnranked = colours::fromBgr(colours::StartListUnranked);
 // How a drop on a control of a horse panel places the dragged horse.
 enum DropKind { DropByPosition = 0, DropBeforeTarget = 1, DropAfterTarget = 2 };
 
-void setBackground(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    if (pal.color(QPalette::Window) == c && w->autoFillBackground()) return;
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QFont arial(int points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
 QString horseName(const char* kind, int leg, int h) { return QString::fromLatin1(kind) + QString::number(leg) + QString::number(h); }
 
 }  // namespace
@@ -51,7 +37,7 @@ QString horseName(const char* kind, int leg, int h) { return QString::fromLatin1
 StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(904, 614)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setBackground(client(), kUnranked);
+    look::fillBackground(client(), kUnranked);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
     client()->setFont(tahoma);
@@ -60,23 +46,23 @@ StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     for (int i = 0; i < 8; ++i) {
         auto* line = new QFrame(client());
         line->setGeometry(7 + 127 * i, 8, 1, 457);
-        setBackground(line, Qt::black);
+        look::fillBackground(line, Qt::black);
     }
     for (int y : {8, 24, 464}) {
         auto* line = new QFrame(client());
         line->setGeometry(7, y, 890, 1);
-        setBackground(line, Qt::black);
+        look::fillBackground(line, Qt::black);
     }
     for (int leg = 1; leg <= 7; ++leg) {
         const int x = 127 * (leg - 1);
         Kavd_[leg] = new QPushButton(QStringLiteral("Avd %1").arg(leg), client());
         Kavd_[leg]->setObjectName(QStringLiteral("Kavd%1").arg(leg));
         Kavd_[leg]->setGeometry(leg == 7 ? 774 : 11 + x, 9, 43, 16);
-        Kavd_[leg]->setFont(arial(8));
+        Kavd_[leg]->setFont(look::arialPoints(8));
         LProp_[leg] = new QLabel(client());
         LProp_[leg]->setObjectName(QStringLiteral("LProp%1").arg(leg));
         LProp_[leg]->setGeometry(leg == 7 ? 820 : 57 + x, 10, 64, 13);
-        LProp_[leg]->setFont(arial(8));
+        LProp_[leg]->setFont(look::arialPoints(8));
         connect(Kavd_[leg], &QPushButton::clicked, this, [this, leg] { legButtonClicked(leg); });
     }
     printFont_ = QFont(QStringLiteral("MS Sans Serif"));
@@ -106,15 +92,15 @@ void StartListWindow::buildPanels() {
             x.panel->setObjectName(horseName("Panel", leg, h));
             x.panel->setGeometry(8 + 127 * (leg - 1), startlist::StartListRowTop(h), 126, 29);
             x.panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            setBackground(x.panel, kUnranked);
+            look::fillBackground(x.panel, kUnranked);
 
             auto label = [&](const char* kind, QRect geo, int points, Qt::Alignment align, int dropKind) {
                 auto* l = new QLabel(x.panel);
                 l->setObjectName(horseName(kind, leg, h));
                 l->setGeometry(geo);
-                l->setFont(arial(points));
+                l->setFont(look::arialPoints(points));
                 l->setAlignment(align | Qt::AlignVCenter);
-                setBackground(l, kUnranked);
+                look::fillBackground(l, kUnranked);
                 l->setProperty("horseCode", code);
                 l->setProperty("dropKind", dropKind);
                 l->installEventFilter(this);
@@ -148,21 +134,21 @@ void StartListWindow::buildFoot() {
     auto* shape = new QFrame(c);
     shape->setObjectName(QStringLiteral("Shape3"));
     shape->setGeometry(8, 471, 888, 134);
-    setBackground(shape, colours::fromBgr(colours::clSilver));
+    look::fillBackground(shape, colours::fromBgr(colours::clSilver));
     shape->lower();
 
     auto button = [&](const char* name, const QString& text, int x, int y, int w, int h, void (StartListWindow::*slot)() = nullptr) {
         auto* b = new QPushButton(text, c);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, w, h);
-        b->setFont(arial(10));
+        b->setFont(look::arialPoints(10));
         if (slot) connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     auto label = [&](const char* name, const QString& text, int x, int y, int w = -1, int h = -1) {
         auto* l = new QLabel(text, c);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(arial(10));
+        l->setFont(look::arialPoints(10));
         l->move(x, y);
         if (w > 0) l->resize(w, h);
         else l->adjustSize();
@@ -172,9 +158,9 @@ void StartListWindow::buildFoot() {
         auto* b = new QCheckBox(text, c);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, y, w, 17);
-        b->setFont(arial(10));
+        b->setFont(look::arialPoints(10));
         b->setChecked(ticked);
-        setBackground(b, colours::fromBgr(colours::clSilver));
+        look::fillBackground(b, colours::fromBgr(colours::clSilver));
         return b;
     };
     const QColor yellow = colours::fromBgr(colours::clYellow);
@@ -189,14 +175,14 @@ void StartListWindow::buildFoot() {
     for (int i = 0; i < 4; ++i) {
         QLabel* l = label(QStringLiteral("Label%1").arg(i + 3).toLatin1().constData(), QString::fromLatin1(legend[i].first),
                           181 + 17 * i, 535, i == 0 ? 15 : 14, 15);
-        l->setFont(arial(8, true));
+        l->setFont(look::arialPoints(8, true));
         l->setAlignment(Qt::AlignCenter);
-        setBackground(l, colours::fromBgr(legend[i].second));
+        look::fillBackground(l, colours::fromBgr(legend[i].second));
     }
     label("Label18", QStringLiteral("Hur man markerar"), 20, 564);
     label("Label21", QStringLiteral("flera på samma gång."), 20, 578);
     Button20_ = button("Button20", QStringLiteral("Gruppmarkering"), 167, 554, 95, 23);
-    Button20_->setFont(arial(8));
+    Button20_->setFont(look::arialPoints(8));
     connect(Button20_, &QPushButton::clicked, this, [this] { windows().open(QStringLiteral("Markeraflerah")); });
     button("Button6", QStringLiteral("Läs in startlistor"), 155, 477, 114, 29, &StartListWindow::importClicked);
 
@@ -219,7 +205,7 @@ void StartListWindow::buildFoot() {
             [this] { StartListOrderByPointsClick(model()); });
     // The own order is chosen only through this button, which the window keeps hidden.
     QPushButton* egen = button("Button5", QStringLiteral("Egen"), 910, 560, 57, 23);
-    egen->setFont(arial(8));
+    egen->setFont(look::arialPoints(8));
     egen->hide();
     connect(egen, &QPushButton::clicked, this, [this] { StartListOwnOrderClick(model()); });
 
@@ -241,12 +227,12 @@ void StartListWindow::buildFoot() {
                                         std::tuple{"Label12", "Utan tilläggsv.", 520, 87}, std::tuple{"Label8", "Antal hästar:", 537, 83}}) {
         QLabel* l = label(name, QString::fromUtf8(text), 715, y);
         if (width > 0 && l->width() > width) l->resize(width, l->height());
-        setBackground(l, yellow);
+        look::fillBackground(l, yellow);
     }
     Maxrader_ = label("Maxrader", QStringLiteral("0"), 777, 503, 79, 14);
     Lantalraderutan_ = label("Lantalraderutan", QStringLiteral("0"), 802, 520, 71, 14);
     Antalkusar_ = label("Antalkusar", QStringLiteral("0"), 798, 537, 26, 14);
-    for (QLabel* l : {Maxrader_, Lantalraderutan_, Antalkusar_}) setBackground(l, yellow);
+    for (QLabel* l : {Maxrader_, Lantalraderutan_, Antalkusar_}) look::fillBackground(l, yellow);
 
     connect(button("Button1", QStringLiteral("Stäng"), 830, 574, 51, 23), &QPushButton::clicked, this, [this] { close(); });
 
@@ -341,7 +327,7 @@ void StartListWindow::PaintStartListRanks() {
             const QColor bg = rank > 0 ? colours::fromBgr(colours::rankColour(rank)) : kUnranked;
             for (QWidget* w : {static_cast<QWidget*>(x.panel), static_cast<QWidget*>(x.H), static_cast<QWidget*>(x.Po),
                                static_cast<QWidget*>(x.O), static_cast<QWidget*>(x.P)})
-                setBackground(w, bg);
+                look::fillBackground(w, bg);
         }
 }
 

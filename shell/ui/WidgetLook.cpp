@@ -1,0 +1,35 @@
+#include "shell/ui/WidgetLook.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace look {
+
+QFont pixelFont(const QString& family, int pixels) {
+    QFont f(family);
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QFont arialPixels(int pixels, bool bold) {
+    QFont f = pixelFont(QStringLiteral("Arial"), pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QFont arialPoints(int points, bool bold) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+void fillBackground(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    if (pal.color(QPalette::Window) == c && w->autoFillBackground()) return;
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace look

@@ -1,0 +1,22 @@
+#pragma once
+// Small helpers the windows share for fonts and filled backgrounds.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace look {
+
+// `family` at a pixel size; weight and style stay as the parent's font has them.
+QFont pixelFont(const QString& family, int pixels);
+// Arial at a pixel or a point size, normal or bold.
+QFont arialPixels(int pixels, bool bold = false);
+QFont arialPoints(int points, bool bold = false);
+
+// Fills the widget's background with `c`; a widget already filled with it is
+// left alone.
+void fillBackground(QWidget* w, const QColor& c);
+
+}  // namespace look
