@@ -18,6 +18,7 @@ constexpr uint32_t clLime = 0x00FF00;
 constexpr uint32_t clRed = 0x0000FF;
 constexpr uint32_t clBlue = 0xFF0000;
 constexpr uint32_t clGray = 0x808080;
+constexpr uint32_t clMaroon = 0x000080;
 constexpr uint32_t clCream = 0xF0FBFF;
 constexpr uint32_t StartListUnranked = 0xE8FFFF;  // the start-list window's unranked panels
 

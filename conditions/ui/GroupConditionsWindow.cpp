@@ -1,6 +1,7 @@
 #include "conditions/ui/GroupConditionsWindow.h"
 
 #include "conditions/GroupConditions.h"
+#include "model/Colours.h"
 #include "model/Model.h"
 #include "shell/ui/WindowSet.h"
 
@@ -44,7 +45,7 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
         panel->setGeometry(2 + 211 * (g - 1), 2, 208, 181);
         if (g == 3) {
             QPalette silver = panel->palette();
-            silver.setColor(QPalette::Window, QColor(192, 192, 192));
+            silver.setColor(QPalette::Window, colours::fromBgr(colours::clSilver));
             panel->setPalette(silver);
             panel->setAutoFillBackground(true);
         }

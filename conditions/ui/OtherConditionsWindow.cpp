@@ -18,10 +18,10 @@
 namespace {
 
 const QColor kCream(255, 255, 232);
-const QColor kRed(255, 0, 0);
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kSilver(192, 192, 192);
+const QColor kRed = colours::fromBgr(colours::clRed);
+const QColor kLime = colours::fromBgr(colours::clLime);
+const QColor kYellow = colours::fromBgr(colours::clYellow);
+const QColor kSilver = colours::fromBgr(colours::clSilver);
 
 void paint(QLabel* l, const QColor& background, const QColor& text = Qt::black) {
     QPalette pal = l->palette();

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QColor kMaroon(128, 0, 0);
+const QColor kMaroon = colours::fromBgr(colours::clMaroon);
 constexpr int kZeros[] = {0, 3, 6, 9, 12};
 
 using look::pixelFont;
@@ -133,7 +133,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
         }
         if (h == 15) {
             left->setAutoFillBackground(true);
-            setBackground(left, QPalette::Window, QColor(255, 255, 0));
+            setBackground(left, QPalette::Window, colours::fromBgr(colours::clYellow));
         }
         for (int leg = 1; leg <= 7; ++leg) {
             auto* s = new ConditionSpinEdit(c, 100, 3);

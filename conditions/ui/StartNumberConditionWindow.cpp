@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t kMaroon = 0x000080;
+constexpr uint32_t kMaroon = colours::clMaroon;
 constexpr uint32_t kHeadingColour = 11184640;
 
 void paintBackground(QWidget* w, uint32_t bgr) { look::fillBackground(w, colours::fromBgr(bgr)); }
