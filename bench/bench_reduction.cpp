@@ -106,9 +106,8 @@ public:
     uint64_t accepted = 0;
 };
 
-void BM_WalkAllConditions(benchmark::State& state) {
-    Model m;
-    realisticSystem(m);
+// The row walk alone, every iteration over the same prepared conditions.
+void walkConditions(benchmark::State& state, Model& m) {
     const RowConditionSet set = PrepareRowConditions(m);
     const auto order = LegOrderByRankedHorses(m.HorseRanks);
     uint64_t candidates = 0, accepted = 0;
@@ -122,6 +121,12 @@ void BM_WalkAllConditions(benchmark::State& state) {
     }
     state.counters["candidates/s"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
     state.counters["accepted/run"] = static_cast<double>(accepted) / static_cast<double>(state.iterations());
+}
+
+void BM_WalkAllConditions(benchmark::State& state) {
+    Model m;
+    realisticSystem(m);
+    walkConditions(state, m);
 }
 BENCHMARK(BM_WalkAllConditions)->Unit(benchmark::kMillisecond);
 
@@ -156,18 +161,7 @@ void BM_WalkHeavyConditions(benchmark::State& state) {
         m.PointProductMaxMantissa[c] = 1;
         m.PointProductMaxZeros[c] = 12;
     }
-    const RowConditionSet set = PrepareRowConditions(m);
-    const auto order = LegOrderByRankedHorses(m.HorseRanks);
-    uint64_t candidates = 0, accepted = 0;
-    for (auto _ : state) {
-        RowWalker walker(set, m.HorseRanks, m.Combinations, order);
-        CountingSink sink;
-        walker.walk(sink);
-        candidates += walker.candidateRows();
-        accepted += sink.accepted;
-    }
-    state.counters["candidates/s"] = benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kIsRate);
-    state.counters["accepted/run"] = static_cast<double>(accepted) / static_cast<double>(state.iterations());
+    walkConditions(state, m);
 }
 BENCHMARK(BM_WalkHeavyConditions)->Unit(benchmark::kMillisecond);
 

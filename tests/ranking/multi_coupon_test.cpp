@@ -26,44 +26,14 @@ struct LiteralSystem {
 
 int unionCode(int a, int b) { return abcd::maskToCode(abcd::codeToMask(a) | abcd::codeToMask(b)); }
 
-LiteralSystem literalBuild(const Model& m) {
-    const AbcdCombinationTable& t = m.Combinations;
-    int num[8] = {};
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int g = 1; g <= 4; ++g) num[leg] += m.HorseRanks[leg].b[g][0] > 0;
-    int order[8] = {};
-    bool chosen[8] = {};
-    for (int pos = 1; pos <= 7; ++pos) {
-        int best = 0;
-        for (int leg = 1; leg <= 7; ++leg)
-            if (!chosen[leg] && (best == 0 || num[leg] < num[best])) best = leg;
-        order[pos] = best;
-        chosen[best] = true;
-    }
-    std::vector<int> keyFlag(16385, 0);
-    int count = 0;
-    for (int i = 1; i <= 16384; ++i) {
-        if (!(t.at(9, i) == 1 && t.at(10, i) == 1 && t.at(11, i) == 1 && t.at(12, i) == 1)) continue;
-        int x[8];
-        for (int k = 1; k <= 7; ++k) x[k] = t.at(order[k], i);
-        const int key = (x[1] - 1) * 4096 + (x[2] - 1) * 1024 + (x[3] - 1) * 256 + (x[4] - 1) * 64 + (x[5] - 1) * 16 +
-                        (x[6] - 1) * 4 + x[7];
-        keyFlag[key] = 1;
-        ++count;
-    }
-    std::vector<std::array<int, 8>> code(count + 2);
+// The literal merge over coupon codes code[1..count] (letter-set codes per
+// leg): pairwise passes joining coupons that differ in one leg only, first in
+// leg position 7 down to 1 one position a pass, then in any position until a
+// pass joins nothing; after each pass the coupons left move up to fill the
+// gaps. Returns the coupon count; the coupons are code[1..count] after it.
+int literalMerge(std::vector<std::array<int, 8>>& code, int count) {
     std::vector<int> flag(count + 2, 0);
-    int j = 0;
-    for (int key = 1; key <= 16384; ++key) {
-        if (!keyFlag[key]) continue;
-        ++j;
-        flag[j] = 1;
-        int rest = key - 1;
-        for (int k = 7; k >= 1; --k) {
-            code[j][k] = rest % 4 + 1;
-            rest /= 4;
-        }
-    }
+    for (int i = 1; i <= count; ++i) flag[i] = 1;
     int slotCount = count, couponCount = count, p = 8;
     for (;;) {
         if (p > 0) --p;
@@ -99,6 +69,46 @@ LiteralSystem literalBuild(const Model& m) {
         }
         break;
     }
+    return couponCount;
+}
+
+LiteralSystem literalBuild(const Model& m) {
+    const AbcdCombinationTable& t = m.Combinations;
+    int num[8] = {};
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int g = 1; g <= 4; ++g) num[leg] += m.HorseRanks[leg].b[g][0] > 0;
+    int order[8] = {};
+    bool chosen[8] = {};
+    for (int pos = 1; pos <= 7; ++pos) {
+        int best = 0;
+        for (int leg = 1; leg <= 7; ++leg)
+            if (!chosen[leg] && (best == 0 || num[leg] < num[best])) best = leg;
+        order[pos] = best;
+        chosen[best] = true;
+    }
+    std::vector<int> keyFlag(16385, 0);
+    int count = 0;
+    for (int i = 1; i <= 16384; ++i) {
+        if (!(t.at(9, i) == 1 && t.at(10, i) == 1 && t.at(11, i) == 1 && t.at(12, i) == 1)) continue;
+        int x[8];
+        for (int k = 1; k <= 7; ++k) x[k] = t.at(order[k], i);
+        const int key = (x[1] - 1) * 4096 + (x[2] - 1) * 1024 + (x[3] - 1) * 256 + (x[4] - 1) * 64 + (x[5] - 1) * 16 +
+                        (x[6] - 1) * 4 + x[7];
+        keyFlag[key] = 1;
+        ++count;
+    }
+    std::vector<std::array<int, 8>> code(count + 2);
+    int j = 0;
+    for (int key = 1; key <= 16384; ++key) {
+        if (!keyFlag[key]) continue;
+        ++j;
+        int rest = key - 1;
+        for (int k = 7; k >= 1; --k) {
+            code[j][k] = rest % 4 + 1;
+            rest /= 4;
+        }
+    }
+    const int couponCount = literalMerge(code, count);
     LiteralSystem out;
     out.n = couponCount;
     for (int c = 1; c <= couponCount; ++c) {
@@ -352,37 +362,7 @@ TEST(MultiCoupon, MergeOfScatteredCouponsEqualsTheLiteralScan) {
             ref.push_back(r);
         }
         // Reference: the pairwise passes on codes.
-        int slotCount = static_cast<int>(keys.size()), couponCount = slotCount, p = 8;
-        std::vector<int> flag(slotCount + 2, 1);
-        for (;;) {
-            if (p > 0) --p;
-            for (int s1 = 1; s1 < slotCount; ++s1)
-                for (int s2 = s1 + 1; s2 <= slotCount; ++s2) {
-                    if (flag[s1] != 1 || flag[s2] != 1) continue;
-                    int diff = 0, q = 0;
-                    for (int k = 1; k <= 7; ++k)
-                        if (ref[s1][k] != ref[s2][k]) ++diff, q = k;
-                    if (diff == 1 && (q == p || p == 0)) {
-                        ref[s1][q] = unionCode(ref[s1][q], ref[s2][q]);
-                        flag[s2] = 0;
-                        --couponCount;
-                    }
-                }
-            for (int i = 1; i <= couponCount; ++i)
-                if (flag[i] == 0)
-                    for (int k = i + 1; k <= slotCount; ++k)
-                        if (flag[k] == 1) {
-                            ref[i] = ref[k];
-                            flag[i] = 1;
-                            flag[k] = 0;
-                            break;
-                        }
-            if (couponCount < slotCount || p > 0) {
-                slotCount = couponCount;
-                continue;
-            }
-            break;
-        }
+        const int couponCount = literalMerge(ref, static_cast<int>(keys.size()));
         const auto out = multicoupon::mergeCoupons(in);
         ASSERT_EQ(static_cast<int>(out.size()), couponCount) << round;
         for (int c = 1; c <= couponCount; ++c)

@@ -34,6 +34,15 @@ struct ConditionalBuildWindow : WindowTest<> {
     using WindowTest::find;
     template <typename T = QWidget> T* find(const QString& name) const { return find<T>(main, name); }
     QString text(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
+    // Every row of 15 horses in seven legs passes: a run far longer than a press
+    // or a timer. The count of an earlier build is in place.
+    void setUpLongRun() {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
+        RecountRankState(m);
+        m.Vlkovrigt = true;
+        m.ConditionedRowCount = 123;
+    }
 };
 
 }  // namespace
@@ -59,12 +68,7 @@ TEST_F(ConditionalBuildWindow, SwitchOnAConditionAndBuildShowsRowsCouponsAndPric
 }
 
 TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSystem) {
-    // Every row of 15 horses in seven legs passes: a run far longer than the press.
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
-    RecountRankState(m);
-    m.Vlkovrigt = true;
-    m.ConditionedRowCount = 123;
+    setUpLongRun();
 
     QPushButton* build = find<QPushButton>(QStringLiteral("Berekna"));
     QSignalSpy clicks(build, &QPushButton::clicked);
@@ -111,11 +115,7 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
 }
 
 TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
-    RecountRankState(m);
-    m.Vlkovrigt = true;
-    m.ConditionedRowCount = 123;
+    setUpLongRun();
 
     bool busyDuring = false;
     QTimer::singleShot(40, main, [&] {
