@@ -53,9 +53,12 @@ bool writeListOffsets(const Model& m) {
                            {QString::number(m.StartListWindowTopOffset), QString::number(m.StartListWindowLeftOffset)});
 }
 
+void applyOffset(int32_t& value, int offset) {
+    if (offset >= 1 && offset <= 200) value = offset;
+}
+
 void applyOffsetText(int32_t& value, const QString& text) {
-    const auto v = textfile::toInt(text);
-    if (v && *v >= 1 && *v <= 200) value = *v;
+    if (const auto v = textfile::toInt(text)) applyOffset(value, *v);
 }
 
 QString versionNoticeAddress(const Model& m) {

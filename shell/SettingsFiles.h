@@ -31,6 +31,8 @@ bool writeGrafinst(const Model& m);
 
 // "lsh.txt": the vertical and the horizontal offset of the per-leg windows.
 bool writeListOffsets(const Model& m);
+// An offset is a whole number 1..200: one out of range keeps `value`.
+void applyOffset(int32_t& value, int offset);
 // An offset edit: a whole number 1..200 is taken, anything else keeps `value`.
 void applyOffsetText(int32_t& value, const QString& text);
 

@@ -157,6 +157,6 @@ void ReadStartListWindowOffsets(Model& m) {
     const std::optional<int> a = textfile::toInt((*lines)[0]);
     const std::optional<int> b = textfile::toInt((*lines)[1]);
     if (!a || !b) return;
-    if (*a >= 1 && *a <= 200) m.StartListWindowTopOffset = *a;
-    if (*b >= 1 && *b <= 200) m.StartListWindowLeftOffset = *b;
+    settings::applyOffset(m.StartListWindowTopOffset, *a);
+    settings::applyOffset(m.StartListWindowLeftOffset, *b);
 }
