@@ -3,18 +3,14 @@
 #include "conditions/GroupConditions.h"
 #include "conditions/StartNumberConditions.h"
 #include "model/Model.h"
+#include "tests/support/ModelTest.h"
 #include "tests/support/RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Groups : public ::testing::Test {
-protected:
-    void SetUp() override { m.setDialogs(&dialogs); }
-    Model m;
-    RecordingDialogs dialogs;
-};
+using Groups = ModelTest<>;
 
 }  // namespace
 

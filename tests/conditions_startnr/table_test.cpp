@@ -6,6 +6,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "ranking/RankSetter.h"
+#include "tests/support/ModelTest.h"
 #include "tests/support/RankMarks.h"
 #include "tests/support/RecordingDialogs.h"
 
@@ -13,16 +14,13 @@
 
 namespace {
 
-class Table : public ::testing::Test {
+class Table : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 4; ++h) setHorseRank(m, leg, h, h);
     }
     const StartNumberConditionView& view() const { return m.startNumberView; }
-    Model m;
-    RecordingDialogs dialogs;
 };
 
 }  // namespace

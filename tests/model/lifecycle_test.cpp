@@ -3,6 +3,7 @@
 #include "shell/SettingsFiles.h"
 #include "startlist/GuideSetting.h"
 
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -12,11 +13,8 @@
 
 using Kind = RecordingDialogs::Kind;
 
-struct LifecycleTest : ::testing::Test {
+struct LifecycleTest : ModelTest<> {
     ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    LifecycleTest() { m.setDialogs(&dialogs); }
 };
 
 TEST_F(LifecycleTest, FirstRunCreatesFolderAndGuideFileAndUsesDefaultColours) {

@@ -2,6 +2,7 @@
 #include "model/Model.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/RowWalk.h"
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
@@ -73,17 +74,14 @@ std::set<Row> rowsOfCoupons(const Model& m) {
     return rows;
 }
 
-class Engine : public ::testing::Test {
+class Engine : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         m.GameType = QStringLiteral("v75");
         m.StoreRowsOnCount = 1;
     }
     void build() { BuildSystemWithRowConditions(m, progress.callback()); }
 
-    Model m;
-    RecordingDialogs dialogs;
     ProgressLog progress;
 };
 

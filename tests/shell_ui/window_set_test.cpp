@@ -4,6 +4,7 @@
 #include "shell/ui/WindowSet.h"
 #include "shell/VersionCheck.h"
 
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -16,11 +17,8 @@
 
 using Kind = RecordingDialogs::Kind;
 
-struct WindowSetTest : ::testing::Test {
+struct WindowSetTest : ModelTest<> {
     ScopedDataFolder data;
-    Model m;
-    RecordingDialogs dialogs;
-    WindowSetTest() { m.setDialogs(&dialogs); }
 };
 
 TEST_F(WindowSetTest, CreatesEveryWindowOnceInTableOrderMainFirst) {

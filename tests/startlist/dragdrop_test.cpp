@@ -6,6 +6,7 @@
 #include "model/Model.h"
 
 #include "Printers.h"
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,9 @@ void rankDrag(Model& m, int leg, int rank, int h, int targetLeg, int targetH) {
 }
 }  // namespace
 
-class RankRectangle : public testing::Test {
+class RankRectangle : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         StartListFormCreate(m);
         // Shares that put start number 16 - h in row h... of every leg but with a twist per leg.
         for (int leg = 1; leg <= 7; ++leg)
@@ -36,8 +36,6 @@ protected:
         SortStartListByShare(m);
     }
     int at(int leg, int row) const { return m.DisplayOrder[leg][row]; }
-    Model m;
-    RecordingDialogs dialogs;
 };
 
 TEST_F(RankRectangle, ClickTogglesOneHorse) {
@@ -114,10 +112,9 @@ TEST_F(RankRectangle, RankDragNeverMovesAHorse) {
 
 // ---- The own-order move, with rows 1..15 holding start numbers 1..15.
 
-class OwnOrderMove : public testing::Test {
+class OwnOrderMove : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         StartListFormCreate(m);
         m.OwnOrderMode = 1;
     }
@@ -126,8 +123,6 @@ protected:
         DropOnHorse(m, 100 * targetLeg + t, before);
         return std::vector<int>(m.DisplayOrder[leg].begin() + 1, m.DisplayOrder[leg].end());
     }
-    Model m;
-    RecordingDialogs dialogs;
 };
 
 TEST_F(OwnOrderMove, BeforeAndAfterTable) {

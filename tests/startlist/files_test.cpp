@@ -8,6 +8,7 @@
 #include "model/TextFile.h"
 
 #include "Printers.h"
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -18,10 +19,9 @@
 
 using Kind = RecordingDialogs::Kind;
 
-class StartListFiles : public testing::Test {
+class StartListFiles : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         StartListFormCreate(m);
     }
     QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
@@ -30,8 +30,6 @@ protected:
         writeBytes(to, readBytes(fixturePath(QStringLiteral("startlist/") + QString::fromLatin1(name))));
         return to;
     }
-    Model m;
-    RecordingDialogs dialogs;
     QTemporaryDir dir;
 };
 

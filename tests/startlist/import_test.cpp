@@ -5,6 +5,7 @@
 #include "startlist/StartListOrders.h"
 
 #include "Printers.h"
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 #include "TestEnv.h"
 
@@ -290,14 +291,11 @@ TEST(BoundedReading, BadSharesGiveOneMessagePerKind) {
 
 // ---- Commit to the model.
 
-class ImportCommit : public testing::Test {
+class ImportCommit : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         StartListFormCreate(m);
     }
-    Model m;
-    RecordingDialogs dialogs;
 };
 
 TEST_F(ImportCommit, FailedPageChangesNothing) {

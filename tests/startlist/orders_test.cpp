@@ -5,6 +5,7 @@
 #include "model/Model.h"
 
 #include "Printers.h"
+#include "ModelTest.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,9 @@ TEST(SortLegDescending, EqualsLiteralRuleOnRandomKeys) {
     }
 }
 
-class OrderButtons : public testing::Test {
+class OrderButtons : public ModelTest<> {
 protected:
     void SetUp() override {
-        m.setDialogs(&dialogs);
         StartListFormCreate(m);
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 15; ++h) {
@@ -71,8 +71,6 @@ protected:
                 m.HorsePoints[leg][h] = (h * 7) % 16;
             }
     }
-    Model m;
-    RecordingDialogs dialogs;
 };
 
 TEST_F(OrderButtons, CreationIsIdentityIncludingEntryZero) {

@@ -1,12 +1,11 @@
 #pragma once
-// Fixture for the window tests: a model in a private data folder, its dialogs
-// recorded, and the program's windows, hidden again when the test ends.
-// Only the window test programs (which link quorel_ui) include this.
+// Fixture for the window tests: the model with its dialogs recorded, in a
+// private data folder, and the program's windows, hidden again when the test
+// ends. Only the window test programs (which link quorel_ui) include this.
 
-#include "model/Model.h"
 #include "shell/ui/WindowSet.h"
 
-#include "RecordingDialogs.h"
+#include "ModelTest.h"
 #include "TestEnv.h"
 
 #include <QString>
@@ -17,21 +16,20 @@
 #include <memory>
 
 template <typename Dialogs = RecordingDialogs>
-class WindowTest : public ::testing::Test {
+class WindowTest : public ModelTest<Dialogs> {
 protected:
-    WindowTest() { m.setDialogs(&dialogs); }
     ~WindowTest() override {
         if (windows)
             for (ToolWindow* t : windows->inOrder()) t->hide();
     }
 
     // The window set alone, for a test that builds the window it drives itself.
-    void createWindowSet() { windows = std::make_unique<WindowSet>(m); }
+    void createWindowSet() { windows = std::make_unique<WindowSet>(this->m); }
     // Every window created as at start-up; what start-up said is dropped.
     void createWindows() {
         createWindowSet();
         windows->createAll();
-        dialogs.clear();
+        this->dialogs.clear();
     }
 
     // The control `name` on the client area of `in`; a missing one fails the test.
@@ -46,7 +44,5 @@ protected:
     }
 
     ScopedDataFolder data;
-    Model m;
-    Dialogs dialogs;
     std::unique_ptr<WindowSet> windows;
 };

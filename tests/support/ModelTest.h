@@ -1,0 +1,18 @@
+#pragma once
+// Fixture for the tests that drive the model: every message, question and file
+// dialog goes to recording dialogs, which answer from their queues.
+
+#include "model/Model.h"
+
+#include "RecordingDialogs.h"
+
+#include <gtest/gtest.h>
+
+template <typename Dialogs = RecordingDialogs>
+class ModelTest : public ::testing::Test {
+protected:
+    ModelTest() { m.setDialogs(&dialogs); }
+
+    Model m;
+    Dialogs dialogs;
+};
