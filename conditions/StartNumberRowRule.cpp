@@ -16,27 +16,27 @@ int rankedMarkedLegs(const Model& m, int n) {
     return legs;
 }
 
-uint16_t forbiddenMask(const Model& m, int n) {
+// Bit k (0..7) set when the flag of count k of condition n is `set`.
+template <class Table, class Pred>
+uint16_t countMask(const Table& flags, int n, Pred set) {
     uint16_t mask = 0;
     for (int k = 0; k <= 7; ++k)
-        if (m.StartNumberConditionForbiddenCounts[k][n] != 0) mask |= static_cast<uint16_t>(1u << k);
+        if (set(flags[k][n])) mask |= static_cast<uint16_t>(1u << k);
     return mask;
+}
+
+uint16_t forbiddenMask(const Model& m, int n) {
+    return countMask(m.StartNumberConditionForbiddenCounts, n, [](uint8_t f) { return f != 0; });
 }
 
 // The counts that condition n forbids by a flag of exactly 1: only these make
 // it take part (a damaged file may hold other non-zero flags).
 uint16_t forbiddenByOneMask(const Model& m, int n) {
-    uint16_t mask = 0;
-    for (int k = 0; k <= 7; ++k)
-        if (m.StartNumberConditionForbiddenCounts[k][n] == 1) mask |= static_cast<uint16_t>(1u << k);
-    return mask;
+    return countMask(m.StartNumberConditionForbiddenCounts, n, [](uint8_t f) { return f == 1; });
 }
 
 uint16_t lockedMask(const Model& m, int n) {
-    uint16_t mask = 0;
-    for (int k = 0; k <= 7; ++k)
-        if (m.StartNumberConditionLockedCounts[k][n] != 0) mask |= static_cast<uint16_t>(1u << k);
-    return mask;
+    return countMask(m.StartNumberConditionLockedCounts, n, [](uint8_t f) { return f != 0; });
 }
 
 int hitCount(const Model& m, int n, const int horse[8]) {
