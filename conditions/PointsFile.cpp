@@ -57,6 +57,15 @@ bool splitBound(double bound, int preferredZeros, int* mantissa, int* zeros) {
     return false;
 }
 
+// The file dialog offers points files and proposes the last name used.
+FileDialogRequest dialogRequest(const QString& title, const QString* lastName) {
+    FileDialogRequest req;
+    req.title = title;
+    req.filter = kFilter;
+    if (lastName) req.fileName = *lastName;
+    return req;
+}
+
 QString readFailure(const QString& reason) {
     return QStringLiteral("Strecken kunde inte läsas in. ") + reason;
 }
@@ -136,11 +145,7 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines, QStri
 QString PointsFilePath(const QString& chosen) { return userfiles::withExtension(chosen, QStringLiteral(".str")); }
 
 void SavePointsFile(Model& m, QString* lastName) {
-    FileDialogRequest req;
-    req.title = QStringLiteral("Spara villkoret");
-    req.filter = kFilter;
-    if (lastName) req.fileName = *lastName;
-    const QString chosen = m.dialogs().saveFileName(req);
+    const QString chosen = m.dialogs().saveFileName(dialogRequest(QStringLiteral("Spara villkoret"), lastName));
     if (chosen.isEmpty()) return;
     const QString path = PointsFilePath(chosen);
     if (!userfiles::writeAskingOverwrite(m, path, PointsFileLines(m, CurrentPointConditionNumber(m), localeDecimalSeparator())))
@@ -176,11 +181,7 @@ void ApplyPointsFile(Model& m, const PointsFileContent& f) {
 }
 
 bool LoadPointsFile(Model& m, QString* lastName) {
-    FileDialogRequest req;
-    req.title = QStringLiteral("Läs in sparat villkor");
-    req.filter = kFilter;
-    if (lastName) req.fileName = *lastName;
-    const QString chosen = m.dialogs().openFileName(req);
+    const QString chosen = m.dialogs().openFileName(dialogRequest(QStringLiteral("Läs in sparat villkor"), lastName));
     if (chosen.isEmpty()) return false;
     const QString path = PointsFilePath(chosen);
     if (!QFileInfo(path).isFile()) {
