@@ -2,6 +2,7 @@
 #include "model/Model.h"
 #include "ranking/AbcdList.h"
 #include "ranking/RankSetter.h"
+#include "RankMarks.h"
 
 #include <array>
 #include <memory>
@@ -18,9 +19,6 @@ inline void rankClick(Model& m, int leg, int rank, int h) {
     m.RankClickCode = rank * 100 + h;
     SetRankLeg(m, leg);
 }
-
-inline int rankOf(const Model& m, int leg, int h) { return m.HorseRanks[leg].b[0][h]; }
-inline int countOf(const Model& m, int leg, int rank) { return m.HorseRanks[leg].b[rank][0]; }
 
 // Ranks per leg as letters, e.g. "AAB" gives horses 1 and 2 rank A and horse 3
 // rank B; "-" skips a horse.

@@ -7,12 +7,12 @@
 
 #include "Printers.h"
 #include "ModelTest.h"
+#include "RankMarks.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-int rankOf(const Model& m, int leg, int h) { return m.HorseRanks[leg].b[0][h]; }
 int rankedCount(const Model& m) {
     int n = 0;
     for (int leg = 1; leg <= 7; ++leg)
