@@ -103,7 +103,7 @@ QString NumberGroupCountText(const Model& m) {
 
 void BuildFromConditionWindow(Model& m) {
     if (m.FullSystemRows <= 0) {
-        m.dialogs().notice(QStringLiteral("Markera först minst en häst i varje avdelning."));
+        m.dialogs().notice(kMsgMarkEveryLeg);
         return;
     }
     if (ConfirmAndBuildSystem(m)) ResetConditionEditGuard(m);

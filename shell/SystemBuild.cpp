@@ -8,10 +8,6 @@
 #include "reduction/ResultLabels.h"
 #include "systemfile/SystemFile.h"
 
-namespace {
-const QString kMarkEveryLeg = QStringLiteral("Markera först minst en häst i varje avdelning.");
-}
-
 QString PriceText(const QString& gameType, int rows) {
     if (gameType == QLatin1String("v75") || gameType.isEmpty()) {
         const int k = rows / 2;
@@ -51,7 +47,7 @@ bool ConfirmAndBuildSystem(Model& m) {
 
 void BuildMultiCouponSystemCommand(Model& m) {
     if (m.FullSystemRows <= 0) {
-        m.dialogs().notice(kMarkEveryLeg);
+        m.dialogs().notice(kMsgMarkEveryLeg);
         return;
     }
     Model::Batch batch(m);
@@ -79,7 +75,7 @@ bool PrepareSmartReduction(Model& m) {
     }
     m.KeepMultiCouponResults = 0;
     if (m.FullSystemRows > 0) return true;
-    m.dialogs().notice(kMarkEveryLeg);
+    m.dialogs().notice(kMsgMarkEveryLeg);
     return false;
 }
 

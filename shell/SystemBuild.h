@@ -4,6 +4,9 @@
 
 class Model;
 
+// The notice of a build asked for before every leg has a marked horse.
+inline const QString kMsgMarkEveryLeg = QStringLiteral("Markera först minst en häst i varje avdelning.");
+
 // Chooses the builder by the four condition switches and shows the row count
 // and the price.
 void BuildSystem(Model& m);
