@@ -17,6 +17,10 @@ int classOf(int a, int b, int c) {
     return base[a][b] - c;
 }
 
+QString classText(int a, int b, int c, int d) {
+    return QStringLiteral("%1  %2  %3  %4").arg(a).arg(b).arg(c).arg(d);
+}
+
 namespace {
 constexpr int kCodeMasks[16] = {0, 0b0001, 0b0010, 0b0100, 0b1000, 0b0011, 0b0101, 0b1001,
                                 0b0110, 0b1010, 0b1100, 0b0111, 0b1011, 0b1101, 0b1110, 0b1111};

@@ -3,6 +3,8 @@
 // 16386 slots each, plane-major, so that a filter plane can be rewritten
 // without touching the letters. The system file relies on this layout.
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -41,6 +43,8 @@ namespace abcd {
 // Class 1..120 of a letter count (a, b, c, d): position in descending
 // lexicographic order of all quadruples summing to 7.
 int classOf(int a, int b, int c);
+// The text of a class in the ABCD list: the four counts, two blanks apart.
+QString classText(int a, int b, int c, int d);
 // Letter-set code 1..15 <-> 4-bit mask of ranks (bit 0 = A .. bit 3 = D).
 int codeToMask(int code);
 int maskToCode(int mask);

@@ -1,5 +1,6 @@
 #include "ranking/AbcdList.h"
 
+#include "model/AbcdTables.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
@@ -49,7 +50,7 @@ void InitAbcdList(Model& m) {
         for (int b = 7 - a; b >= 0; --b)
             for (int c = 7 - a - b; c >= 0; --c) {
                 const int d = 7 - a - b - c;
-                m.AbcdClassLabels[++k] = QStringLiteral("%1  %2  %3  %4").arg(a).arg(b).arg(c).arg(d);
+                m.AbcdClassLabels[++k] = abcd::classText(a, b, c, d);
             }
     m.notify(Model::AbcdList);
 }

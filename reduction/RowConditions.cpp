@@ -1,5 +1,6 @@
 #include "reduction/RowConditions.h"
 
+#include "model/AbcdTables.h"
 #include "model/Model.h"
 
 #include <QString>
@@ -276,7 +277,7 @@ DrawnRowConditionSet PrepareDrawnRowConditions(const Model& m, const DrawnRowSwi
         for (int b = 0; b <= 7; ++b)
             for (int c = 0; c <= 7; ++c)
                 for (int d = 0; d <= 7; ++d) {
-                    const QString text = QStringLiteral("%1  %2  %3  %4").arg(a).arg(b).arg(c).arg(d);
+                    const QString text = abcd::classText(a, b, c, d);
                     bool excluded = false;
                     for (int k = 1; k <= 120 && !excluded; ++k)
                         excluded = m.AbcdClassExcluded[k] == 1 && m.AbcdClassLabels[k] == text;
