@@ -74,6 +74,17 @@ std::set<Row> rowsOfCoupons(const Model& m) {
     return rows;
 }
 
+// The rows of the whole marking: the product of the ranked horses per leg.
+int64_t fullRowCount(const Model& m) {
+    int64_t full = 1;
+    for (int leg = 1; leg <= 7; ++leg) {
+        int ranked = 0;
+        for (int g = 1; g <= 4; ++g) ranked += m.HorseRanks[leg].b[g][0];
+        full *= ranked;
+    }
+    return full;
+}
+
 class Engine : public ModelTest<> {
 protected:
     void SetUp() override {
@@ -123,13 +134,7 @@ TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
         if (fast.display.LabelRadantal.isEmpty()) ++cancelled;
 
         if (fast.CouponSystemBuilt) {
-            int64_t full = 1;
-            for (int leg = 1; leg <= 7; ++leg) {
-                int ranked = 0;
-                for (int g = 1; g <= 4; ++g) ranked += fast.HorseRanks[leg].b[g][0];
-                full *= ranked;
-            }
-            if (fast.ConditionedRowCount < full && fast.AbcdCouponCount > 1) ++reduced;
+            if (fast.ConditionedRowCount < fullRowCount(fast) && fast.AbcdCouponCount > 1) ++reduced;
             const std::vector<Row> brute = BruteForceAcceptedRows(fast);
             EXPECT_EQ(static_cast<int>(brute.size()), fast.ConditionedRowCount);
             const std::set<Row> played = rowsOfCoupons(fast);
@@ -476,12 +481,6 @@ TEST_F(Engine, WalkerVisitsRowsInAscendingCodeOrder) {
     EXPECT_TRUE(walker.walk(sink));
     EXPECT_TRUE(std::is_sorted(sink.codes.begin(), sink.codes.end()));
     EXPECT_EQ(walker.candidateRows(), sink.codes.size());
-    int64_t full = 1;
-    for (int leg = 1; leg <= 7; ++leg) {
-        int ranked = 0;
-        for (int g = 1; g <= 4; ++g) ranked += m.HorseRanks[leg].b[g][0];
-        full *= ranked;
-    }
-    EXPECT_EQ(static_cast<int64_t>(sink.codes.size()), full);
+    EXPECT_EQ(static_cast<int64_t>(sink.codes.size()), fullRowCount(m));
     for (uint32_t code : sink.codes) ASSERT_EQ(RowCodeOf(RowOfCode(code, order), order), code);
 }
