@@ -4,9 +4,8 @@
 #include "shell/ui/WindowSet.h"
 #include "shell/VersionCheck.h"
 
-#include "ModelTest.h"
-#include "RecordingDialogs.h"
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,14 +16,13 @@
 
 using Kind = RecordingDialogs::Kind;
 
-struct WindowSetTest : ModelTest<> {
-    ScopedDataFolder data;
-};
+// Each test makes the window set itself: creating the windows is under test.
+using WindowSetTest = WindowTest<>;
 
 TEST_F(WindowSetTest, CreatesEveryWindowOnceInTableOrderMainFirst) {
-    WindowSet windows(m);
-    windows.createAll();
-    const auto& order = windows.inOrder();
+    createWindowSet();
+    windows->createAll();
+    const auto& order = windows->inOrder();
     ASSERT_EQ(order.size(), 73u);
     EXPECT_NE(dynamic_cast<MainWindow*>(order.front()), nullptr);
     EXPECT_EQ(order.front()->windowTitle(), "Quorel för RA75 version 20.2");
@@ -35,7 +33,7 @@ TEST_F(WindowSetTest, CreatesEveryWindowOnceInTableOrderMainFirst) {
     int modal = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(order[i]->objectName(), QString::fromLatin1(table[i].objectName));
-        EXPECT_EQ(windows.get(QString::fromLatin1(table[i].objectName)), order[i]);
+        EXPECT_EQ(windows->get(QString::fromLatin1(table[i].objectName)), order[i]);
         if (table[i].caption) EXPECT_EQ(order[i]->windowTitle(), QString::fromUtf8(table[i].caption));
         const bool isModal = order[i]->windowModality() == Qt::ApplicationModal;
         EXPECT_EQ(isModal, table[i].opening == Opening::Modal) << table[i].objectName;
@@ -45,21 +43,21 @@ TEST_F(WindowSetTest, CreatesEveryWindowOnceInTableOrderMainFirst) {
     EXPECT_EQ(modal, 8);
     const char* spotChecks[][2] = {{"Data", "Startlistor, streck och odds"}, {"Startlista7ny", "Avd 7"},
                                    {"A7", "V75-7"}, {"Porukkapeli", "Porikkapeli"}, {"AboutC", "Quorel "}};
-    for (const auto& [name, caption] : spotChecks) EXPECT_EQ(windows.get(name)->windowTitle(), QString::fromUtf8(caption));
-    EXPECT_TRUE(windows.get("F11")->windowTitle().isEmpty());
+    for (const auto& [name, caption] : spotChecks) EXPECT_EQ(windows->get(name)->windowTitle(), QString::fromUtf8(caption));
+    EXPECT_TRUE(windows->get("F11")->windowTitle().isEmpty());
     EXPECT_TRUE(dialogs.log.empty());
 }
 
 TEST_F(WindowSetTest, ClosingAToolWindowHidesTheSameObject) {
-    WindowSet windows(m);
-    windows.createAll();
-    ToolWindow* w = windows.get("Grafik");
-    windows.open("Grafik");
+    createWindowSet();
+    windows->createAll();
+    ToolWindow* w = windows->get("Grafik");
+    windows->open("Grafik");
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->close());
     EXPECT_FALSE(w->isVisible());
-    windows.open("Grafik");
-    EXPECT_EQ(windows.get("Grafik"), w);
+    windows->open("Grafik");
+    EXPECT_EQ(windows->get("Grafik"), w);
     EXPECT_TRUE(w->isVisible());
     w->hide();
 }
@@ -76,19 +74,19 @@ TEST_F(WindowSetTest, AnErrorInACreationHandlerIsReportedAndStartUpGoesOn) {
     auto& factories = windowFactories();
     const auto previous = factories.find("TNesta") != factories.end() ? factories["TNesta"] : WindowFactory{};
     registerWindowClass<ThrowingWindow>("TNesta");
-    WindowSet windows(m);
-    windows.createAll();
+    createWindowSet();
+    windows->createAll();
     if (previous) factories["TNesta"] = previous;
     else factories.erase("TNesta");
 
-    EXPECT_EQ(windows.inOrder().size(), 73u);
+    EXPECT_EQ(windows->inOrder().size(), 73u);
     EXPECT_EQ(dialogs.texts(Kind::Error), QStringList{"'x' is not a valid integer value"});
 }
 
 TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
-    WindowSet windows(m);
-    windows.createAll();
-    ToolWindow* main = windows.mainWindow();
+    createWindowSet();
+    windows->createAll();
+    ToolWindow* main = windows->mainWindow();
 
     m.CouponSystemBuilt = 1;  // unsaved system
     dialogs.answers = {false, false};
@@ -139,9 +137,9 @@ bool waitForCheck(MainWindow* main) {
 TEST_F(WindowSetTest, VersionNoticeIsShownOncePerRunAndTheLabelOnFailure) {
     NoticeServer server(QByteArray("20.2 \xC3\xA4r den senaste versionen."));
     writeBytes(data.file("versionsadress.txt"), server.url().toLatin1() + "\r\n");
-    WindowSet windows(m);
-    windows.createAll();
-    auto* main = dynamic_cast<MainWindow*>(windows.mainWindow());
+    createWindowSet();
+    windows->createAll();
+    auto* main = dynamic_cast<MainWindow*>(windows->mainWindow());
     QLabel* label = main->findChild<QLabel*>("LabelVersionskoll");
     ASSERT_NE(label, nullptr);
 
@@ -168,17 +166,17 @@ TEST_F(WindowSetTest, VersionNoticeIsShownOncePerRunAndTheLabelOnFailure) {
 TEST_F(WindowSetTest, NoticeWithTheVersionLaterInTheTextIsNotShown) {
     NoticeServer server(QByteArray("Version 20.2 finns."));
     writeBytes(data.file("versionsadress.txt"), server.url().toLatin1() + "\r\n");
-    WindowSet windows(m);
-    windows.createAll();
-    auto* main = dynamic_cast<MainWindow*>(windows.mainWindow());
+    createWindowSet();
+    windows->createAll();
+    auto* main = dynamic_cast<MainWindow*>(windows->mainWindow());
     ASSERT_TRUE(waitForCheck(main));
     EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
     EXPECT_EQ(m.VersionCheckCount, 1);
 }
 
 TEST_F(WindowSetTest, HelpWindowsHaveAFixedFrameWithACloseBoxOnly) {
-    WindowSet windows(m);
-    windows.createAll();
+    createWindowSet();
+    windows->createAll();
     struct Case { const char* name; QSize client; };
     const Case cases[] = {{"Information", {461, 452}}, {"InfoR", {498, 354}},        {"Infodiv", {412, 202}},
                           {"InfoABCD", {443, 202}},    {"Infolistlege", {466, 387}}, {"AboutC", {335, 234}},
@@ -187,7 +185,7 @@ TEST_F(WindowSetTest, HelpWindowsHaveAFixedFrameWithACloseBoxOnly) {
                           {"InfoOmHemtning", {665, 436}}, {"Infostartnr", {427, 371}}, {"InfoUtoka", {442, 265}},
                           {"Reducinfo", {429, 370}},   {"Infoutdelning", {518, 457}}};
     for (const Case& c : cases) {
-        ToolWindow* w = windows.get(QString::fromLatin1(c.name));
+        ToolWindow* w = windows->get(QString::fromLatin1(c.name));
         EXPECT_EQ(w->client()->size(), c.client) << c.name;
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << c.name;
         const Qt::WindowFlags f = w->windowFlags();
@@ -196,9 +194,9 @@ TEST_F(WindowSetTest, HelpWindowsHaveAFixedFrameWithACloseBoxOnly) {
     }
     // The one borderless text box.
     for (const Case& c : cases)
-        if (auto* help = windows.as<HelpWindow>(QString::fromLatin1(c.name)); help && help->textBox())
+        if (auto* help = windows->as<HelpWindow>(QString::fromLatin1(c.name)); help && help->textBox())
             EXPECT_EQ(help->textBox()->frameShape() == QFrame::NoFrame, qstrcmp(c.name, "InfoOmHemtning") == 0) << c.name;
-    ToolWindow* main = windows.mainWindow();
+    ToolWindow* main = windows->mainWindow();
     EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(main->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(main->maximumSize(), QSize(744, 576));
