@@ -155,10 +155,7 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
     }
 
     auto button = [&](const QString& name, const QString& text, int left, int top, int width, int height) {
-        auto* b = new QPushButton(text, client());
-        b->setObjectName(name);
-        b->setGeometry(left, top, width, height);
-        return b;
+        return look::addButton(client(), name, text, left, top, width, height);
     };
     connect(button(QStringLiteral("Button3"), QStringLiteral("Beräkna radantal"), 110, 445, 108, 25),
             &QPushButton::clicked, this, [this] { BuildFromConditionWindow(model()); });

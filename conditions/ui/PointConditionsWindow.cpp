@@ -67,10 +67,7 @@ QLabel* PointConditionsWindow::addLabel(QWidget* parent, const QString& name, co
 
 QPushButton* PointConditionsWindow::addButton(QWidget* parent, const QString& name, const QString& text, int left,
                                               int top, int width, int height) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(left, top, width, height);
-    return b;
+    return look::addButton(parent, name, text, left, top, width, height);
 }
 
 QFrame* PointConditionsWindow::addPanel(const QString& name, int left, int top, int width, int height, bool bevel) {

@@ -76,9 +76,7 @@ StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const Wi
     const QFont buttonFont = arial(12);
     auto addButton = [&](const QString& name, const QString& text, int left, int top, int width, int height,
                          auto handler) {
-        auto* b = new QPushButton(text, c);
-        b->setObjectName(name);
-        b->setGeometry(left, top, width, height);
+        QPushButton* b = look::addButton(c, name, text, left, top, width, height);
         b->setFont(buttonFont);
         connect(b, &QPushButton::clicked, this, handler);
         return b;

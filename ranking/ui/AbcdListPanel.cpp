@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "ranking/AbcdList.h"
 #include "shell/ui/ToolWindow.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QHeaderView>
@@ -10,15 +11,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
-
-namespace {
-QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(left, top, width, height);
-    return b;
-}
-}  // namespace
 
 AbcdListPanel::AbcdListPanel(ToolWindow& window) : QObject(&window), window_(window) {
     QWidget* client = window.client();
@@ -66,12 +58,12 @@ AbcdListPanel::AbcdListPanel(ToolWindow& window) : QObject(&window), window_(win
     list_->viewport()->installEventFilter(this);
 
     Model& m = window.model();
-    connect(button(client, QStringLiteral("Allanej"), QStringLiteral("Nej på alla"), 506, 351, 74, 23), &QPushButton::clicked,
-            this, [&m] { ConfirmExcludeAllAbcdRows(m); });
-    connect(button(client, QStringLiteral("Button7"), QStringLiteral("0"), 581, 351, 22, 23), &QPushButton::clicked, this,
-            [&m] { ConfirmClearAbcdExclusions(m); });
-    connect(button(client, QStringLiteral("Button19"), QStringLiteral("?"), 604, 351, 22, 23), &QPushButton::clicked, this,
-            [this] { window_.windows().open(QStringLiteral("InfoABCD")); });
+    connect(look::addButton(client, QStringLiteral("Allanej"), QStringLiteral("Nej på alla"), 506, 351, 74, 23),
+            &QPushButton::clicked, this, [&m] { ConfirmExcludeAllAbcdRows(m); });
+    connect(look::addButton(client, QStringLiteral("Button7"), QStringLiteral("0"), 581, 351, 22, 23),
+            &QPushButton::clicked, this, [&m] { ConfirmClearAbcdExclusions(m); });
+    connect(look::addButton(client, QStringLiteral("Button19"), QStringLiteral("?"), 604, 351, 22, 23),
+            &QPushButton::clicked, this, [this] { window_.windows().open(QStringLiteral("InfoABCD")); });
 
     nejPanel_ = new QLabel(client);
     nejPanel_->setObjectName(QStringLiteral("NejPanel"));

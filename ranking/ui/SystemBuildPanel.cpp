@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "shell/SystemBuild.h"
 #include "shell/ui/ToolWindow.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 #include "systemfile/SystemFile.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& tip, int left, int top, int width,
                     int height) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(left, top, width, height);
+    QPushButton* b = look::addButton(parent, name, text, left, top, width, height);
     b->setToolTip(tip);
     return b;
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/WidgetLook.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace look {
@@ -22,6 +23,14 @@ QFont arialPoints(int points, bool bold) {
     f.setPointSize(points);
     f.setBold(bold);
     return f;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                       int height) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(left, top, width, height);
+    return b;
 }
 
 void fillBackground(QWidget* w, const QColor& c) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 namespace look {
@@ -14,6 +15,10 @@ QFont pixelFont(const QString& family, int pixels);
 // Arial at a pixel or a point size, normal or bold.
 QFont arialPixels(int pixels, bool bold = false);
 QFont arialPoints(int points, bool bold = false);
+
+// A push button named `name` at its designed place on `parent`.
+QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
+                       int height);
 
 // Fills the widget's background with `c`; a widget already filled with it is
 // left alone.
