@@ -268,7 +268,7 @@ TEST_F(MainRankTest, FromPastedPageToPrice) {
     QGuiApplication::clipboard()->setText(startListFixture(QStringLiteral("chrome_popular.txt")));
     ToolWindow* data = windows->get(QStringLiteral("Data"));
     ASSERT_NE(data, nullptr);
-    auto* paste = data->client()->findChild<QPushButton*>(QStringLiteral("Button6"));
+    auto* paste = find<QPushButton>(data, QStringLiteral("Button6"));
     ASSERT_NE(paste, nullptr);
     QTest::mouseClick(paste, Qt::LeftButton);
     ASSERT_EQ(m.StartListImported, 1);

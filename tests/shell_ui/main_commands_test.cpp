@@ -178,12 +178,12 @@ TEST_F(MainCommandsTest, StartListButtonOpensTheGuideWhenSetTo) {
 }
 
 TEST_F(MainCommandsTest, NameAndDateFollowTheEditsAtOnce) {
-    auto* name = main->client()->findChild<QLineEdit*>("Namn");
+    auto* name = find<QLineEdit>(main, "Namn");
     QTest::keyClicks(name, "V75 lordag");
     EXPECT_EQ(m.SystemName, "V75 lordag");
     name->clear();
     EXPECT_TRUE(m.SystemName.isEmpty());
-    QTest::keyClicks(main->client()->findChild<QLineEdit*>("Datum"), QString(60, QLatin1Char('9')));
+    QTest::keyClicks(find<QLineEdit>(main, "Datum"), QString(60, QLatin1Char('9')));
     EXPECT_EQ(m.SystemDate.size(), 50);
 }
 
@@ -370,11 +370,11 @@ QColor backgroundOf(const QWidget* w) { return w->palette().color(QPalette::Wind
 TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsEveryWindow) {
     // Rank horse 1 A in every leg and horse 2 D in leg 3 on the main window's grid.
     for (int leg = 1; leg <= 7; ++leg)
-        QTest::mousePress(main->client()->findChild<QLabel*>(QStringLiteral("R") + QString::number(leg) + QStringLiteral("101")),
+        QTest::mousePress(find<QLabel>(main, QStringLiteral("R") + QString::number(leg) + QStringLiteral("101")),
                           Qt::LeftButton);
-    QTest::mousePress(main->client()->findChild<QLabel*>("R3402"), Qt::LeftButton);
-    auto* gridCell = main->client()->findChild<PressLabel*>("R1101");
-    auto* avin7 = main->client()->findChild<PressLabel*>("Avin7");
+    QTest::mousePress(find<QLabel>(main, "R3402"), Qt::LeftButton);
+    auto* gridCell = find<PressLabel>(main, "R1101");
+    auto* avin7 = find<PressLabel>(main, "Avin7");
     ASSERT_EQ(gridCell->text(), "1");
     ASSERT_EQ(gridCell->background(), colours::clFuchsia);
     QTest::mousePress(avin7, Qt::LeftButton);  // seven A winners forbidden
@@ -392,7 +392,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsEveryWindow) {
     ASSERT_EQ(m.StartNumberConditionMarks[1][1][1], 1);
     ASSERT_EQ(backgroundOf(conditionCell), colours::fromBgr(colours::clFuchsia));
 
-    auto* abcList = main->client()->findChild<QTableWidget*>("ABClista");
+    auto* abcList = find<QTableWidget>(main, "ABClista");
     ASSERT_FALSE(abcList->item(0, 0)->text().isEmpty());
 
     dialogs.answers = {true};
@@ -402,7 +402,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsEveryWindow) {
         for (int g = 1; g <= 4; ++g)
             for (int h = 1; h <= 15; ++h) {
                 const QString name = QStringLiteral("R%1%2%3").arg(leg).arg(g).arg(h, 2, 10, QLatin1Char('0'));
-                auto* cell = main->client()->findChild<PressLabel*>(name);
+                auto* cell = find<PressLabel>(main, name);
                 ASSERT_TRUE(cell->text().isEmpty()) << name.toStdString();
                 ASSERT_EQ(cell->background(), colours::clWhite) << name.toStdString();
                 ASSERT_EQ(data->rankBox(leg, g, h)->fill(), QColor(Qt::white)) << name.toStdString();
@@ -410,7 +410,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsEveryWindow) {
     for (const char letter : {'A', 'B', 'C', 'D'})
         for (int k = 0; k <= 7; ++k) {
             const QString name = QStringLiteral("%1vin%2").arg(QLatin1Char(letter)).arg(k);
-            auto* selector = main->client()->findChild<PressLabel*>(name);
+            auto* selector = find<PressLabel>(main, name);
             EXPECT_EQ(selector->background(), colours::clWhite) << name.toStdString();
             EXPECT_EQ(selector->fontColour(), colours::clSilver) << name.toStdString();
         }
@@ -426,7 +426,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsEveryWindow) {
 }
 
 TEST_F(MainCommandsTest, BettingPageButtonOpensTheDefaultAddress) {
-    auto* page = main->client()->findChild<QPushButton*>("Button40");
+    auto* page = find<QPushButton>(main, "Button40");
     EXPECT_EQ(page->text(), "atg.se");
     EXPECT_EQ(page->toolTip(), "Länk till atg.se");
     click("Button40");
