@@ -3,6 +3,7 @@
 #include "conditions/GroupConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "shell/ui/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
@@ -19,10 +20,7 @@ const int kColumnX[10] = {53, 67, 81, 95, 109, 125, 138, 152, 166, 180};
 const int kRowY[10] = {20, 33, 46, 59, 72, 87, 100, 113, 126, 139};
 
 QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
-    auto* l = new QLabel(text, parent);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
+    return look::addLabel(parent, QString(), text, left, top);
 }
 
 }  // namespace

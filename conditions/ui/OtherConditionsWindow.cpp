@@ -192,11 +192,7 @@ OtherClickLabel* OtherConditionsWindow::addCell(const QString& name, const QStri
 
 QLabel* OtherConditionsWindow::addLabel(const QString& name, const QString& text, int left, int top, int width,
                                         int height) {
-    auto* l = new QLabel(text, client());
-    l->setObjectName(name);
-    l->move(left, top);
-    if (width > 0 && height > 0) l->resize(width, height);
-    else l->adjustSize();
+    QLabel* l = look::addLabel(client(), name, text, left, top, width, height);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::transparent);

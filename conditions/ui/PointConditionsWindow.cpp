@@ -27,6 +27,8 @@ namespace {
 const QColor kMaroon = colours::fromBgr(colours::clMaroon);
 constexpr int kZeros[] = {0, 3, 6, 9, 12};
 
+using look::addButton;
+using look::addLabel;
 using look::pixelFont;
 
 void setBackground(QWidget* w, QPalette::ColorRole role, const QColor& c) {
@@ -54,21 +56,6 @@ private:
 };
 
 }  // namespace
-
-QLabel* PointConditionsWindow::addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top,
-                                        int width, int height) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->move(left, top);
-    if (width > 0 && height > 0) l->resize(width, height);
-    else l->adjustSize();
-    return l;
-}
-
-QPushButton* PointConditionsWindow::addButton(QWidget* parent, const QString& name, const QString& text, int left,
-                                              int top, int width, int height) {
-    return look::addButton(parent, name, text, left, top, width, height);
-}
 
 QFrame* PointConditionsWindow::addPanel(const QString& name, int left, int top, int width, int height, bool bevel) {
     auto* p = new QFrame(client());

@@ -28,10 +28,6 @@ public:
     QSpinBox* cell(int leg, int h) const { return cells_[leg][h]; }
 
 private:
-    QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width = -1,
-                     int height = -1);
-    QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
-                           int height);
     QFrame* addPanel(const QString& name, int left, int top, int width, int height, bool bevel);
 
     // Puts the current condition into every control, handlers silent.

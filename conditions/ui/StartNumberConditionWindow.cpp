@@ -207,13 +207,7 @@ StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const Wi
 }
 
 QLabel* StartNumberConditionWindow::addLabel(const QString& name, const QString& text, int left, int top, int width, int height) {
-    auto* l = new QLabel(text, client());
-    l->setObjectName(name);
-    l->move(left, top);
-    if (width > 0 && height > 0) l->resize(width, height);
-    else if (width > 0) l->resize(width, l->sizeHint().height());
-    else l->adjustSize();
-    return l;
+    return look::addLabel(client(), name, text, left, top, width, height);
 }
 
 void StartNumberConditionWindow::formCreate() { repaintFromModel(); }

@@ -7,16 +7,13 @@
 #include "ranking/RankSetter.h"
 #include "ranking/ui/PressLabel.h"
 #include "shell/ui/ToolWindow.h"
+#include "shell/ui/WidgetLook.h"
 
 namespace {
 constexpr char kLetters[] = " ABCD";
 
 QLabel* plainLabel(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-    auto* l = new QLabel(text, parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    l->move(left, top);
-    l->adjustSize();
-    return l;
+    return look::addLabel(parent, name, text, left, top);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "ranking/ui/RankGridPanel.h"
 #include "ranking/ui/SystemBuildPanel.h"
 #include "shell/ui/MainCommandsPanel.h"
+#include "shell/ui/WidgetLook.h"
 #include "reduction/ui/BusyRun.h"
 
 #include <QApplication>
@@ -63,12 +64,7 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
 MainWindow::~MainWindow() { model().busyRunner = nullptr; }
 
 QLabel* MainWindow::addLabel(const QString& name, const QString& text, int left, int top, int width, int height) {
-    auto* l = new QLabel(text, client());
-    l->setObjectName(name);
-    l->move(left, top);
-    if (width > 0 || height > 0) l->resize(width > 0 ? width : l->sizeHint().width(), height > 0 ? height : l->sizeHint().height());
-    else l->adjustSize();
-    return l;
+    return look::addLabel(client(), name, text, left, top, width, height);
 }
 
 void MainWindow::formCreate() {

@@ -1,5 +1,6 @@
 #include "shell/ui/WidgetLook.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -23,6 +24,17 @@ QFont arialPoints(int points, bool bold) {
     f.setPointSize(points);
     f.setBold(bold);
     return f;
+}
+
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
+    auto* l = new QLabel(text, parent);
+    if (!name.isEmpty()) l->setObjectName(name);
+    l->move(left, top);
+    if (width > 0 || height > 0)
+        l->resize(width > 0 ? width : l->sizeHint().width(), height > 0 ? height : l->sizeHint().height());
+    else
+        l->adjustSize();
+    return l;
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -16,6 +17,11 @@ QFont pixelFont(const QString& family, int pixels);
 QFont arialPixels(int pixels, bool bold = false);
 QFont arialPoints(int points, bool bold = false);
 
+// A label named `name` (none when empty) at its designed place on `parent`:
+// sized to its text, or to the width and height given (a width alone keeps
+// the text's height).
+QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width = -1,
+                 int height = -1);
 // A push button named `name` at its designed place on `parent`.
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height);
