@@ -1,5 +1,7 @@
 #include "conditions/ui/ConditionWidgets.h"
 
+#include "model/Colours.h"
+
 #include <QColorDialog>
 #include <QLineEdit>
 
@@ -18,6 +20,13 @@ std::optional<QColor> ConditionColourDialog::choose() {
     const std::optional<QColor> chosen = conditionColourChooser()(lastChosen_);
     if (chosen) lastChosen_ = *chosen;
     return chosen;
+}
+
+bool ConditionColourDialog::chooseInto(uint32_t& formColour) {
+    const std::optional<QColor> chosen = choose();
+    if (!chosen) return false;
+    formColour = colours::toBgr(*chosen);
+    return true;
 }
 
 ConditionSpinEdit::ConditionSpinEdit(QWidget* parent, int max, int digits) : QSpinBox(parent) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QSpinBox>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,8 @@ std::function<std::optional<QColor>(const QColor& initial)>& conditionColourChoo
 class ConditionColourDialog {
 public:
     std::optional<QColor> choose();
+    // Stores a chosen colour in `formColour` ($BBGGRR); false when cancelled.
+    bool chooseInto(uint32_t& formColour);
 
 private:
     QColor lastChosen_ = Qt::black;

@@ -163,10 +163,7 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
             this, [this] { close(); });
     connect(button(QStringLiteral("Button16"), QStringLiteral("Ändra färg"), 110, 469, 71, 20), &QPushButton::clicked,
             this, [this] {
-                const std::optional<QColor> chosen = colourDialog_.choose();
-                if (!chosen) return;
-                model().OtherConditionFormColor = colours::toBgr(*chosen);
-                applyFormColour();
+                if (colourDialog_.chooseInto(model().OtherConditionFormColor)) applyFormColour();
             });
     connect(button(QStringLiteral("Button4"), QStringLiteral("Grundfärg"), 180, 469, 70, 20), &QPushButton::clicked,
             this, [this] {

@@ -332,9 +332,7 @@ PointConditionsWindow::PointConditionsWindow(AppContext& ctx, const WindowSpec& 
 
     connect(addButton(c, QStringLiteral("Button16"), QStringLiteral("Ändra färg"), 410, 396, 73, 20),
             &QPushButton::clicked, this, [this] {
-                const std::optional<QColor> chosen = colourDialog_.choose();
-                if (!chosen) return;
-                model().PointConditionFormColor = colours::toBgr(*chosen);
+                if (!colourDialog_.chooseInto(model().PointConditionFormColor)) return;
                 applyFormColour();
                 paintCells();
             });

@@ -235,10 +235,7 @@ void StartNumberConditionWindow::applyFormColour() {
 }
 
 void StartNumberConditionWindow::changeColour() {
-    const std::optional<QColor> chosen = colourDialog_.choose();
-    if (!chosen) return;
-    model().StartNumberConditionFormColor = colours::toBgr(*chosen);
-    applyFormColour();
+    if (colourDialog_.chooseInto(model().StartNumberConditionFormColor)) applyFormColour();
 }
 
 void StartNumberConditionWindow::repaintFromModel() {
