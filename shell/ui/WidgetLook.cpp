@@ -45,6 +45,19 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
     return b;
 }
 
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+void showScratched(QWidget* w, bool scratched) {
+    QFont f = w->font();
+    f.setStrikeOut(scratched);
+    w->setFont(f);
+    setTextColour(w, scratched ? Qt::red : Qt::black);
+}
+
 void fillBackground(QWidget* w, const QColor& c) {
     QPalette pal = w->palette();
     if (pal.color(QPalette::Window) == c && w->autoFillBackground()) return;

@@ -26,6 +26,11 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height);
 
+// Sets the colour of the widget's text.
+void setTextColour(QWidget* w, const QColor& c);
+// A scratched horse's text is struck out and red; any other is plain black.
+void showScratched(QWidget* w, bool scratched);
+
 // Fills the widget's background with `c`; a widget already filled with it is
 // left alone.
 void fillBackground(QWidget* w, const QColor& c);

@@ -14,12 +14,6 @@
 
 namespace {
 
-void setTextColour(QLabel* l, const QColor& c) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
-}
-
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h, Qt::Alignment align,
                   const QFont& font) {
     auto* l = new QLabel(text, parent);
@@ -72,12 +66,7 @@ void LegStartListWindow::formActivate() {
         move(main->x() + m.StartListWindowLeftOffset + 9 + 61 * (L - 1), main->y() + m.StartListWindowTopOffset + 28);
     for (int h = 1; h <= 15; ++h) {
         const bool scratched = m.ScratchedHorses[L][h] == 1;
-        for (QLabel* l : {s_[h], o_[h], h_[h]}) {
-            QFont f = l->font();
-            f.setStrikeOut(scratched);
-            l->setFont(f);
-            setTextColour(l, scratched ? Qt::red : Qt::black);
-        }
+        for (QLabel* l : {s_[h], o_[h], h_[h]}) look::showScratched(l, scratched);
     }
     if (m.StartListLoaded == 1) {
         for (int h = 1; h <= 15; ++h) {
@@ -218,7 +207,7 @@ void ReductionLegListWindow::formActivate() {
     for (int h = 1; h <= 15; ++h) {
         labels_[h]->setText(m.HorseNames[leg_][h]);
         labels_[h]->adjustSize();
-        setTextColour(labels_[h], m.ScratchedHorses[leg_][h] == 1 ? Qt::red : Qt::black);
+        look::setTextColour(labels_[h], m.ScratchedHorses[leg_][h] == 1 ? Qt::red : Qt::black);
     }
 }
 

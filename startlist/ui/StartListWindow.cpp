@@ -285,13 +285,7 @@ void StartListWindow::RefreshStartListForm() {
             x.H->setText(m.HorseNames[leg][h]);
             x.K->setText(m.DriverNames[leg][h]);
             // Scratched: struck out in red; the bold of a ranked horse stays.
-            QFont f = x.H->font();
-            const bool scratched = m.ScratchedHorses[leg][h] == 1;
-            f.setStrikeOut(scratched);
-            x.H->setFont(f);
-            QPalette pal = x.H->palette();
-            pal.setColor(QPalette::WindowText, scratched ? Qt::red : Qt::black);
-            x.H->setPalette(pal);
+            look::showScratched(x.H, m.ScratchedHorses[leg][h] == 1);
             x.H->resize(kusk ? 65 : 105, x.H->height());
             x.H->show();
             x.K->setVisible(kusk);
