@@ -122,10 +122,14 @@ void BusyRun::showSigns(bool visible) {
 }
 
 bool BusyRun::poll(int acceptedRows) {
-    if (!repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
+    // Once the walk is over the engine has written the final count with
+    // " rader"; that text is shown at once and stays while the coupons are made.
+    const QString finalText = QStringLiteral("%1 rader").arg(acceptedRows);
+    const bool walkDone = m_.display.LabelRadantal == finalText;
+    if (walkDone || !repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
         if (main_)
             if (QLabel* rows = main_->findChild<QLabel*>(QStringLiteral("LabelRadantal")))
-                rows->setText(QString::number(acceptedRows));
+                rows->setText(walkDone ? finalText : QString::number(acceptedRows));
         // Input is swallowed by the filter, so only painting and the press
         // that cancels get through; network replies wait for the run's end,
         // so that none of their handlers opens a box in the middle of it.

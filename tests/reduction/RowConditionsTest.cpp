@@ -277,6 +277,52 @@ TEST(RowConditions, RulesByTable) {
     }
 }
 
+// Past sixteen start-number conditions the walk keeps its hit counts in more
+// than one vector; groups then count members from several of them.
+TEST(RowConditions, WalkWithManyStartNumberConditionsEqualsTheRowTest) {
+    std::mt19937 rng(1716);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int kept = 0, removed = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        Model m;
+        for (int leg = 1; leg <= 7; ++leg) {
+            const int horses = pick(1, 4);
+            for (int i = 0; i < horses; ++i) setHorseRank(m, leg, pick(1, 15), pick(1, 4));
+        }
+        recountPlanes(m);
+        for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) m.Combinations.at(0, c) = m.Combinations.at(9, c);
+        m.VlkstartnrJA = true;
+        const int conditions = pick(17, 100);
+        for (int n = 1; n <= conditions; ++n) {
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h) m.StartNumberConditionMarks[leg][h][n] = pick(0, 3) == 0 ? 1 : 0;
+            m.StartNumberConditionDefined[n] = 1;
+            m.StartNumberConditionActive[n] = pick(0, 9) > 0 ? 1 : 0;
+            // Rarely forbidden in a standalone condition, so that some rows stay.
+            const bool grouped = pick(0, 5) > 0;
+            for (int k = 0; k <= 7; ++k) m.StartNumberConditionForbiddenCounts[k][n] = pick(0, grouped ? 2 : 40) == 0 ? 1 : 0;
+            if (grouped) m.GroupConditionMember[pick(1, 3)][n] = 1;
+        }
+        for (int g = 1; g <= 3; ++g) {
+            m.GroupConditionActive[g] = pick(0, 3) > 0 ? 1 : 0;
+            const int low = pick(0, conditions / 8);
+            m.GroupConditionBounds[g] = {static_cast<uint8_t>(low), static_cast<uint8_t>(std::min(100, low + pick(0, conditions / 4)))};
+        }
+        const RowConditionSet set = PrepareRowConditions(m);
+        const std::set<Row> walked = walkedRows(m, set);
+        const std::vector<Row> literal = BruteForceAcceptedRows(m);
+        ASSERT_EQ(walked, std::set<Row>(literal.begin(), literal.end()));
+        kept += static_cast<int>(literal.size());
+        int all = 1;
+        for (int leg = 1; leg <= 7; ++leg) all *= m.HorseRanks[leg].b[1][0] + m.HorseRanks[leg].b[2][0] + m.HorseRanks[leg].b[3][0] + m.HorseRanks[leg].b[4][0];
+        removed += all - static_cast<int>(literal.size());
+    }
+    // Both outcomes occur often enough for the comparison to mean something.
+    EXPECT_GT(kept, 1000);
+    EXPECT_GT(removed, 1000);
+}
+
 TEST(RowConditions, PreparationRewritesTheProductBounds) {
     Model m;
     m.PointProductMinMantissa[7] = 5;
@@ -285,12 +331,15 @@ TEST(RowConditions, PreparationRewritesTheProductBounds) {
     m.PointProductMaxZeros[7] = 6;
     m.PointProductMaxMantissa[8] = 99999;
     m.PointProductMaxZeros[8] = 12;
+    m.PointProductMaxMantissa[10] = 2147483647;  // times 1000 is past 32 bits
+    m.PointProductMaxZeros[10] = 3;
     m.PointProductMinZeros[9] = 4;  // not a number of zeros: left as it was
     m.PointProductMin[9] = 17.0;
     PrepareRowConditions(m);
     EXPECT_EQ(m.PointProductMin[7], 5000.0);
     EXPECT_EQ(m.PointProductMax[7], 2000000.0);
     EXPECT_EQ(m.PointProductMax[8], 99999e12);
+    EXPECT_EQ(m.PointProductMax[10], 2147483647000.0);
     EXPECT_EQ(m.PointProductMin[9], 17.0);
     EXPECT_EQ(m.PointProductMax[1], 100e12);
 }

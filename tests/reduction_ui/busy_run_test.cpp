@@ -130,3 +130,31 @@ TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     EXPECT_EQ(m.CouponSystemBuilt, 0);
     EXPECT_EQ(m.ConditionedRowCount, 123);
 }
+
+TEST_F(ConditionalBuildWindow, TheFinalCountWithRaderStaysShownWhileTheCouponsAreMade) {
+    // 10 x 10 x 10 rows, all accepted: polls at 0, 400 and 800, then once
+    // more after the walk.
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= (leg <= 4 ? 1 : 10); ++h) setHorseRank(m, leg, h, 1);
+    RecountRankState(m);
+    m.Vlkovrigt = true;
+
+    QLabel* rows = find<QLabel>(QStringLiteral("LabelRadantal"));
+    QApplication::processEvents();  // the showing's own repaint of the labels is over
+    std::vector<int> polls;
+    QStringList shown;
+    {
+        BusyRun run(main, m);
+        ScopedBuildProgress spy([&](int n) {
+            const bool cancel = run.poll(n);
+            polls.push_back(n);
+            shown << rows->text();
+            return cancel;
+        });
+        BuildMultiCouponSystemCommand(m);
+    }
+    ASSERT_EQ(polls, (std::vector<int>{0, 400, 800, 1000}));
+    EXPECT_EQ(shown.front(), QStringLiteral("0"));
+    EXPECT_EQ(shown.back(), QStringLiteral("1000 rader"));
+    EXPECT_EQ(rows->text(), QStringLiteral("1000 rader"));
+}
