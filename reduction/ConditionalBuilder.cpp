@@ -78,6 +78,17 @@ private:
     bool shown_ = false;
 };
 
+// A coupon selection read from a file belongs to the one run that the loader
+// starts: a cancelled or stopped run must not hand it on to the next build.
+class ForgetLoadedSelection {
+public:
+    explicit ForgetLoadedSelection(Model& m) : m_(m) {}
+    ~ForgetLoadedSelection() { m_.KeepLoadedCouponSelection = 0; }
+
+private:
+    Model& m_;
+};
+
 const BuildProgress* installedProgress = nullptr;
 
 }  // namespace
@@ -104,6 +115,7 @@ std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& s
 void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     const BuildProgress& progress = given || installedProgress == nullptr ? given : *installedProgress;
     BusySigns busy(m);
+    ForgetLoadedSelection forget(m);
 
     // 1-3: conditions, leg order and the combinations to walk.
     const RowConditionSet set = PrepareRowConditions(m);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <set>
 
@@ -397,6 +398,47 @@ TEST_F(Engine, KeepLoadedCouponSelectionKeepsTheFlagsOfTheCoupons) {
 
     build();  // the next build selects every coupon again
     EXPECT_EQ(m.CouponIncluded[1], 1);
+}
+
+TEST_F(Engine, AKeptSelectionDoesNotOutliveARunThatPublishesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Model&, ProgressLog&)> setup;
+    };
+    const Case cases[] = {
+        {"cancelled during the walk",
+         [](Model& m, ProgressLog& p) {
+             markLegs(m, {0, 1, 1, 1, 1, 10, 10, 10});
+             m.Vlkovrigt = true;
+             p.cancelAtCall = 1;
+         }},
+        {"cancelled where the sort stands",
+         [](Model& m, ProgressLog& p) {
+             markLegs(m, {0, 1, 1, 1, 1, 10, 10, 10});
+             m.Vlkovrigt = true;
+             p.cancelAtCall = 3;
+         }},
+        {"no row accepted",
+         [](Model& m, ProgressLog&) {
+             markLegs(m, {0, 1, 1, 1, 1, 1, 1, 2});
+             m.OddCountBans.fill(1);
+             m.Vlkovrigt = true;
+         }},
+        {"more than 5500 coupons", [](Model& m, ProgressLog&) { exactSum(m, {0, 6, 11, 11, 11, 13, 1, 1}, 21); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model fresh;
+        RecordingDialogs d;
+        fresh.setDialogs(&d);
+        fresh.StoreRowsOnCount = 1;
+        ProgressLog p;
+        c.setup(fresh, p);
+        fresh.KeepLoadedCouponSelection = 1;
+        BuildSystemWithRowConditions(fresh, p.callback());
+        EXPECT_EQ(fresh.CouponSystemBuilt, 0);
+        EXPECT_EQ(fresh.KeepLoadedCouponSelection, 0);
+    }
 }
 
 TEST_F(Engine, NoRowAcceptedOnlyCounts) {

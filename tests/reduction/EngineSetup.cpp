@@ -212,7 +212,18 @@ void squeeze(Table& t) {
 
 }  // namespace
 
+namespace {
+void literalRun(Model& m, const BuildProgress& progress);
+}  // namespace
+
 void LiteralBuildSystemWithRowConditions(Model& m, const BuildProgress& progress) {
+    literalRun(m, progress);
+    // The loaded selection lives for one run, however it ends.
+    m.KeepLoadedCouponSelection = 0;
+}
+
+namespace {
+void literalRun(Model& m, const BuildProgress& progress) {
     const RowConditionSet set = PrepareRowConditions(m);
     bool cancel = false;
 
@@ -402,6 +413,8 @@ void LiteralBuildSystemWithRowConditions(Model& m, const BuildProgress& progress
     for (int i = 0; i < count; ++i) m.CouponFeesV75 += CouponFeeForStake((rows[i] + 1) / 2);
     for (int i = 0; i < count; ++i) m.CouponFeesRA75 += CouponFeeForStake(rows[i]);
 }
+
+}  // namespace
 
 std::vector<Row> BruteForceAcceptedRows(Model& m) {
     const RowConditionSet set = PrepareRowConditions(m);
