@@ -141,6 +141,9 @@ bool BusyRun::poll(int acceptedRows) {
 }
 
 bool BusyRun::eventFilter(QObject* watched, QEvent* event) {
+    // A message box shown by the run itself (more than 5500 coupons) must take
+    // its OK; the box is modal, so nothing else is reachable meanwhile.
+    if (QApplication::activeModalWidget() != nullptr) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress ||
         type == QEvent::MouseButtonDblClick) {

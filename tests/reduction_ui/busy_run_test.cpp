@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -157,4 +158,24 @@ TEST_F(ConditionalBuildWindow, TheFinalCountWithRaderStaysShownWhileTheCouponsAr
     EXPECT_EQ(shown.front(), QStringLiteral("0"));
     EXPECT_EQ(shown.back(), QStringLiteral("1000 rader"));
     EXPECT_EQ(rows->text(), QStringLiteral("1000 rader"));
+}
+
+TEST_F(ConditionalBuildWindow, AMessageBoxOfTheRunTakesItsClickWithoutCancelling) {
+    BusyRun run(main, m);
+    QDialog box(main);
+    box.setWindowModality(Qt::ApplicationModal);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+    QSignalSpy okClicks(ok, &QPushButton::clicked);
+    box.show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(okClicks.count(), 1);
+    EXPECT_FALSE(run.cancelled());
+
+    box.hide();
+    QApplication::processEvents();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("Berekna")), Qt::LeftButton);
+    EXPECT_TRUE(run.cancelled()) << "without a box a press cancels again";
 }
