@@ -100,6 +100,7 @@ BusyRun::BusyRun(QWidget* mainWindow, Model& m)
             return b;
         });
     }
+    modalAtStart_ = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     showSigns(true);
@@ -142,8 +143,10 @@ bool BusyRun::poll(int acceptedRows) {
 
 bool BusyRun::eventFilter(QObject* watched, QEvent* event) {
     // A message box shown by the run itself (more than 5500 coupons) must take
-    // its OK; the box is modal, so nothing else is reachable meanwhile.
-    if (QApplication::activeModalWidget() != nullptr) return QObject::eventFilter(watched, event);
+    // its OK; the box is modal, so nothing else is reachable meanwhile. A modal
+    // window the run was started from is not such a box.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != modalAtStart_) return QObject::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress ||
         type == QEvent::MouseButtonDblClick) {

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class Model;
 class QWidget;
@@ -39,6 +40,7 @@ private:
     QWidget* main_;
     Model& m_;
     QList<QWidget*> signs_;
+    QPointer<QWidget> modalAtStart_;
     QElapsedTimer sinceRepaint_;
     bool repainted_ = false;
     bool cancelled_ = false;

@@ -179,3 +179,18 @@ TEST_F(ConditionalBuildWindow, AMessageBoxOfTheRunTakesItsClickWithoutCancelling
     QTest::mouseClick(find<QPushButton>(QStringLiteral("Berekna")), Qt::LeftButton);
     EXPECT_TRUE(run.cancelled()) << "without a box a press cancels again";
 }
+
+TEST_F(ConditionalBuildWindow, ARunStartedFromAModalWindowStillSwallowsItsInput) {
+    QDialog window(main);
+    window.setWindowModality(Qt::ApplicationModal);
+    auto* button = new QPushButton(QStringLiteral("Beräkna"), &window);
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeModalWidget(), &window);
+
+    BusyRun run(main, m);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_TRUE(run.cancelled());
+}
