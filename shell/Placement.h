@@ -1,5 +1,9 @@
 #pragma once
 #include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
 
 #include "model/Rounding.h"
 
@@ -13,6 +17,14 @@ inline QPoint atCreation(QPoint designed, int screenWidth) {
     const int left = static_cast<int>(rounding::divHalfEven(2LL * designed.x() + screenWidth - 800, 2));
     const int top = static_cast<int>(rounding::divHalfEven(8LL * designed.y() + 3LL * screenWidth - 2400, 8));
     return {left, top};
+}
+
+// Where a window of `size` stands centred over the window `over`: never left
+// of or above `screen`, so that its caption and close box stay in reach when
+// it is larger than the window it is centred over.
+inline QPoint centredOver(const QRect& over, QSize size, const QRect& screen) {
+    const QPoint p = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    return {std::max(p.x(), screen.x()), std::max(p.y(), screen.y())};
 }
 
 }  // namespace placement

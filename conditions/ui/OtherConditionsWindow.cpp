@@ -138,9 +138,14 @@ OtherConditionsWindow::OtherConditionsWindow(AppContext& ctx, const WindowSpec& 
     }
 
     addLabel(QStringLiteral("Label25"), QStringLiteral("Par"), 126, 384);
-    addLabel(QStringLiteral("Label20"), QStringLiteral("minst 1"), 157, 384);
-    addLabel(QStringLiteral("Label21"), QStringLiteral("minst 2"), 195, 384);
-    addLabel(QStringLiteral("Label22"), QStringLiteral("minst 3"), 233, 384);
+    // The level headings stand 38 pixels apart, over their check boxes; at the
+    // window's 13-pixel font each is wider than that and they run together
+    // ("minst 1minst 2"), so they take the 11 pixels of the cells and legend.
+    for (int i = 1; i <= 3; ++i) {
+        QLabel* level = addLabel(QStringLiteral("Label%1").arg(19 + i), QStringLiteral("minst %1").arg(i), 157 + 38 * (i - 1), 384);
+        level->setFont(look::arialPixels(11));
+        level->adjustSize();
+    }
     addLabel(QStringLiteral("Label23"), QStringLiteral("Krav"), 114, 403);
     addLabel(QStringLiteral("Label24"), QStringLiteral("Ta bort"), 114, 422);
     const int pairLefts[] = {0, 166, 204, 242};

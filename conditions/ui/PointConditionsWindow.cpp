@@ -378,8 +378,7 @@ void PointConditionsWindow::formActivate() {
     // where the user leaves it.
     if (!centred_) {
         centred_ = true;
-        if (ToolWindow* main = windows().mainWindow(); main && main != this)
-            move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+        centreOverMainWindow();
     }
     paintCells();
     applyFormColour();

@@ -183,6 +183,10 @@ StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const Wi
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid_->setColumnWidth(0, 50);
+    // Most drivers' names are wider than their column: show as much of the name
+    // as fits on its one line rather than a first name and dots.
+    grid_->setWordWrap(false);
+    grid_->setTextElideMode(Qt::ElideNone);
     for (int col = 1; col <= 7; ++col) grid_->setColumnWidth(col, 23);
     grid_->verticalHeader()->setDefaultSectionSize(18);
     grid_->viewport()->installEventFilter(this);
@@ -216,10 +220,7 @@ void StartNumberConditionWindow::formActivate() {
     Model& m = model();
     if (!shownOnce_) {
         shownOnce_ = true;
-        if (ToolWindow* main = windows().mainWindow(); main && main != this) {
-            const QRect r = main->frameGeometry();
-            move(r.center() - QPoint(width() / 2, height() / 2));
-        }
+        centreOverMainWindow();
     }
     applyFormColour();
     const bool withDrivers = m.StartListImported == 1;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 AbcdListPanel::AbcdListPanel(ToolWindow& window) : QObject(&window), window_(window) {
@@ -37,7 +38,13 @@ AbcdListPanel::AbcdListPanel(ToolWindow& window) : QObject(&window), window_(win
     list_->horizontalHeader()->setFixedHeight(16);
     list_->horizontalHeader()->setSectionsClickable(false);
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background: black; color: white; border: 0; padding: 0; }"));
+    // The heading is padded with blanks to stand over the columns of counts, so
+    // it needs the cells' fixed-width font and their left text margin.
+    const int textMargin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    list_->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: black; color: white; border: 0; padding: 0 0 0 %1px; }")
+            .arg(textMargin));
+    list_->horizontalHeader()->setFont(font);
     const int widths[3] = {81, 67, 47};
     for (int c = 0; c < 3; ++c) {
         list_->setColumnWidth(c, widths[c]);
@@ -55,6 +62,9 @@ AbcdListPanel::AbcdListPanel(ToolWindow& window) : QObject(&window), window_(win
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list_->setFocusPolicy(Qt::ClickFocus);  // not reached with the Tab key
     list_->setWordWrap(false);
+    // The columns are cut to fit their texts ("  Nej " in the 47-pixel column):
+    // clip at the edge instead of eliding, which turned "Nej" into "Ne...".
+    list_->setTextElideMode(Qt::ElideNone);
     list_->viewport()->installEventFilter(this);
 
     Model& m = window.model();

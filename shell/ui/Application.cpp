@@ -5,15 +5,24 @@
 
 #include <QFont>
 
-QuorelApplication::QuorelApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(kApplicationTitle);
+void installProgramFonts() {
     // The windows are laid out in pixels for a small 8-point sans-serif font;
     // Liberation Sans has the narrow metrics that layout assumes, DejaVu Sans
     // stands in where it is missing.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const QStringList narrowSans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    QFont font(narrowSans.first());
+    font.setFamilies(narrowSans);
     font.setPixelSize(11);
-    setFont(font);
+    QApplication::setFont(font);
+    // Windows that name the Windows dialog faces would otherwise fall back to
+    // the much wider DejaVu Sans, and their captions overrun the pixel layout.
+    for (const QString& face : {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")})
+        if (!QFont::substitutes(face).contains(narrowSans.first())) QFont::insertSubstitutions(face, narrowSans);
+}
+
+QuorelApplication::QuorelApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(kApplicationTitle);
+    installProgramFonts();
 }
 
 bool QuorelApplication::notify(QObject* receiver, QEvent* event) {

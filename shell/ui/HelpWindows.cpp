@@ -145,10 +145,7 @@ void HelpWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    if (QWidget* main = windows().mainWindow(); main && main != this) {
-        const QRect mainFrame = main->frameGeometry();
-        move(mainFrame.center() - QPoint(width() / 2, height() / 2));
-    }
+    centreOverMainWindow();
 }
 
 InformationWindow::InformationWindow(AppContext& ctx, const WindowSpec& spec) : HelpWindow(ctx, spec) {

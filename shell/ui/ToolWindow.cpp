@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "model/UserDialogs.h"
 #include "shell/Placement.h"
+#include "shell/ui/WindowSet.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -52,6 +53,14 @@ void ToolWindow::placeAtCreation() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     move(placement::atCreation(pos(), screen->size().width()));
+}
+
+void ToolWindow::centreOverMainWindow() {
+    ToolWindow* main = windows().mainWindow();
+    if (!main || main == this) return;
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(main->frameGeometry().topLeft(), size());
+    move(placement::centredOver(main->frameGeometry(), frameGeometry().size(), area));
 }
 
 void ToolWindow::changeEvent(QEvent* event) {

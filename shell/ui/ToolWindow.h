@@ -47,6 +47,8 @@ public:
     void open();
     // Moves the window once at creation by the screen-width rule.
     void placeAtCreation();
+    // Centres the window over the main window, kept on the screen.
+    void centreOverMainWindow();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -64,6 +64,5 @@ void GuideWindow::formActivate() {
     // Centred over the main window where that stands when the guide is first shown.
     if (placed_) return;
     placed_ = true;
-    if (ToolWindow* main = windows().mainWindow(); main && main != this)
-        move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+    centreOverMainWindow();
 }

@@ -28,6 +28,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, int
     return l;
 }
 
+// The odds column ends at x = 88. It reaches left into the gap after the share
+// column (which ends at 51) so that odds of 100 and more ("209,13") show whole
+// instead of losing their first digit.
+constexpr int kOddsLeft = 51;
+constexpr int kOddsRight = 88;
+
 }  // namespace
 
 int legOfWindowClass(const char* className) {
@@ -49,7 +55,8 @@ LegStartListWindow::LegStartListWindow(AppContext& ctx, const WindowSpec& spec)
         const int top = 19 + 15 * (h - 1);
         makeLabel(client(), QStringLiteral("Label%1").arg(h + 1), QString::number(h), 2, top, 13, 17, Qt::AlignRight, font);
         s_[h] = makeLabel(client(), QStringLiteral("s%1").arg(h), QString(), 23, top, 28, 15, Qt::AlignRight, font);
-        o_[h] = makeLabel(client(), QStringLiteral("o%1").arg(h), QString(), 58, top, 30, 15, Qt::AlignRight, font);
+        o_[h] = makeLabel(client(), QStringLiteral("o%1").arg(h), QString(), kOddsLeft, top, kOddsRight - kOddsLeft, 15,
+                          Qt::AlignRight, font);
         h_[h] = makeLabel(client(), QStringLiteral("h%1").arg(h), QString(), 94, top, 99, 15, Qt::AlignLeft, font);
         k_[h] = makeLabel(client(), QStringLiteral("k%1").arg(h), QString(), 202, top, 53, 15, Qt::AlignLeft, font);
     }
@@ -74,7 +81,7 @@ void LegStartListWindow::formActivate() {
             s_[h]->move(23, s_[h]->y());
             s_[h]->setText(present ? QString::number(m.PublicSharePercent[L][h]) + QStringLiteral(" %") : QString());
             s_[h]->show();
-            o_[h]->move(58, o_[h]->y());
+            o_[h]->move(kOddsLeft, o_[h]->y());
             o_[h]->setText(!present ? QString() : m.ScratchedHorses[L][h] != 0 ? QStringLiteral("Str") : m.StartListWindowOdds[L][h]);
             o_[h]->show();
             h_[h]->move(94, h_[h]->y());

@@ -260,8 +260,7 @@ void StartListWindow::formActivate() {
     // Centred over the main window where that stands when this window is first shown.
     if (!placed_) {
         placed_ = true;
-        if (ToolWindow* main = windows().mainWindow(); main && main != this)
-            move(main->geometry().center() - QPoint(width() / 2, height() / 2));
+        centreOverMainWindow();
     }
     RefreshStartListForm();
 }
