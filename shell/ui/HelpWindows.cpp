@@ -81,6 +81,7 @@ void fixedFrame(QWidget* w) {
 HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, layoutOf(spec.objectName).client) {
     const HelpLayout& l = layoutOf(spec.objectName);
     fixedFrame(this);
+    centreWhenFirstShown();
     paintBackground(client(), l.background);
     if (l.box != Box::None) {
         text_ = new QPlainTextEdit(client());
@@ -141,13 +142,6 @@ QPushButton* HelpWindow::addBottomButton(const QString& name, const QString& cap
     return b;
 }
 
-void HelpWindow::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (shownOnce_) return;
-    shownOnce_ = true;
-    centreOverMainWindow();
-}
-
 InformationWindow::InformationWindow(AppContext& ctx, const WindowSpec& spec) : HelpWindow(ctx, spec) {
     printFont_ = QFont(QStringLiteral("MS Sans Serif"));
     printFont_.setPointSize(8);
@@ -202,6 +196,7 @@ void ListOffsetsWindow::formActivate() {
 
 AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(335, 234)) {
     fixedFrame(this);
+    centreWhenFirstShown();
     paintBackground(client(), colours::clWhite);
     auto* panel = new QFrame(client());
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -231,6 +226,7 @@ void AboutWindow::formCreate() { client()->findChild<QLabel*>(QStringLiteral("La
 
 MarkingHelpWindow::MarkingHelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(441, 223)) {
     fixedFrame(this);
+    centreWhenFirstShown();
     paintBackground(client(), colours::clWhite);
     const QStringList lines = helptexts::markingLines();
     for (int i = 0; i < lines.size(); ++i) {

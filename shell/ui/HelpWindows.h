@@ -24,13 +24,11 @@ public:
     QStringList shownLines() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // Places a button along the bottom edge, from the right.
     class QPushButton* addBottomButton(const QString& name, const QString& caption, int indexFromRight);
 
 private:
     QPlainTextEdit* text_ = nullptr;
-    bool shownOnce_ = false;
 };
 
 // "Komma igång": can print its text with a chosen font.

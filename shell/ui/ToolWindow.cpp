@@ -63,6 +63,13 @@ void ToolWindow::centreOverMainWindow() {
     move(placement::centredOver(main->frameGeometry(), frameGeometry().size(), area));
 }
 
+void ToolWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!centreWhenFirstShown_) return;
+    centreWhenFirstShown_ = false;
+    centreOverMainWindow();
+}
+
 void ToolWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_) formActivate();

@@ -52,6 +52,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // The first time the window is shown it is centred over the main window.
+    void centreWhenFirstShown() { centreWhenFirstShown_ = true; }
 
 private:
     AppContext& ctx_;
@@ -59,4 +62,5 @@ private:
     QScrollArea* scroll_;
     QWidget* client_;
     bool opening_ = false;
+    bool centreWhenFirstShown_ = false;
 };

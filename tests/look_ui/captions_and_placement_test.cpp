@@ -85,6 +85,17 @@ TEST_F(LookTest, CentredWindowsKeepTheirCaptionOnTheScreen) {
     }
 }
 
+TEST_F(LookTest, EveryHelpWindowFirstAppearsCentredOverTheMainWindow) {
+    windows->mainWindow()->move(30, 20);
+    for (const char* name : {"Markeraflerah", "AboutC", "Infodiv"}) {
+        ToolWindow* w = windows->get(QString::fromLatin1(name));
+        windows->open(QString::fromLatin1(name));
+        EXPECT_LE((w->frameGeometry().center() - windows->mainWindow()->frameGeometry().center()).manhattanLength(), 2)
+            << name;
+        w->hide();
+    }
+}
+
 TEST_F(LookTest, AbcdListHeadingMatchesItsCellsAndExcludedClassesReadNej) {
     auto* list = find<QTableWidget>(windows->mainWindow(), QStringLiteral("ABClista"));
     ASSERT_NE(list, nullptr);
