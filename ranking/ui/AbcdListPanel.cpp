@@ -40,11 +40,14 @@ AbcdListPanel::AbcdListPanel(ToolWindow& window) : QObject(&window), window_(win
     list_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The heading is padded with blanks to stand over the columns of counts, so
     // it needs the cells' fixed-width font and their left text margin.
+    // (A style sheet's sections are drawn in its own font, not the header's.)
     const int textMargin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
     list_->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: black; color: white; border: 0; padding: 0 0 0 %1px; }")
-            .arg(textMargin));
-    list_->horizontalHeader()->setFont(font);
+        QStringLiteral("QHeaderView::section { background: black; color: white; border: 0; padding: 0 0 0 %1px;"
+                       " font-family: \"%2\"; font-size: %3px; }")
+            .arg(textMargin)
+            .arg(font.family())
+            .arg(font.pixelSize()));
     const int widths[3] = {81, 67, 47};
     for (int c = 0; c < 3; ++c) {
         list_->setColumnWidth(c, widths[c]);

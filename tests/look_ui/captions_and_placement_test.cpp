@@ -99,10 +99,19 @@ TEST_F(LookTest, EveryHelpWindowFirstAppearsCentredOverTheMainWindow) {
 TEST_F(LookTest, AbcdListHeadingMatchesItsCellsAndExcludedClassesReadNej) {
     auto* list = find<QTableWidget>(windows->mainWindow(), QStringLiteral("ABClista"));
     ASSERT_NE(list, nullptr);
-    // The blank-padded heading "A  B  C  D" only stands over the counts in the cells' fixed-width face.
-    const QFontInfo heading(list->horizontalHeader()->font());
-    EXPECT_TRUE(heading.fixedPitch());
-    EXPECT_EQ(heading.family(), QFontInfo(list->font()).family());
+    // The blank-padded heading "A  B  C  D" only stands over the counts when it
+    // is drawn as wide as the cells' fixed-width face makes it.
+    windows->mainWindow()->show();
+    const QImage heading = list->horizontalHeader()->grab().toImage();
+    int first = -1, last = -1;
+    for (int x = 0; x < list->columnWidth(0); ++x)
+        for (int y = 0; y < heading.height(); ++y)
+            if (qGray(heading.pixel(x, y)) > 128) {  // white text on black
+                if (first < 0) first = x;
+                last = x;
+            }
+    const int cellWidth = QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("A  B  C  D"));
+    EXPECT_NEAR(last - first + 1, cellWidth, 3);
 
     m.AbcListCells[1][2] = QStringLiteral("  Nej ");
     m.AbcListCells[2][2] = QStringLiteral("100 %");
