@@ -92,15 +92,17 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::startVersionCheck() {
     versionCheckStarted_ = true;
     Model& m = model();
+    // Only the version label: the check's answer can arrive in the middle of
+    // a long build, whose progress the other labels show.
     m.display.LabelVersionskollVisible = false;
-    refreshLabels();
+    label(QStringLiteral("LabelVersionskoll"))->hide();
     if (!versionChecker_) {
         versionChecker_ = new VersionChecker(this);
         connect(versionChecker_, &VersionChecker::finished, this, [this](bool ok, const QString& text) {
             Model& m = model();
             if (!ok) {
                 m.display.LabelVersionskollVisible = true;
-                refreshLabels();
+                label(QStringLiteral("LabelVersionskoll"))->show();
                 return;
             }
             if (version::shouldShowNotice(text, m.VersionCheckCount)) {

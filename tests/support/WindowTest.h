@@ -8,6 +8,7 @@
 #include "ModelTest.h"
 #include "TestEnv.h"
 
+#include <QFile>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -24,7 +25,13 @@ protected:
     }
 
     // The window set alone, for a test that builds the window it drives itself.
-    void createWindowSet() { windows = std::make_unique<WindowSet>(this->m); }
+    void createWindowSet() {
+        // A shown main window checks for a new version: keep that off the
+        // network (a refused local port) unless the test set its own address.
+        const QString address = data.file(QStringLiteral("versionsadress.txt"));
+        if (!QFile::exists(address)) writeBytes(address, "http://127.0.0.1:1/SenasteRA75.txt\r\n");
+        windows = std::make_unique<WindowSet>(this->m);
+    }
     // Every window created as at start-up; what start-up said is dropped.
     void createWindows() {
         createWindowSet();
