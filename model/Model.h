@@ -161,6 +161,13 @@ public:
     uint8_t SystemFileLevel = 20;
 
     // ---- Rows, coupons and per-horse shares
+    // RowTable holds either the single rows 1..RowCount (smart reduction, a
+    // loaded file) or, after a conditional build, the engine's coupons as horse
+    // masks. Readers of single rows go through singleRowCount(), which is 0
+    // while masks are held, so a mask is never read as a start number.
+    enum class RowTableContent : uint8_t { SingleRows, CouponMasks };
+    RowTableContent RowTableHolds = RowTableContent::SingleRows;
+    int32_t singleRowCount() const { return RowTableHolds == RowTableContent::SingleRows ? RowCount : 0; }
     RowColumns RowTable;
     RowColumns CouponTable;
     Arr<int32_t, 5501> CouponList{};

@@ -12,6 +12,14 @@
 
 namespace {
 
+// The engine's coupons overwrite the single rows: from here on RowTable holds
+// masks and there are no single rows left to read.
+void HoldCouponMasks(Model& m) {
+    m.RowTableHolds = Model::RowTableContent::CouponMasks;
+    m.RowCount = 0;
+    m.TargetRowCount = 0;
+}
+
 // Collects the accepted rows, polling for a cancel before every 400th.
 class Collector : public AcceptedRowSink {
 public:
@@ -173,6 +181,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
 
     // 9: the coupon limit.
     if (couponCount > kMaxCoupons) {
+        HoldCouponMasks(m);
         for (int i = 0; i < couponCount; ++i) {
             m.RowTable.at(0, i + 1) = 1;
             for (int p = 1; p <= 7; ++p) m.RowTable.at(p, i + 1) = coupons[i][p] >> 1;
@@ -235,6 +244,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     // The order of the coupons: the exchange sort fixes the order of equal ones.
     const std::vector<int> order = ExchangeSortOrder(rows);
 
+    HoldCouponMasks(m);
     for (int i = 0; i < couponCount; ++i) {
         const int c = order[i];
         m.RowTable.at(0, i + 1) = 1;
