@@ -3,6 +3,8 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/SingleRowViewer.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -27,4 +29,6 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerCouponViewerWindows();
+    registerSingleRowViewerWindow();
 }
