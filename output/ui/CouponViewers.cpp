@@ -65,7 +65,7 @@ CouponViewerWindow::CouponViewerWindow(AppContext& ctx, const WindowSpec& spec, 
         const int centre = 96 + fm.horizontalAdvance(caption.left(at)) + fm.horizontalAdvance(tokens[b].trimmed()) / 2;
         auto* spinButton = new QWidget(c);
         spinButton->setObjectName(QStringLiteral("SpinButton%1").arg(b));
-        spinButton->setGeometry(centre - 10, 24, 20, 30);
+        spinButton->setGeometry(centre - 8, 24, 16, 30);
         auto* layout = new QVBoxLayout(spinButton);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -73,7 +73,7 @@ CouponViewerWindow::CouponViewerWindow(AppContext& ctx, const WindowSpec& spec, 
             auto* arrow = new QToolButton(spinButton);
             arrow->setObjectName(QStringLiteral("SpinButton%1%2").arg(b).arg(up ? QStringLiteral("Up") : QStringLiteral("Down")));
             arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-            arrow->setFixedSize(20, 15);
+            arrow->setFixedSize(16, 15);
             arrow->setAutoRepeat(true);
             layout->addWidget(arrow);
             arrows_[b][up ? 1 : 0] = arrow;

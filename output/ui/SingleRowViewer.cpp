@@ -29,7 +29,7 @@ QLabel* cell(QWidget* parent, const QString& name, int left, int top, int width,
 }  // namespace
 
 SingleRowViewerWindow::SingleRowViewerWindow(AppContext& ctx, const WindowSpec& spec)
-    : ToolWindow(ctx, spec, QSize(598, 430)) {
+    : ToolWindow(ctx, spec, QSize(598, 440)) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     centreWhenFirstShown();
     QWidget* c = client();
