@@ -2,8 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -163,14 +162,4 @@ void MergedCouponViewerWindow::formActivate() {
     CouponViewerWindow::formActivate();
     MergedViewerCount = model().MergedCouponCount;
     fill(!reportedCurrentCoupon_);
-}
-
-void registerCouponViewerWindows() {
-    windowFactories()[QStringLiteral("TKuponger")] = [](AppContext& c, const WindowSpec& s) -> ToolWindow* {
-        return new CouponViewerWindow(c, s, CouponViewerKind::Abcd);
-    };
-    windowFactories()[QStringLiteral("TKupongerE")] = [](AppContext& c, const WindowSpec& s) -> ToolWindow* {
-        return new CouponViewerWindow(c, s, CouponViewerKind::Conditioned);
-    };
-    registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
 }

@@ -4,7 +4,7 @@
 // reserves and rows, paged by four spin buttons of 1, 10, 100 and 1000.
 
 #include "output/ViewerPages.h"
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <array>
 
@@ -48,6 +48,20 @@ private:
     std::array<std::array<QToolButton*, 2>, 5> arrows_{};
 };
 
+// "Se kupongerna" of the ABCD store and of the conditioned store.
+class AbcdCouponViewerWindow : public CouponViewerWindow {
+    Q_OBJECT
+public:
+    AbcdCouponViewerWindow(AppContext& ctx, const WindowSpec& spec)
+        : CouponViewerWindow(ctx, spec, viewers::CouponViewerKind::Abcd) {}
+};
+class ConditionedCouponViewerWindow : public CouponViewerWindow {
+    Q_OBJECT
+public:
+    ConditionedCouponViewerWindow(AppContext& ctx, const WindowSpec& spec)
+        : CouponViewerWindow(ctx, spec, viewers::CouponViewerKind::Conditioned) {}
+};
+
 // "Se kuponger": pages through MergedViewerCount coupons, refilled on every
 // activation.
 class MergedCouponViewerWindow : public CouponViewerWindow {
@@ -62,5 +76,3 @@ protected:
     int count() const override { return MergedViewerCount; }
     void formActivate() override;
 };
-
-void registerCouponViewerWindows();

@@ -3,8 +3,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "output/ViewerPages.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -136,5 +135,3 @@ void SingleRowViewerWindow::PaintSingleRowReserves() {
         for (int leg = 1; leg <= 7; ++leg) reserves_[leg][col]->setText(viewers::SingleRowReserveText(m, row, leg));
     }
 }
-
-void registerSingleRowViewerWindow() { registerWindowClass<SingleRowViewerWindow>("TSeenkelrader"); }

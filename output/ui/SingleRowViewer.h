@@ -3,7 +3,7 @@
 // its two reserves per leg, a scroll bar through all rows, and the share of
 // the rows that hold each start number.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <array>
 
@@ -32,5 +32,3 @@ private:
     std::array<std::array<QLabel*, 11>, 8> starts_{}, reserves_{};  // o<k><c>, r<k><c>
     std::array<std::array<QLabel*, 16>, 8> shares_{};              // s<k><h>
 };
-
-void registerSingleRowViewerWindow();

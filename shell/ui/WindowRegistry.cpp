@@ -33,6 +33,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
-    registerCouponViewerWindows();
-    registerSingleRowViewerWindow();
+    registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
+    registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
+    registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
+    registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
 }
