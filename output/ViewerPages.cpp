@@ -12,6 +12,10 @@ using namespace coupons;
 
 namespace viewers {
 
+namespace {
+constexpr int kMaxAbcdCoupon = 5500;  // the coupon list's capacity
+}  // namespace
+
 Store StoreOf(CouponViewerKind kind) {
     switch (kind) {
     case CouponViewerKind::Abcd: return Store::Abcd;
@@ -58,7 +62,7 @@ bool FillCouponPage(Model& m, CouponViewerKind kind, int count, CouponPage& page
         for (int leg = 1; leg <= 7; ++leg) {
             page.reserves[leg] =
                 ReserveText(m.ReserveMode, LegReserves(m, leg, masks[leg], kKeepFoundRule), AbcdViewerText());
-            page.ranks[leg] = RankLettersText(m.AbcdCouponTable.at(leg, c));
+            page.ranks[leg] = c <= kMaxAbcdCoupon ? RankLettersText(m.AbcdCouponTable.at(leg, c)) : QString();
         }
     } else if (rowsAgree) {
         page.number = number;
