@@ -62,7 +62,7 @@ bool FillCouponPage(Model& m, CouponViewerKind kind, int count, CouponPage& page
         for (int leg = 1; leg <= 7; ++leg) {
             page.reserves[leg] =
                 ReserveText(m.ReserveMode, LegReserves(m, leg, masks[leg], kKeepFoundRule), AbcdViewerText());
-            page.ranks[leg] = c <= kMaxAbcdCoupon ? RankLettersText(m.AbcdCouponTable.at(leg, c)) : QString();
+            page.ranks[leg] = c >= 1 && c <= kMaxAbcdCoupon ? RankLettersText(m.AbcdCouponTable.at(leg, c)) : QString();
         }
     } else if (rowsAgree) {
         page.number = number;
