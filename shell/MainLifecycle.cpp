@@ -49,6 +49,8 @@ void MainFormCreate(Model& m) {
     } else {
         settings::readFerginst(m);  // gives the defaults
     }
+    // The chart's settings, so that the end of the run writes back what was read.
+    settings::readGrafinst(m);
     m.notify(Model::Settings);
 }
 

@@ -37,12 +37,46 @@ bool writeFerginst(const Model& m) {
                             QString::number(m.StartNumberConditionFormColor)});
 }
 
-QStringList grafinstLines(const Model& m) {
-    return {m.ShowPublicShareSeries == 1 ? QStringLiteral("streckJA") : QStringLiteral("streckNEJ"),
-            m.ShowMultiCouponSeries == 1 ? QStringLiteral("flerkupongJA") : QStringLiteral("flerkupongNEJ"),
-            m.ShowReducedSeries == 1 ? QStringLiteral("reducJA") : QStringLiteral("reducNEJ"),
+ChartSettings chartSettingsFromLines(const QStringList& lines) {
+    if (lines.size() < 6) return {};
+    if (lines[2] != QLatin1String("reducJA") && lines[2] != QLatin1String("reducNEJ")) return {};
+    ChartSettings s;
+    s.showPublicShare = lines[0] == QLatin1String("streckJA") ? 1 : 0;
+    s.showMultiCoupon = lines[1] == QLatin1String("flerkupongJA") ? 1 : 0;
+    s.showReduced = lines[2] == QLatin1String("reducJA") ? 1 : 0;
+    s.publicShareColour = lines[3];
+    s.multiCouponColour = lines[4];
+    s.reducedColour = lines[5];
+    return s;
+}
+
+QStringList grafinstLines(const ChartSettings& s) {
+    return {s.showPublicShare == 1 ? QStringLiteral("streckJA") : QStringLiteral("streckNEJ"),
+            s.showMultiCoupon == 1 ? QStringLiteral("flerkupongJA") : QStringLiteral("flerkupongNEJ"),
+            s.showReduced == 1 ? QStringLiteral("reducJA") : QStringLiteral("reducNEJ"),
+            s.publicShareColour, s.multiCouponColour, s.reducedColour};
+}
+
+ChartSettings chartSettingsOf(const Model& m) {
+    return {m.ShowPublicShareSeries, m.ShowMultiCouponSeries, m.ShowReducedSeries,
             m.PublicShareSeriesColour, m.MultiCouponSeriesColour, m.ReducedSeriesColour};
 }
+
+void applyChartSettings(Model& m, const ChartSettings& s) {
+    m.ShowPublicShareSeries = s.showPublicShare;
+    m.ShowMultiCouponSeries = s.showMultiCoupon;
+    m.ShowReducedSeries = s.showReduced;
+    m.PublicShareSeriesColour = s.publicShareColour;
+    m.MultiCouponSeriesColour = s.multiCouponColour;
+    m.ReducedSeriesColour = s.reducedColour;
+}
+
+void readGrafinst(Model& m) {
+    const auto lines = textfile::read(datafolder::file(m.DataFolder, kGrafinst));
+    applyChartSettings(m, lines ? chartSettingsFromLines(*lines) : ChartSettings{});
+}
+
+QStringList grafinstLines(const Model& m) { return grafinstLines(chartSettingsOf(m)); }
 
 bool writeGrafinst(const Model& m) {
     return textfile::write(datafolder::file(m.DataFolder, kGrafinst), grafinstLines(m));

@@ -26,7 +26,27 @@ bool writeStartruta(const Model& m, bool show, QString* error = nullptr);
 QString readFerginst(Model& m);
 bool writeFerginst(const Model& m);
 
+// "grafinstV75.frg": the chart's three series switches and three colour names.
+struct ChartSettings {
+    uint8_t showPublicShare = 1, showMultiCoupon = 0, showReduced = 0;
+    QString publicShareColour = QStringLiteral("blue"), multiCouponColour = QStringLiteral("red"),
+            reducedColour = QStringLiteral("lime");
+    bool operator==(const ChartSettings&) const = default;
+};
+// The settings a file's lines give. Words are compared exactly (case and
+// blanks count): "streckJA", "flerkupongJA" and "reducJA" switch a series on,
+// any other text off. Only a third line "reducJA" or "reducNEJ" makes the file
+// valid; an invalid file, or one of fewer than six lines, gives the defaults
+// for all six values. Colour names are taken as they stand.
+ChartSettings chartSettingsFromLines(const QStringList& lines);
+QStringList grafinstLines(const ChartSettings& s);
+ChartSettings chartSettingsOf(const Model& m);
+void applyChartSettings(Model& m, const ChartSettings& s);
+// At start-up: the file's settings into the model; no file, or one that
+// cannot be read, gives the defaults. Nothing is reported.
+void readGrafinst(Model& m);
 QStringList grafinstLines(const Model& m);
+// At the end of the run; the file is replaced whole or not at all.
 bool writeGrafinst(const Model& m);
 
 // "lsh.txt": the vertical and the horizontal offset of the per-leg windows.
