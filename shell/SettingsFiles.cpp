@@ -11,24 +11,36 @@ bool writeStartruta(const Model& m, bool show, QString* error) {
     return textfile::write(datafolder::file(m.DataFolder, kStartruta), {show ? kShowGuide : kHideGuide}, error);
 }
 
-QString readFerginst(Model& m) {
-    m.PointConditionFormColor = colours::DefaultPointConditionFormColor;
-    m.OtherConditionFormColor = colours::DefaultOtherConditionFormColor;
-    m.StartNumberConditionFormColor = colours::DefaultStartNumberConditionFormColor;
-    const QString path = datafolder::file(m.DataFolder, kFerginst);
-    QString err;
-    const auto lines = textfile::read(path, &err);
-    if (!lines) return QStringLiteral("%1 kunde inte läsas: %2").arg(kFerginst, err);
-    uint32_t* targets[3] = {&m.PointConditionFormColor, &m.OtherConditionFormColor, &m.StartNumberConditionFormColor};
+std::optional<uint8_t> showGuideFromLines(const QStringList& lines) {
+    if (lines.isEmpty()) return std::nullopt;
+    return lines.first() == kHideGuide ? 0 : 1;
+}
+
+QString coloursFromLines(const QStringList& lines, std::array<uint32_t, 3>& colours) {
     for (int i = 0; i < 3; ++i) {
-        if (i >= lines->size())
-            return QStringLiteral("%1: rad %2 saknas.").arg(kFerginst).arg(i + 1);
-        const auto v = textfile::toInt(lines->at(i));
+        if (i >= lines.size()) return QStringLiteral("%1: rad %2 saknas.").arg(kFerginst).arg(i + 1);
+        const auto v = textfile::toInt(lines.at(i));
         if (!v || *v < 0 || *v > 0xFFFFFF)
-            return QStringLiteral("'%1' är inget giltigt heltal (%2, rad %3).").arg(lines->at(i), kFerginst).arg(i + 1);
-        *targets[i] = static_cast<uint32_t>(*v);
+            return QStringLiteral("'%1' är inget giltigt heltal (%2, rad %3).").arg(lines.at(i), kFerginst).arg(i + 1);
+        colours[i] = static_cast<uint32_t>(*v);
     }
     return {};
+}
+
+QString readFerginst(Model& m) {
+    std::array<uint32_t, 3> colours{colours::DefaultPointConditionFormColor, colours::DefaultOtherConditionFormColor,
+                                    colours::DefaultStartNumberConditionFormColor};
+    QString problem;
+    QString err;
+    const auto lines = textfile::read(datafolder::file(m.DataFolder, kFerginst), &err);
+    if (!lines)
+        problem = QStringLiteral("%1 kunde inte läsas: %2").arg(kFerginst, err);
+    else
+        problem = coloursFromLines(*lines, colours);
+    m.PointConditionFormColor = colours[0];
+    m.OtherConditionFormColor = colours[1];
+    m.StartNumberConditionFormColor = colours[2];
+    return problem;
 }
 
 bool writeFerginst(const Model& m) {
@@ -85,6 +97,16 @@ bool writeGrafinst(const Model& m) {
 bool writeListOffsets(const Model& m) {
     return textfile::write(datafolder::file(m.DataFolder, kListOffsets),
                            {QString::number(m.StartListWindowTopOffset), QString::number(m.StartListWindowLeftOffset)});
+}
+
+void offsetsFromLines(const QStringList& lines, int32_t& top, int32_t& left) {
+    if (lines.size() < 2) return;
+    // Both lines convert before either is used.
+    const std::optional<int> a = textfile::toInt(lines[0]);
+    const std::optional<int> b = textfile::toInt(lines[1]);
+    if (!a || !b) return;
+    applyOffset(top, *a);
+    applyOffset(left, *b);
 }
 
 void applyOffset(int32_t& value, int offset) {
