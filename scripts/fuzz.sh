@@ -2,7 +2,8 @@
 # Fuzzes every reader of outside input: builds the targets of fuzz/targets.txt
 # with clang's libFuzzer and the address and undefined-behaviour sanitizers in
 # ./build-fuzz, then runs each target for the given number of seconds, at most
-# six at once, seeded by the test fixtures, fuzz/seeds/ and fuzz/regressions/.
+# six at once, seeded by the test fixtures, fuzz/seeds/ and fuzz/regressions/,
+# with the marker words of fuzz/dicts/<target>.dict where there is one.
 #
 #   scripts/fuzz.sh [seconds] [target ...]     (default 60 seconds, every target)
 #
@@ -67,11 +68,13 @@ run() {
     done
   done
   [ -d "fuzz/seeds/$t" ] && cp fuzz/seeds/"$t"/* "$seeds"/ 2>/dev/null || true
+  local options=()
+  [ -f "fuzz/dicts/$t.dict" ] && options+=(-dict="fuzz/dicts/$t.dict")
   local dirs=("build-fuzz/corpus/$t" "$seeds")
   [ -d "fuzz/regressions/$t" ] && dirs+=("fuzz/regressions/$t")
   local rc=0
   nice -n 10 "build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=30 \
-    -rss_limit_mb=4096 -artifact_prefix="build-fuzz/findings/$t/" "${dirs[@]}" >"build-fuzz/logs/$t.log" 2>&1 || rc=$?
+    -rss_limit_mb=4096 -artifact_prefix="build-fuzz/findings/$t/" "${options[@]}" "${dirs[@]}" >"build-fuzz/logs/$t.log" 2>&1 || rc=$?
   echo "$rc" >"build-fuzz/logs/$t.rc"
 }
 
