@@ -3,11 +3,12 @@
 #include "conditions/PointsFile.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
-#include "shell/SettingsFiles.h"
+#include "model/SettingsFiles.h"
 #include "shell/VersionCheck.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/StartListFiles.h"
 #include "startlist/StartListOrders.h"
+#include "system/SystemRoutines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,9 +42,13 @@ QString utf8Of(const uint8_t* data, size_t size) {
     return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-// One model for the whole run, as in the program: its big tables are made once.
+// One model for the whole run, as in the program: its big tables are made
+// once, after the whole-system routines that its editors call are installed.
 Model& model() {
-    static Model* m = new Model;
+    static Model* m = [] {
+        InstallSystemRoutines();
+        return new Model;
+    }();
     return *m;
 }
 
