@@ -29,7 +29,8 @@ struct FramesTest : WindowTest<> {
 
 TEST_F(FramesTest, WindowsWithAFixedBorderCannotBeResizedOrMaximised) {
     for (const char* name : {"Data", "ATGBrowser", "Radvillkor", "Gruppvillkor", "Ovrigavillkor", "Chansvillkor",
-                             "Infostartnr", "AboutC", "Information", "Markeraflerah", "Kuponger", "Startlista1ny", "A1"}) {
+                             "Infostartnr", "AboutC", "Information", "Markeraflerah", "Kuponger", "Seenkelrader", "Retta2",
+                             "Startlista1ny", "A1"}) {
         ToolWindow* w = window(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_TRUE(w->fixedBorder()) << name;
