@@ -8,6 +8,7 @@
 #include "startlist/ui/GuideWindow.h"
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
+#include "reduction/ui/SmartExtraWindows.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -27,4 +28,5 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerSmartReductionWindows();
 }
