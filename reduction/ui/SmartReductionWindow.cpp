@@ -150,6 +150,13 @@ void SmartReductionWindow::buildGrids() {
                     e->setTextMargins(0, 0, 0, 0);
                     setEditBackground(e, Qt::white);
                     e->onExit = [this, leg, h](bool) { storeCell(leg, h); };
+                    // A button's action sees a typed value even where the
+                    // press did not take the focus first.
+                    connect(e, &QLineEdit::textEdited, this, [this, leg, h] {
+                        if (editedLeg_ != 0 && (editedLeg_ != leg || editedHorse_ != h)) storeCell(editedLeg_, editedHorse_);
+                        editedLeg_ = leg;
+                        editedHorse_ = h;
+                    });
                     p_[leg][h] = e;
                     continue;
                 }
@@ -384,18 +391,18 @@ void SmartReductionWindow::formActivate() {
 }
 
 void SmartReductionWindow::storeEditedCell() {
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h)
-            if (p_[leg][h]->hasFocus()) storeCell(leg, h);
+    if (editedLeg_ != 0) storeCell(editedLeg_, editedHorse_);
 }
 
 void SmartReductionWindow::storeCell(int leg, int h) {
+    if (editedLeg_ == leg && editedHorse_ == h) editedLeg_ = editedHorse_ = 0;
     ExitLineEdit* e = p_[leg][h];
     const QString shown = StorePointsCell(model(), leg * 100 + h, e->text());
     if (e->text() != shown) e->setText(shown);
 }
 
 void SmartReductionWindow::showPoints(CellForm form) {
+    editedLeg_ = editedHorse_ = 0;
     const Model& m = model();
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
@@ -405,6 +412,7 @@ void SmartReductionWindow::showPoints(CellForm form) {
 }
 
 void SmartReductionWindow::showPointsFromLabels(char family) {
+    editedLeg_ = editedHorse_ = 0;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) p_[leg][h]->setText(shareCell(family, leg, h)->text());
 }

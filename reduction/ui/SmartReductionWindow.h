@@ -55,7 +55,7 @@ private:
     QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height);
 
-    // Stores the points cell that has the focus, as leaving it would.
+    // Stores the points cell typed into, as leaving it would.
     void storeEditedCell();
     void storeCell(int leg, int h);
     // Every points cell in the form a filler gives.
@@ -81,6 +81,7 @@ private:
     ExitLineEdit* p_[8][16] = {};
     QFrame* locks_[8][4] = {};  // [leg][grid 1..3]
     QString hints_[8][16];
+    int editedLeg_ = 0, editedHorse_ = 0;  // the points cell typed into and not yet stored
     bool hintsEnabled_ = false;
 
     QCheckBox* legBoxes_[8] = {};
