@@ -121,6 +121,7 @@ void SmartReductionWindow::buildGrids() {
     for (const Grid& g : kGrids) {
         QLabel* heading = look::addLabel(c, QString(), QString::fromUtf8(g.heading), g.left, 18);
         heading->setFont(look::arialPixels(12, true));
+        heading->adjustSize();
         const int span = g.step * 6 + g.width;
         cellLabel(c, QString(), QStringLiteral("Avdelning"), QRect(g.left, 39, span, kCellHeight), kWindowColour);
         for (int column : g.numbers) {
