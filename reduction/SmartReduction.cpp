@@ -69,45 +69,48 @@ bool RowsTooAlike(uint32_t a, uint32_t b, int difference) {
     return std::popcount(differingLegs(a, b)) < difference;
 }
 
-RowDifferenceIndex::RowDifferenceIndex(int difference) {
-    const int legs = 8 - std::clamp(difference, 1, 5);  // D + 1
+RowDifferenceIndex::RowDifferenceIndex(int difference) : legs_(8 - std::clamp(difference, 1, 5)) {
     for (uint32_t subset = 1; subset < 128; ++subset) {
-        if (std::popcount(subset) != legs) continue;
-        uint32_t mask = 0;
+        if (std::popcount(subset) != legs_) continue;
+        std::array<uint8_t, 7> part{};
+        int n = 0;
         for (int i = 0; i < 7; ++i)
-            if (subset & (1u << i)) mask |= 15u << (4 * i);
-        legMasks_.push_back(mask);
+            if (subset & (1u << i)) part[n++] = static_cast<uint8_t>(4 * i);
+        shifts_.push_back(part);
     }
     slots_.assign(1024, 0);
 }
 
-uint64_t RowDifferenceIndex::mix(uint64_t x) {
-    x ^= x >> 33;
-    x *= 0xFF51AFD7ED558CCDull;
-    x ^= x >> 33;
-    x *= 0xC4CEB9FE1A85EC53ull;
-    x ^= x >> 33;
-    return x;
+uint32_t RowDifferenceIndex::key(size_t part, uint32_t packed) const {
+    if (legs_ == 7) return packed + 1;  // the whole row, 28 bits
+    // Up to six nibbles in the low 24 bits, the part's number above them.
+    uint32_t v = 0;
+    for (int i = 0; i < legs_; ++i) v = (v << 4) | ((packed >> shifts_[part][i]) & 15u);
+    return (static_cast<uint32_t>(part + 1) << 24) | v;
 }
 
-bool RowDifferenceIndex::contains(uint64_t key) const {
+namespace {
+size_t slotOf(uint32_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B1u) ^ (key >> 15)) & mask; }
+}  // namespace
+
+bool RowDifferenceIndex::contains(uint32_t key) const {
     const size_t mask = slots_.size() - 1;
-    for (size_t s = mix(key) & mask;; s = (s + 1) & mask) {
+    for (size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
         if (slots_[s] == key) return true;
         if (slots_[s] == 0) return false;
     }
 }
 
-void RowDifferenceIndex::insert(uint64_t key) {
+void RowDifferenceIndex::insert(uint32_t key) {
     if (2 * (used_ + 1) > slots_.size()) {
-        std::vector<uint64_t> old(2 * slots_.size(), 0);
+        std::vector<uint32_t> old(2 * slots_.size(), 0);
         old.swap(slots_);
         used_ = 0;
-        for (uint64_t k : old)
+        for (uint32_t k : old)
             if (k != 0) insert(k);
     }
     const size_t mask = slots_.size() - 1;
-    for (size_t s = mix(key) & mask;; s = (s + 1) & mask) {
+    for (size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
         if (slots_[s] == key) return;
         if (slots_[s] == 0) {
             slots_[s] = key;
@@ -118,13 +121,13 @@ void RowDifferenceIndex::insert(uint64_t key) {
 }
 
 bool RowDifferenceIndex::conflicts(uint32_t packed) const {
-    for (size_t i = 0; i < legMasks_.size(); ++i)
-        if (contains((static_cast<uint64_t>(i + 1) << 32) | (packed & legMasks_[i]))) return true;
+    for (size_t i = 0; i < shifts_.size(); ++i)
+        if (contains(key(i, packed))) return true;
     return false;
 }
 
 void RowDifferenceIndex::add(uint32_t packed) {
-    for (size_t i = 0; i < legMasks_.size(); ++i) insert((static_cast<uint64_t>(i + 1) << 32) | (packed & legMasks_[i]));
+    for (size_t i = 0; i < shifts_.size(); ++i) insert(key(i, packed));
 }
 
 SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const SmartPoll& poll) {

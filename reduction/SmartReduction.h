@@ -47,11 +47,14 @@ public:
     void add(uint32_t packed);
 
 private:
-    static uint64_t mix(uint64_t key);
-    bool contains(uint64_t key) const;
-    void insert(uint64_t key);
-    std::vector<uint32_t> legMasks_;  // nibble masks of the (D + 1)-leg parts
-    std::vector<uint64_t> slots_;     // open addressing; 0 is empty
+    // The key of part i of a row: the part's number and its legs' nibbles,
+    // never 0.
+    uint32_t key(size_t part, uint32_t packed) const;
+    bool contains(uint32_t key) const;
+    void insert(uint32_t key);
+    int legs_ = 7;                                   // D + 1
+    std::vector<std::array<uint8_t, 7>> shifts_;     // per part: the bit positions of its legs
+    std::vector<uint32_t> slots_;                    // open addressing; 0 is empty
     size_t used_ = 0;
 };
 
