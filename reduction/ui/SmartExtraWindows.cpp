@@ -4,8 +4,8 @@
 #include "model/Model.h"
 #include "reduction/SmartPoints.h"
 #include "reduction/ui/SmartReductionWindow.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -167,11 +167,4 @@ SmartHelpWindow::SmartHelpWindow(AppContext& ctx, const WindowSpec& spec)
 void SmartHelpWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     centreOverMainWindow();
-}
-
-void registerSmartReductionWindows() {
-    registerWindowClass<SmartReductionWindow>("TReduceraF");
-    registerWindowClass<SeedWindow>("TSlump");
-    registerWindowClass<SmartHelpWindow>("TInforeducering");
-    registerWindowClass<SmartHelpWindow>("TInfoVchans");
 }

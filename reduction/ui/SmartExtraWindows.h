@@ -2,7 +2,7 @@
 // The smaller windows of the smart reduction: the seed window "Slump" and
 // the two help windows opened from the smart-reduction window.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,5 +40,3 @@ private:
 
 // The help texts, line by line.
 QString SmartHelpText(const QString& objectName);
-
-void registerSmartReductionWindows();

@@ -6,10 +6,9 @@
 #include "reduction/SmartPoints.h"
 #include "reduction/SmartReduction.h"
 #include "reduction/ui/BusyRun.h"
-#include "shell/MainCommands.h"
-#include "shell/SystemBuild.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "startlist/StartListChecks.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -477,7 +476,7 @@ void SmartReductionWindow::construct() {
     int shown = -1;
     auto poll = [&](int rows) {
         if (!run) {
-            run.emplace(windows().mainWindow(), m);
+            run.emplace(m);
             jobba_->show();
             avbryt_->setEnabled(true);
             lRader_->setText(QString::number(rows));
@@ -502,7 +501,7 @@ void SmartReductionWindow::construct() {
 void SmartReductionWindow::computeMultiCouponShares() {
     storeEditedCell();
     Model& m = model();
-    if (m.SystemShareValid == 0) ConfirmAndBuildSystem(m);
+    if (m.SystemShareValid == 0) m.systemRoutines.confirmAndBuildSystem(m);
     SetMultiCouponShareBars(m);
     WriteChartPercentLabels(m);
     WriteMultiCouponShareLabels(m);
@@ -511,11 +510,11 @@ void SmartReductionWindow::computeMultiCouponShares() {
 void SmartReductionWindow::utdelningsintervall() {
     storeEditedCell();
     // The payout-limits window is reached by its name, whoever builds it.
-    if (commands::RecomputePublicSharesComplete(model())) windows().open(QStringLiteral("Infoutd"));
+    if (RecomputePublicSharesComplete(model())) windows().open(QStringLiteral("Infoutd"));
     else model().dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
 }
 
 void SmartReductionWindow::showLegList(int leg) {
     storeEditedCell();
-    if (commands::MayShowLegWindow(model())) windows().open(QStringLiteral("A%1").arg(leg));
+    if (MayShowLegWindow(model())) windows().open(QStringLiteral("A%1").arg(leg));
 }

@@ -5,7 +5,7 @@
 // The share cells are views of the model's label texts; the points cells
 // store into the model when they lose the focus.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QLineEdit>
 

@@ -9,6 +9,7 @@
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
 #include "reduction/ui/SmartExtraWindows.h"
+#include "reduction/ui/SmartReductionWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -32,5 +33,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
-    registerSmartReductionWindows();
+    registerWindowClass<SmartReductionWindow>("TReduceraF");
+    registerWindowClass<SeedWindow>("TSlump");
+    registerWindowClass<SmartHelpWindow>("TInforeducering");
+    registerWindowClass<SmartHelpWindow>("TInfoVchans");
 }
