@@ -1,6 +1,7 @@
 #include "shell/ui/MainCommandsPanel.h"
 
 #include "model/Model.h"
+#include "output/ui/CouponViewers.h"
 #include "shell/MainCommands.h"
 #include "system/ClearAllRankMarks.h"
 #include "shell/ui/MainWindow.h"
@@ -125,12 +126,15 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
     }
 
     connect(button("Button4"), &QPushButton::clicked, this, [&m, &windows] {
-        switch (ChooseCouponViewer(m)) {
-        case CouponViewer::Merged: windows.open(QStringLiteral("Kupongerkomp")); break;
-        case CouponViewer::SingleRows: windows.open(QStringLiteral("Seenkelrader")); break;
-        case CouponViewer::Abcd: windows.open(QStringLiteral("Kuponger")); break;
-        case CouponViewer::Conditioned: windows.open(QStringLiteral("KupongerE")); break;
+        const CouponViewer viewer = ChooseCouponViewer(m);
+        if (viewer == CouponViewer::SingleRows) {
+            windows.open(QStringLiteral("Seenkelrader"));
+            return;
         }
+        const char* name = viewer == CouponViewer::Merged ? "Kupongerkomp"
+                           : viewer == CouponViewer::Abcd ? "Kuponger"
+                                                          : "KupongerE";
+        if (auto* w = windows.as<CouponViewerWindow>(QString::fromLatin1(name))) w->showFromMainWindow();
     });
     connect(button("Button5"), &QPushButton::clicked, this, [&m, &windows] {
         if (PrepareGrading(m)) windows.open(QStringLiteral("Retta2"));
