@@ -10,12 +10,6 @@
 
 namespace commands {
 
-bool MayShowLegWindow(Model& m) {
-    if (m.StartListsAvailable == 1) return true;
-    m.dialogs().notice(QStringLiteral("Det finns inga startlistor i programmet."));
-    return false;
-}
-
 CouponViewer ChooseCouponViewer(Model& m) {
     if (m.MergedCouponCount > 0) {
         m.CouponListPos = 1;
@@ -71,16 +65,6 @@ void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
     ClearComputedSystem(m);
     m.KeepMultiCouponResults = 0;
     m.notify(Model::Conditions);
-}
-
-bool RecomputePublicSharesComplete(Model& m) {
-    m.PublicSharesComplete = 1;
-    for (int leg = 1; leg <= 7; ++leg) {
-        int sum = 0;
-        for (int h = 1; h <= 15; ++h) sum += m.PublicSharePercent[leg][h];
-        if (sum == 0) m.PublicSharesComplete = 0;
-    }
-    return m.PublicSharesComplete == 1;
 }
 
 bool PayoutIntervalCommand(Model& m) {

@@ -82,6 +82,15 @@ bool BusyRun::poll(int acceptedRows) {
     return cancelled_;
 }
 
+bool BusyRun::keepAlive() {
+    if (!repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
+        QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        sinceRepaint_.start();
+        repainted_ = true;
+    }
+    return cancelled_;
+}
+
 bool BusyRun::eventFilter(QObject* watched, QEvent* event) {
     // A message box shown by the run itself (more than 5500 coupons) must take
     // its OK; the box is modal, so nothing else is reachable meanwhile. A modal
