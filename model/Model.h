@@ -17,6 +17,7 @@
 #include "conditions/StartNumberConditionView.h"
 
 #include "model/UserDialogs.h"
+#include "model/PayoutChanceState.h"
 
 // Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
 // [g][h] 1 when h has rank g, [g][0] number of start numbers with rank g.
@@ -83,6 +84,7 @@ public:
         Settings = 1u << 7,
         Grading = 1u << 8,
         Charts = 1u << 9,
+        Chance = 1u << 13,        // the win-chance window's inputs and results
         All = 0xFFFFFFFFu,
     };
 
@@ -319,6 +321,8 @@ public:
     // ---- Texts the logic writes for the windows
     MainDisplay display;
     ResultDisplay results;
+    PublicPayoutDisplay publicPayout;
+    ChanceWindowState chance;
 
 signals:
     void changed(unsigned changes);

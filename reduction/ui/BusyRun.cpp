@@ -67,7 +67,7 @@ bool isUserInput(QEvent::Type type) {
 }  // namespace
 
 BusyRun::BusyRun(QWidget* mainWindow, Model& m)
-    : main_(mainWindow), m_(m), hook_([this](int n) { return poll(n); }) {
+    : main_(mainWindow), m_(m), hook_([this](int n) { return poll(n); }), quietHook_([this] { return pollQuiet(); }) {
     if (QWidget* parent = client(main_)) {
         signs_ << findOrMake<QFrame>(parent, QStringLiteral("Venta1"), [parent] {
             auto* f = new QFrame(parent);
@@ -134,6 +134,15 @@ bool BusyRun::poll(int acceptedRows) {
         // Input is swallowed by the filter, so only painting and the press
         // that cancels get through; network replies wait for the run's end,
         // so that none of their handlers opens a box in the middle of it.
+        QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        sinceRepaint_.start();
+        repainted_ = true;
+    }
+    return cancelled_;
+}
+
+bool BusyRun::pollQuiet() {
+    if (!repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
         QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         sinceRepaint_.start();
         repainted_ = true;

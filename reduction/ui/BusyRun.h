@@ -8,6 +8,7 @@
 //     BusyRun run(mainWindow, model);
 //     BuildMultiCouponSystemCommand(model);
 
+#include "reduction/BusyPoll.h"
 #include "reduction/ConditionalBuilder.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,9 @@ public:
     // The progress callback: shows the count, lets the windows repaint now
     // and then, and says whether the user pressed the left button.
     bool poll(int acceptedRows);
+    // The same for walks that show their progress on windows of their own:
+    // repaints now and then and says whether the user pressed the left button.
+    bool pollQuiet();
     bool cancelled() const { return cancelled_; }
     // Whether a run is under way (an inner command then runs inside it).
     static bool active() { return depth_ > 0; }
@@ -45,5 +49,6 @@ private:
     bool repainted_ = false;
     bool cancelled_ = false;
     ScopedBuildProgress hook_;
+    ScopedBusyPoll quietHook_;
     static inline int depth_ = 0;
 };
