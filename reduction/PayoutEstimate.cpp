@@ -26,7 +26,7 @@ const char* const kBoundsRA75[15] = {nullptr,   "2 000",   "3 600",   "6 400",  
                                      "20 000",  "36 000",  "64 000",  "114 000",   "200 000",
                                      "360 000", "640 000", "1 140 000", "2 000 000", "3 600 000"};
 
-constexpr int64_t kTableLimit = int64_t{1} << 62;
+constexpr int64_t kTableLimit = int64_t{1} << 53;
 
 // Smallest t in [lo, hi] whose interval row is at most `row`; hi + 1 when none.
 int64_t firstAtMost(int row, int64_t lo, int64_t hi) {
@@ -71,7 +71,7 @@ public:
         n7_ = static_cast<int>(last.value.size());
         for (int i = 0; i < n7_; ++i) {
             v7_[i] = last.value[i];
-            vw7_[i] = static_cast<int64_t>(last.value[i]) * last.weight[i];
+            vw7_[i] = static_cast<double>(static_cast<int64_t>(last.value[i]) * last.weight[i]);
         }
     }
 
@@ -87,22 +87,24 @@ public:
         return true;
     }
 
-    std::array<double, 16> sums() {
+    const std::array<double, 16>& sums() {
         acc_[run_] = cur_;
         return acc_;
     }
 
 private:
-    // The combinations through one prefix of legs 1..6. Each interval's sum
-    // takes its terms in walk order; a run of terms for one interval is added
-    // in a register, which is the same sequence of additions.
+    // The combinations through one prefix of legs 1..6, each p added to its
+    // interval's sum in walk order. A run of terms for one interval is summed
+    // in a register: the same additions in the same order, without a trip
+    // through memory for each.
     void inner(int64_t t6, int64_t w6) {
-        const int64_t tw6 = t6 * w6;
+        // Products of whole numbers below 2^53 are exact in doubles.
+        const double t = static_cast<double>(t6), tw = static_cast<double>(t6 * w6);
         int r = run_;
         double c = cur_;
         for (int i = 0; i < n7_; ++i) {
-            const int ri = table_.of(t6 * v7_[i]);
-            const double p = static_cast<double>(tw6 * vw7_[i]) * 1e-14;
+            const int ri = table_.ofPositive(t * v7_[i]);
+            const double p = tw * vw7_[i] * 1e-14;
             if (ri != r) {
                 acc_[r] = c;
                 r = ri;
@@ -117,9 +119,9 @@ private:
     const std::array<PublicLeg, 8>& legs_;
     const IntervalTable& table_;
     int n7_ = 0;
-    int64_t v7_[16] = {}, vw7_[16] = {};
+    double v7_[16] = {}, vw7_[16] = {};
     std::array<double, 16> acc_{};
-    int run_ = 0;
+    int run_ = 0;  // the interval whose sum is held in cur_
     double cur_ = 0;
     WalkPoll poll_{16};
 };
@@ -159,29 +161,19 @@ IntervalTable::IntervalTable() {
     for (int r = 1; r <= 14; ++r) lower_[r] = firstAtMost(r, 1, kTableLimit - 1);
     lower_[0] = std::numeric_limits<int64_t>::max();
     lower_[15] = 1;
-    constexpr int64_t none = std::numeric_limits<int64_t>::max();
-    for (int t = 0; t < 8; ++t) {
-        const auto r = static_cast<uint8_t>(IntervalOf(t));
-        buckets_[t] = {none, r, r};
-    }
-    // Bucket (width, q) holds the t of that bit width whose two bits below
-    // the leading one read q: a span of at most 1.25 to 1, narrower than the
-    // 1.8 between bounds, so at most one bound falls inside it.
-    for (int width = 4; width <= 62; ++width)
+    // Bucket (e, q) spans [2^e (4 + q) / 4, 2^e (5 + q) / 4): at most 1.25 to
+    // 1, narrower than the 1.8 between bounds, so at most one bound lies inside.
+    for (int e = 0; e < 53; ++e)
         for (int q = 0; q < 4; ++q) {
-            const int64_t lo = int64_t{4 + q} << (width - 3);
-            const int64_t hi = (int64_t{5 + q} << (width - 3)) - 1;
-            const auto below = static_cast<uint8_t>(IntervalOf(lo));
-            const auto above = static_cast<uint8_t>(IntervalOf(hi));
-            buckets_[width * 4 + q] = {below == above ? none : firstAtMost(above, lo, hi), below, above};
+            Bucket& b = buckets_[e * 4 + q];
+            b = {std::numeric_limits<double>::infinity(), 15, 15};
+            const int64_t lo = e >= 2 ? int64_t{4 + q} << (e - 2) : ((int64_t{4 + q} << e) + 3) / 4;
+            const int64_t hi = (e >= 2 ? int64_t{5 + q} << (e - 2) : ((int64_t{5 + q} << e) + 3) / 4) - 1;
+            if (lo > hi) continue;  // no whole number in the bucket
+            b.below = static_cast<uint8_t>(IntervalOf(lo));
+            b.above = static_cast<uint8_t>(IntervalOf(hi));
+            if (b.below != b.above) b.threshold = static_cast<double>(firstAtMost(b.above, lo, hi));
         }
-}
-
-int IntervalTable::of(int64_t t) const {
-    const int width = std::bit_width(static_cast<uint64_t>(t));
-    const int index = t < 8 ? static_cast<int>(t) : width * 4 + static_cast<int>((t >> (width - 3)) & 3);
-    const Bucket& b = buckets_[index];
-    return t >= b.threshold ? b.above : b.below;
 }
 
 const IntervalTable& Intervals() {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,21 +25,31 @@ int IntervalOfKey(int64_t key);
 int IntervalOf(int64_t t);
 
 // The same interval looked up in a table on t: a handful of instructions,
-// for the walks over up to 15^7 rows. Equal to IntervalOf for 0 <= t < 2^62.
+// for the walks over up to 15^7 rows. Equal to IntervalOf for 0 <= t < 2^53,
+// which holds every product of seven shares of at most 100 %.
 class IntervalTable {
 public:
     IntervalTable();
-    int of(int64_t t) const;
+    int of(int64_t t) const { return t <= 0 ? 0 : ofPositive(static_cast<double>(t)); }
+    // t a whole number 1 <= t < 2^53, held exactly in a double.
+    int ofPositive(double t) const {
+        const Bucket& b = buckets_[(std::bit_cast<uint64_t>(t) >> 50) - kFirstBucket];
+        return t >= b.threshold ? b.above : b.below;
+    }
     // Smallest t of each interval row 1..14 (index r); every t below
     // lower(14), apart from 0, lies in row 15.
     int64_t lower(int row) const { return lower_[row]; }
 
 private:
+    // A bucket holds the t of one binary exponent whose two leading bits
+    // after the first read the same: the top bits of the double.
+    static constexpr uint64_t kFirstBucket = uint64_t{1023} << 2;
+    static constexpr int kBuckets = 53 * 4;
     struct Bucket {
-        int64_t threshold;  // t at and above which the bucket's t lie in `above`
+        double threshold;  // t at and above which the bucket's t lie in `above`
         uint8_t below, above;
     };
-    std::array<Bucket, 256> buckets_{};
+    std::array<Bucket, kBuckets> buckets_{};
     std::array<int64_t, 16> lower_{};
 };
 const IntervalTable& Intervals();

@@ -140,10 +140,11 @@ TEST(PayoutKey, TableEqualsTheKeyAroundEveryBoundAndAtRandom) {
         EXPECT_EQ(IntervalOf(lo - 1), r + 1);
         for (int64_t t = std::max<int64_t>(0, lo - 3000); t <= lo + 3000; ++t) ASSERT_EQ(table.of(t), IntervalOf(t)) << t;
     }
-    // The edges of the table's buckets.
-    for (int width = 1; width <= 62; ++width)
+    // The edges of the table's buckets, up to 2^53.
+    for (int width = 1; width <= 53; ++width)
         for (int64_t edge : {int64_t{1} << (width - 1), (int64_t{5} << width) / 4, (int64_t{3} << width) / 2})
-            for (int64_t t = std::max<int64_t>(0, edge - 2); t <= edge + 2; ++t) ASSERT_EQ(table.of(t), IntervalOf(t)) << t;
+            for (int64_t t = std::max<int64_t>(0, edge - 2); t <= edge + 2 && t < (int64_t{1} << 53); ++t)
+                ASSERT_EQ(table.of(t), IntervalOf(t)) << t;
     std::mt19937_64 rng(107);
     for (int i = 0; i < 2000000; ++i) {
         const int64_t t = static_cast<int64_t>(rng() % 100000000000001ULL);
