@@ -53,13 +53,16 @@ public:
             same += h == correct_[leg] ? 1 : 0;
         }
         const double* last = points_[7];
-        sums.accepted += std::popcount(horses);
         if (same < 4) {
-            for (uint32_t m = horses; m != 0; m &= m - 1) sums.S += w6 * last[std::countr_zero(m)];
+            for (uint32_t m = horses; m != 0; m &= m - 1) {
+                sums.S += w6 * last[std::countr_zero(m)];
+                ++sums.accepted;
+            }
             return true;
         }
         for (uint32_t m = horses; m != 0; m &= m - 1) {
             const int h = std::countr_zero(m);
+            ++sums.accepted;
             const double w = w6 * last[h];
             sums.S += w;
             const int j = same + (h == correct_[7] ? 1 : 0);
