@@ -3,6 +3,8 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
+#include "reduction/PayoutEstimate.h"
+#include "reduction/PayoutLimits.h"
 #include "shell/DataFolder.h"
 #include "startlist/GuideSetting.h"
 
@@ -73,30 +75,13 @@ void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
     m.notify(Model::Conditions);
 }
 
-bool RecomputePublicSharesComplete(Model& m) {
-    m.PublicSharesComplete = 1;
-    for (int leg = 1; leg <= 7; ++leg) {
-        int sum = 0;
-        for (int h = 1; h <= 15; ++h) sum += m.PublicSharePercent[leg][h];
-        if (sum == 0) m.PublicSharesComplete = 0;
-    }
-    return m.PublicSharesComplete == 1;
-}
-
 bool PayoutIntervalCommand(Model& m) {
-    if (!RecomputePublicSharesComplete(m)) {
-        m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
-        return false;
-    }
+    if (!MayOpenPayoutLimits(m)) return false;
     SetConditionSwitch(m, ConditionSwitch::Payout, true);
     return true;
 }
 
-bool PayoutEstimateCommand(Model& m) {
-    if (RecomputePublicSharesComplete(m)) return true;
-    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
-    return false;
-}
+bool PayoutEstimateCommand(Model& m) { return payout::MayOpenPayoutEstimate(m); }
 
 bool PrepareStartListWindows(Model& m) {
     const bool guide = m.ShowGuideAtStart == 1;

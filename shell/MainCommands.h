@@ -28,8 +28,6 @@ enum class ConditionSwitch { StartNumbers, Points, Other, Payout };
 bool ConditionSwitchState(const Model& m, ConditionSwitch s);
 void SetConditionSwitch(Model& m, ConditionSwitch s, bool on);
 
-// Recomputes whether every leg has public shares.
-bool RecomputePublicSharesComplete(Model& m);
 // "Utdelning": true when the payout-interval window may open (and the switch is on).
 bool PayoutIntervalCommand(Model& m);
 // "Se utdelningsfördelning": true when the payout estimate may open.

@@ -3,6 +3,9 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "reduction/ui/PayoutLimitsWindow.h"
+#include "reduction/ui/PayoutWindow.h"
+#include "reduction/ui/WinChanceWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -27,4 +30,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<PayoutWindow>("TUtdelningen");
+    registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
+    registerWindowClass<PayoutLimitsWindow>("TInfoutd");
+    registerWindowClass<WinChanceWindow>("TChans");
 }
