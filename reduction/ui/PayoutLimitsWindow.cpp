@@ -22,11 +22,7 @@ PayoutLimitsWindow::PayoutLimitsWindow(AppContext& ctx, const WindowSpec& spec) 
                                  "bort eller finnas kvar i systemet även när den verkliga",
                                  "utdelningen är hälften eller dubbelt så stor som den", "gräns du har satt."};
     for (int i = 0; i < 5; ++i) look::addLabel(c, QString(), QString::fromUtf8(lines[i]), 16, 10 + 17 * i);
-    QLabel* heading = look::addLabel(c, QString(), QStringLiteral("Mycket ungefärliga gränser för utdelningen på 7 rätt"), 16, 108);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->adjustSize();
+    look::addLabel(c, QString(), QStringLiteral("Mycket ungefärliga gränser för utdelningen på 7 rätt"), 16, 108);
 
     const struct {
         const char* name;

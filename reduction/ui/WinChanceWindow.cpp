@@ -39,7 +39,7 @@ const BoxSpec kBoxes[] = {
     {"cba2", "2", ChanceSwitch::Group2, 2, 1},
     {"cba3", "3", ChanceSwitch::Group3, 2, 2},
 };
-constexpr int kBoxColumnLeft[3] = {12, 100, 228};
+constexpr int kBoxColumnLeft[3] = {10, 92, 234};
 
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width = -1) {
     return look::addLabel(parent, name, text, left, top, width);
@@ -91,9 +91,9 @@ WinChanceWindow::WinChanceWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     // " Räkna med ".
     auto* group = new QGroupBox(QStringLiteral(" Räkna med "), c);
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setGeometry(8, 196, 304, 142);
+    group->setGeometry(6, 196, 310, 142);
     const char* headings[] = {"villkor", "tilläggsvillkor", "gruppvillkor"};
-    for (int col = 0; col < 3; ++col) addLabel(group, QString(), QString::fromLatin1(headings[col]), kBoxColumnLeft[col], 20);
+    for (int col = 0; col < 3; ++col) addLabel(group, QString(), QString::fromUtf8(headings[col]), kBoxColumnLeft[col], 20);
     for (size_t i = 0; i < std::size(kBoxes); ++i) {
         const BoxSpec& b = kBoxes[i];
         auto* box = new QCheckBox(QString::fromUtf8(b.caption), group);
@@ -111,8 +111,8 @@ WinChanceWindow::WinChanceWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     panel->setFrameShape(QFrame::Panel);
     panel->setGeometry(322, 6, 404, 194);
     look::fillBackground(panel, Qt::yellow);
-    QLabel* title = addLabel(panel, QString(), QStringLiteral("Vinstchans och värdet/rad oberoende av turen vid reduceringen"), 8, 6);
-    title->setFont(look::arialPixels(13, true));
+    QLabel* title = addLabel(panel, QString(), QStringLiteral("Vinstchans och värdet/rad oberoende av turen vid reduceringen"), 6, 6);
+    title->setFont(look::arialPixels(12, true));
     title->adjustSize();
     addLabel(panel, QString(), QStringLiteral("Systemets radantal:"), 8, 34);
     rowCount_ = new QLineEdit(QStringLiteral("100"), panel);
