@@ -3,9 +3,9 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
+#include "model/DataFolder.h"
 #include "reduction/PayoutEstimate.h"
 #include "reduction/PayoutLimits.h"
-#include "shell/DataFolder.h"
 #include "startlist/GuideSetting.h"
 
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "model/Model.h"
 #include "reduction/PayoutLimits.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // "Utdelningsintervall": the lower and upper limit of the payout interval,
 // stored on every change of their edits.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QLineEdit;
 

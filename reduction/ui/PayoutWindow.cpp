@@ -2,8 +2,8 @@
 
 #include "model/Model.h"
 #include "reduction/PayoutEstimate.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QEvent>
 #include <QFrame>

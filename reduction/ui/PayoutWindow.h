@@ -3,7 +3,7 @@
 // payout intervals as bars with percents and counts, and its help window
 // "Om utdelningsintervall". Both are views of the model.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "reduction/WinChance.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>

@@ -3,7 +3,7 @@
 // the payouts and row count, the boxes that choose the tests, and the
 // calculator's results. A view of ChanceWindowState and the correct row.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QString>
 

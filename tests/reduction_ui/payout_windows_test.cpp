@@ -4,7 +4,7 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
 
 #include "RankMarks.h"
