@@ -10,9 +10,6 @@
 #include <QSignalBlocker>
 
 PayoutLimitsWindow::PayoutLimitsWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(371, 211)) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, QColor(255, 255, 200));

@@ -22,13 +22,6 @@ constexpr int kFirstRowTop = 108, kRowStep = 19;
 constexpr int kPublicBarLeft = 180, kSystemBarLeft = 325, kCountLeft = 562, kCountWidth = 68;
 constexpr int kColumnLines[] = {174, 320, 556};
 
-// A fixed border with the system menu and a close box only.
-void fixedFrame(QWidget* w) {
-    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    w->setFixedSize(w->size());
-}
-
 QFrame* line(QWidget* parent, int left, int top, int width, int height) {
     auto* f = new QFrame(parent);
     f->setGeometry(left, top, width, height);
@@ -93,7 +86,6 @@ private:
 }  // namespace
 
 PayoutWindow::PayoutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(645, 427)) {
-    fixedFrame(this);
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, kBackground);
@@ -176,7 +168,6 @@ void PayoutWindow::repaintBars() {
 }
 
 IntervalInfoWindow::IntervalInfoWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(500, 309)) {
-    fixedFrame(this);
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, kBackground);

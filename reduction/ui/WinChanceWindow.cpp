@@ -48,9 +48,6 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
 }  // namespace
 
 WinChanceWindow::WinChanceWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(734, 346)) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(size());
     centreWhenFirstShown();
     QWidget* c = client();
     c->setFont(look::arialPixels(13));

@@ -3,6 +3,8 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/SingleRowViewer.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -34,6 +36,10 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
+    registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
+    registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
+    registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
     registerWindowClass<PayoutWindow>("TUtdelningen");
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
