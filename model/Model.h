@@ -18,6 +18,7 @@
 
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
+#include "model/PayoutChanceState.h"
 
 // Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
 // [g][h] 1 when h has rank g, [g][0] number of start numbers with rank g.
@@ -88,6 +89,7 @@ public:
         Grading = 1u << 8,
         Charts = 1u << 9,
         Busy = 1u << 10,          // busy signs and running count of a long run: sent at once, even inside a Batch
+        Chance = 1u << 13,        // the win-chance window's inputs and results
         All = 0xFFFFFFFFu,
     };
 
@@ -333,6 +335,8 @@ public:
     // ---- Texts the logic writes for the windows
     MainDisplay display;
     ResultDisplay results;
+    PublicPayoutDisplay publicPayout;
+    ChanceWindowState chance;
 
 signals:
     void changed(unsigned changes);

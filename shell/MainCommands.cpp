@@ -4,6 +4,8 @@
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
+#include "reduction/PayoutEstimate.h"
+#include "reduction/PayoutLimits.h"
 #include "startlist/GuideSetting.h"
 
 #include <QUrl>
@@ -68,19 +70,12 @@ void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
 }
 
 bool PayoutIntervalCommand(Model& m) {
-    if (!RecomputePublicSharesComplete(m)) {
-        m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
-        return false;
-    }
+    if (!MayOpenPayoutLimits(m)) return false;
     SetConditionSwitch(m, ConditionSwitch::Payout, true);
     return true;
 }
 
-bool PayoutEstimateCommand(Model& m) {
-    if (RecomputePublicSharesComplete(m)) return true;
-    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
-    return false;
-}
+bool PayoutEstimateCommand(Model& m) { return payout::MayOpenPayoutEstimate(m); }
 
 bool PrepareStartListWindows(Model& m) {
     const bool guide = m.ShowGuideAtStart == 1;

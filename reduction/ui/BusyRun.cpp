@@ -44,7 +44,7 @@ bool isUserInput(QEvent::Type type) {
 
 }  // namespace
 
-BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }) {
+BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }), quietHook_([this] { return keepAlive(); }) {
     modalAtStart_ = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);

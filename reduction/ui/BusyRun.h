@@ -9,6 +9,7 @@
 //     BusyRun run(model);
 //     BuildMultiCouponSystemCommand(model);
 
+#include "reduction/BusyPoll.h"
 #include "reduction/ConditionalBuilder.h"
 
 #include <QElapsedTimer>
@@ -46,5 +47,6 @@ private:
     bool repainted_ = false;
     bool cancelled_ = false;
     ScopedBuildProgress hook_;
+    ScopedBusyPoll quietHook_;
     static inline int depth_ = 0;
 };

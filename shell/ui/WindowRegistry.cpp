@@ -5,6 +5,9 @@
 #include "conditions/ui/PointConditionsWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
+#include "reduction/ui/PayoutLimitsWindow.h"
+#include "reduction/ui/PayoutWindow.h"
+#include "reduction/ui/WinChanceWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -43,4 +46,8 @@ void registerWindowClasses() {
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
+    registerWindowClass<PayoutWindow>("TUtdelningen");
+    registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
+    registerWindowClass<PayoutLimitsWindow>("TInfoutd");
+    registerWindowClass<WinChanceWindow>("TChans");
 }
