@@ -48,6 +48,25 @@ TEST(Placement, WindowsMoveByTheScreenWidthRule) {
     EXPECT_EQ(placement::atCreation({0, 0}, 1028), QPoint(114, 86));
 }
 
+TEST(Placement, AWindowStepsAsideOfAnAreaItMustLeaveFree) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect button(300, 500, 114, 29);
+    const struct {
+        QRect window;
+        QPoint expected;
+    } cases[] = {
+        {{600, 100, 525, 530}, {600, 100}},   // already clear: stays
+        {{250, 200, 525, 530}, {422, 200}},   // right of the button, the nearest that fits
+        {{800, 200, 525, 530}, {800, 200}},   // clear of it on the right
+        {{0, 200, 1200, 320}, {0, 172}},      // too wide for either side: above, the nearer
+        {{0, 200, 1280, 824}, {0, 537}},      // fits nowhere: the nearest that keeps its caption on the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placement::clearOf(c.window, button, screen), c.expected) << c.window.x() << "," << c.window.width();
+    // Near the right edge of the screen the window goes left of the button.
+    EXPECT_EQ(placement::clearOf({900, 200, 525, 530}, QRect(1000, 500, 114, 29), screen), QPoint(467, 200));
+}
+
 TEST(TextFile, WritesWindows1252WithCrLfAndNoBom) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.txt");
