@@ -34,6 +34,7 @@ void BuildSystem(Model& m) {
 
 bool ConfirmAndBuildSystem(Model& m) {
     m.RoundSaved = 0;
+    m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
     if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "))) return false;
     Model::Batch batch(m);
     m.SingleRowsPresent = 0;
@@ -62,6 +63,7 @@ void BuildMultiCouponSystemCommand(Model& m) {
 
 bool PrepareSmartReduction(Model& m) {
     m.RoundSaved = 0;
+    m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
     if (m.CouponSystemBuilt == 1 && m.SystemSaved == 0 &&
         !m.dialogs().question(QStringLiteral("Kupongerna raderas. Är det OK?    ")))
         return false;

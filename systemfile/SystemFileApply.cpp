@@ -167,12 +167,14 @@ void applySavedResult(Model& m, const SystemFileData& d) {
 void applyStartList(Model& m, const SystemFileData& d) {
     m.NoStartListInFile = 1;
     if (!d.startListFollows) {
-        // The file holds no start list: the one in the program goes.
+        // The file holds no start list: the one in the program goes, its
+        // share texts back to the start value, so that saving the loaded
+        // system again gives the file it came from.
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 15; ++h) {
                 m.HorseNames[leg][h].clear();
                 m.PublicSharePercent[leg][h] = 0;
-                m.PublicShareTexts[leg][h] = QStringLiteral("  0");
+                m.PublicShareTexts[leg][h] = QStringLiteral("0");
                 m.SystemSharePercent[leg][h] = 0;
                 m.SingleRowSharePercent[leg][h] = 0;
                 m.SystemRowsPerHorse[leg][h] = 0;

@@ -121,8 +121,12 @@ SystemFileData CaptureSystemFile(const Model& m) {
 
     d.roundSaved = m.RoundSaved == 1;
     d.startListFollows = m.StartListLoaded == 1;
-    for (int leg = 1; leg <= 7; ++leg) d.correctRow[leg] = m.CorrectRow[leg];
-    for (int k = 5; k <= 7; ++k) d.payouts[k] = m.PayoutPerRow[k];
+    // A result read from a file that the grading window has not yet put on
+    // show is still only in the saved tables: write it from there, or a save
+    // before the grading window opens would lose it.
+    const bool resultPending = m.FileHasRoundData == 1 && m.SuppressSavedRowPrefill == 0;
+    for (int leg = 1; leg <= 7; ++leg) d.correctRow[leg] = resultPending ? m.SavedCorrectRow[leg] : m.CorrectRow[leg];
+    for (int k = 5; k <= 7; ++k) d.payouts[k] = resultPending ? m.SavedPayouts[k] : m.PayoutPerRow[k];
 
     d.pointsPresent = m.PointsPresent == 1;
     d.horsePoints = m.HorsePoints;
