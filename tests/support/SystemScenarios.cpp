@@ -28,7 +28,7 @@ void rank(Model& m, const char* const legs[7]) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; legs[leg - 1][h - 1] != '\0'; ++h) {
             const char c = legs[leg - 1][h - 1];
-            if (c < 'A' || c > 'D') continue;
+            if (c < 'A' || c > 'D' || m.HorseRanks[leg].b[0][h] == c - 'A' + 1) continue;
             m.RankClickCode = (c - 'A' + 1) * 100 + h;
             SetRankLeg(m, leg);
         }
