@@ -8,6 +8,7 @@
 #include "startlist/ui/GuideWindow.h"
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
+#include "systemfile/ui/CommentWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -19,6 +20,7 @@ void registerWindowClasses() {
     registerStartListLegWindows();
     registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
     registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
+    registerWindowClass<CommentWindow>("TKommentar");
     for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",
                              "TReservinfo", "TtxtInfo", "TInfoOmHemtning", "TInfostartnr", "TInfoUtoka", "TReducinfo",
                              "TInfoutdelning"})
