@@ -6,6 +6,7 @@
 #include "grading/ReserveSettings.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "startlist/PastedPageImport.h"
 #include "systemfile/SystemFileRestore.h"
 
 namespace systemfile {
@@ -212,6 +213,11 @@ void applyStartList(Model& m, const SystemFileData& d) {
     m.OwnOrderPresent = 1;
     m.GameType = m.TrackName.contains(QLatin1String("Grand Slam")) ? QStringLiteral("ra75") : QStringLiteral("v75");
     m.StartListWindowOdds = m.OddsTexts;
+    // The captions name the game of the loaded start list.
+    m.display.mainCaption = MainCaptionAfterImport(m);
+    m.results.chartLabel1 = m.GameCode + QLatin1Char(' ') + m.TrackName;
+    m.results.chartLabel2 = m.GameDateText;
+    m.results.chartLabel3Visible = false;
     m.StartListLoaded = 1;
     m.StartListsAvailable = 1;
     m.StartListImported = 0;
@@ -271,6 +277,9 @@ void applyGroupConditions(Model& m, const SystemFileData& d) {
 void ApplySystemFile(Model& m, const SystemFileData& d) {
     Model::Batch batch(m);
     ResetSystemBeforeLoad(m);
+    // The caption until a start list in the file names the game.
+    m.display.mainCaption = QStringLiteral("Quorel för V75, ") + m.VersionText + QString(5, QLatin1Char(' ')) +
+                            startlist::kProgramWebAddress;
     // The group-condition window closes while its boxes are set.
     m.GroupWindowOpen = 0;
     m.SystemFileLevel = static_cast<uint8_t>(d.level);

@@ -4,7 +4,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "model/UserDialogs.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

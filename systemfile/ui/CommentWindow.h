@@ -2,7 +2,7 @@
 // "Kommentar": a free comment kept in ".kom" files of its own, with its font
 // in "inst.kmo". The text, its encoding and the font live in the window.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 #include "systemfile/CommentFile.h"
 
 class QPlainTextEdit;

@@ -12,7 +12,7 @@
 #include "ranking/RankSetter.h"
 #include "reduction/CouponPacking.h"
 #include "shell/MainCommands.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 #include "startlist/PastedPageImport.h"
 
 #include <random>

@@ -7,7 +7,7 @@
 #include "TestEnv.h"
 
 #include "model/Model.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 #include "startlist/PastedPageImport.h"
 #include "systemfile/SystemFile.h"
 #include "systemfile/SystemFileFormat.h"

@@ -10,7 +10,7 @@
 #include "model/UserFiles.h"
 #include "reduction/CouponPacking.h"
 #include "shell/MainLifecycle.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 #include "systemfile/SystemFile.h"
 #include "systemfile/SystemFileFormat.h"
 #include "systemfile/SystemFileWriter.h"
