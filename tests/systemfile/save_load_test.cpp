@@ -382,3 +382,21 @@ TEST_F(SaveLoad, RanksRecountTheirFlagsAndCounts) {
     EXPECT_EQ(m.HorseRanks[1].b[1][5], 0);
     EXPECT_EQ(m.display.Antalkusar, QStringLiteral("17"));
 }
+
+TEST_F(SaveLoad, CaptionsNameTheLoadedGame) {
+    const Lines without = savedLines(m);
+    scenario::startListWithPoints(m);
+    m.GameCode = QStringLiteral("V75");
+    m.TrackName = QStringLiteral("Åby");
+    const Lines with = savedLines(m);
+
+    EXPECT_TRUE(loadLines(with));
+    EXPECT_EQ(m.display.mainCaption, QStringLiteral("Quorel för V75 version 20.2          V75 Åby 2024-03-02          www.quorel.se"));
+    EXPECT_EQ(m.results.chartLabel1, QStringLiteral("V75 Åby"));
+    EXPECT_EQ(m.results.chartLabel2, QStringLiteral("2024-03-02"));
+    EXPECT_FALSE(m.results.chartLabel3Visible);
+
+    EXPECT_TRUE(loadLines(without));
+    EXPECT_EQ(m.display.mainCaption, QStringLiteral("Quorel för V75, version 20.2     www.quorel.se"));
+    EXPECT_EQ(m.results.chartLabel1, QStringLiteral("V75 Åby"));  // kept from before
+}
