@@ -2,6 +2,7 @@
 
 #include "charts/ChartLabels.h"
 #include "conditions/StartNumberConditions.h"
+#include "grading/ReserveSettings.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
@@ -117,8 +118,8 @@ void ApplyLoadedAbcdConditions(Model& m) {
 }
 
 void ShowLoadedReserves(Model& m) {
-    static const char* const kLetters[] = {"", "-", "V", "F", "L"};
-    if (m.ReserveMode >= 1 && m.ReserveMode <= 4) m.display.LabelRes = QString::fromLatin1(kLetters[m.ReserveMode]);
+    // Another mode leaves the letter as it was.
+    if (const QString letter = ReserveModeLetter(m.ReserveMode); !letter.isEmpty()) m.display.LabelRes = letter;
     m.ReserveLayoutLoaded = 1;
     m.notify(Model::Grading | Model::Results);
 }

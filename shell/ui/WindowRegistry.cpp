@@ -3,6 +3,8 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/SingleRowViewer.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -33,4 +35,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
+    registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
+    registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
+    registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
 }

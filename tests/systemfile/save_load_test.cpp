@@ -352,7 +352,7 @@ TEST_F(SaveLoad, ConditionedSelectionIsKeptAndTheSwitchesDoNotUnbuildIt) {
     EXPECT_EQ(m.CouponListCount, m.StoredCouponCount - 1);
 }
 
-TEST_F(SaveLoad, ReservesThatAreNoPermutationAreRepaired) {
+TEST_F(SaveLoad, ReservesPassTheReserveSettingsCheck) {
     Lines ls = savedLines(m);
     const int at = starts(ls)[13];
     ls[at] = "7";                 // no such mode
@@ -360,14 +360,14 @@ TEST_F(SaveLoad, ReservesThatAreNoPermutationAreRepaired) {
     ls[at + 8 + 47 + 2] = "0";    // leg 2, order slot 1 empty
     ls[at + 8 + 45] = "16";       // leg 1's first fixed reserve
     EXPECT_TRUE(loadLines(ls));
-    EXPECT_EQ(m.ReserveMode, 1);
-    EXPECT_EQ(m.display.LabelRes, QStringLiteral("-"));
+    EXPECT_EQ(m.ReserveMode, 4);
+    EXPECT_EQ(m.display.LabelRes, QStringLiteral("L"));
     for (int j = 1; j <= 15; ++j) {
         EXPECT_EQ(m.ReserveLabelSlots[1][j], j);
         EXPECT_EQ(m.ReserveOrder[2][j], j);
     }
     EXPECT_EQ(m.ReserveRegroupPending[1], 1);
-    EXPECT_EQ(m.FixedReserves[1][1], 0);
+    EXPECT_EQ(m.FixedReserves[1][1], 15);
 }
 
 TEST_F(SaveLoad, RanksRecountTheirFlagsAndCounts) {
