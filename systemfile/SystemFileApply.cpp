@@ -249,6 +249,7 @@ void applySingleRows(Model& m, const SystemFileData& d) {
     m.RowTableHolds = Model::RowTableContent::SingleRows;
     m.RowCount = n;
     m.SingleRowsPresent = 1;
+    emit m.chanceRowCountSet(n);  // the win-chance window's row count
     m.notify(Model::Results);
 }
 

@@ -5,13 +5,15 @@
 #include "grading/ReserveSettings.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "model/Rounding.h"
 #include "ranking/AbcdConditions.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "ranking/RankRecount.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/CouponPacking.h"
+#include "reduction/PayoutLimits.h"
 #include "reduction/ResultLabels.h"
+#include "reduction/SmartPoints.h"
+#include "reduction/SmartReduction.h"
 #include "startlist/StartListOrders.h"
 
 namespace systemfile {
@@ -25,25 +27,6 @@ int rankedHorses(const Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int g = 1; g <= 4; ++g) n += m.HorseRanks[leg].b[g][0];
     return n;
-}
-
-// A share in the form of the share cells: right-aligned in four characters
-// for one and two digits, as it stands for more.
-QString paddedShare(int32_t share) {
-    const QString t = QString::number(share);
-    if (t.size() == 1) return QStringLiteral("   ") + t;
-    if (t.size() == 2) return QStringLiteral(" ") + t;
-    return t;
-}
-
-bool recomputePublicSharesComplete(Model& m) {
-    m.PublicSharesComplete = 1;
-    for (int leg = 1; leg <= 7; ++leg) {
-        int64_t sum = 0;
-        for (int h = 1; h <= 15; ++h) sum += m.PublicSharePercent[leg][h];
-        if (sum <= 0) m.PublicSharesComplete = 0;
-    }
-    return m.PublicSharesComplete == 1;
 }
 
 }  // namespace
@@ -126,33 +109,8 @@ void ShowLoadedReserves(Model& m) {
 
 void ShowLoadedMultiCouponShares(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = paddedShare(m.SystemSharePercent[leg][h]);
+        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);
     m.notify(Model::Results | Model::Charts);
-}
-
-void ComputeSingleRowShares(Model& m) {
-    const int n = m.singleRowCount();
-    if (n <= 0) return;
-    int64_t count[8][16] = {};
-    for (int leg = 1; leg <= 7; ++leg) {
-        const int32_t* column = m.RowTable.column(leg);
-        for (int r = 1; r <= n; ++r) {
-            const int32_t h = column[r];
-            if (h >= 1 && h <= 15) ++count[leg][h];
-        }
-    }
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) {
-            const auto share = static_cast<uint8_t>(rounding::divHalfEven(count[leg][h] * 100, n));
-            m.SingleRowSharePercent[leg][h] = share;
-            m.results.singleShareLabels[leg][h] = QString::number(share);
-        }
-    m.notify(Model::Results | Model::Charts);
-}
-
-QString SingleRowPriceText(const QString& gameType, int rows) {
-    if (gameType == QLatin1String("ra75")) return QString::number(rows);
-    return QString::number(rows / 2) + (rows % 2 == 1 ? QStringLiteral(",50 kr") : QStringLiteral(" kr"));
 }
 
 void RestoreAfterLoad(Model& m, const SystemFileData& d) {
@@ -176,7 +134,7 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     for (int r = 0; r <= 120; ++r)
         for (int col = 0; col <= 2; ++col) m.AbcListCells[r][col] = r <= d.listRows ? d.listCells[r][col] : QString();
     m.SystemSharePercent = d.startListFollows ? d.systemSharePercent : PerHorse<int32_t>{};
-    recomputePublicSharesComplete(m);
+    RecomputePublicSharesComplete(m);
 
     m.startNumberView.Vlkrubrik =
         QStringLiteral("Villkor på startnr, ") + QString::number(m.DefinedStartNumberConditionCount) + QStringLiteral(" st");
@@ -238,7 +196,7 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     m.KeepMultiCouponResults = 0;
 
     QString price = d.couponSystemBuilt ? d.priceText : QString();
-    if (d.singleRows) price = SingleRowPriceText(m.GameType, d.rowCount());
+    if (d.singleRows) price = SingleRowPriceText(m.GameType, d.rowCount());  // as the smart reduction shows it
     m.display.Prisrader = price;
     m.display.LRaderoreduc = d.rowsBeforeReduction;
     SortStartListByShare(m);

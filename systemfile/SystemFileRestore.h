@@ -25,16 +25,11 @@ void ApplyLoadedAbcdConditions(Model& m);
 void ShowLoadedReserves(Model& m);
 // The smart-reduction window's and the share grid's multi-coupon share texts.
 void ShowLoadedMultiCouponShares(Model& m);
-// The share of every horse among the single rows held.
-void ComputeSingleRowShares(Model& m);
 
 // After ApplySystemFile: the recounts, the checks of the stored totals, the
 // coupon list, the rebuild with the same builder (keeping the coupon
 // selection), the repack of single rows when the file says so, and the
 // closing refresh of every window.
 void RestoreAfterLoad(Model& m, const SystemFileData& d);
-
-// The price of single rows as the smart reduction shows it.
-QString SingleRowPriceText(const QString& gameType, int rows);
 
 }  // namespace systemfile

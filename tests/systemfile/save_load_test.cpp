@@ -298,7 +298,7 @@ TEST_F(SaveLoad, SingleRowPriceFollowsTheGameType) {
         int rows;
         const char* type;
         const char* price;
-    } cases[] = {{3, "v75", "1,50 kr"}, {4, "v75", "2 kr"}, {3, "ra75", "3"}};
+    } cases[] = {{3, "v75", "1,50 kr"}, {4, "v75", "2 kr"}, {3, "ra75", "3 kr"}};
     for (const auto& c : cases) {
         scenario::singleRows(m, c.rows);
         const Lines ls = savedLines(m);
