@@ -59,6 +59,7 @@ struct MainDisplay {
     bool busy = false;  // "Beräknar" / "VÄNTA!" shown during a long run
     QString mainCaption;  // the main window's caption after an import; empty: its own caption
     bool LabelResVisible = false, ResFVisible = false;  // reserve-mode letter / "?" beside the reserve button
+    QString LabelRes = QStringLiteral("-");             // the reserve-mode letter "-", "V", "F" or "L"
 };
 
 // What the smart-reduction, payout-estimate and chart windows show of a build.
@@ -300,6 +301,7 @@ public:
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};
+    int32_t SuppressSavedRowPrefill = 0;  // 1: the grading window does not take over the saved result
 
     // ---- Money
     int32_t StakeKronor = 0, StakeHalfKrona = 0;
@@ -315,6 +317,7 @@ public:
     int32_t GradingCode = 765;
     QString TrackCode, VeikkausRaceDate;
     uint8_t PaperCouponSpareSetting = 1;
+    QString SaveDialogRankFileName, OpenDialogRankFileName;  // the system file dialogs start from these
 
     // ---- Chart settings
     QString PublicShareSeriesColour = "blue", MultiCouponSeriesColour = "red", ReducedSeriesColour = "lime";

@@ -114,13 +114,14 @@ std::optional<QStringList> read(const QString& path, QString* error) {
     return decode(f.readAll());
 }
 
-bool write(const QString& path, const QStringList& lines, QString* error) {
+bool write(const QString& path, const QStringList& lines, QString* error) { return writeBytes(path, encode(lines), error); }
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error) *error = f.errorString();
         return false;
     }
-    const QByteArray bytes = encode(lines);
     if (f.write(bytes) != bytes.size() || !f.commit()) {
         if (error) *error = f.errorString();
         return false;

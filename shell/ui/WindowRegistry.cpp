@@ -15,6 +15,7 @@
 #include "startlist/ui/StartListWindow.h"
 #include "reduction/ui/SmartExtraWindows.h"
 #include "reduction/ui/SmartReductionWindow.h"
+#include "systemfile/ui/CommentWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -30,6 +31,7 @@ void registerWindowClasses() {
     for (const char* c : {"TA1", "TA2", "TA3", "TA4", "TA5", "TA6", "TA7"}) registerWindowClass<ReductionLegListWindow>(c);
     registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
     registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
+    registerWindowClass<CommentWindow>("TKommentar");
     for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",
                              "TReservinfo", "TtxtInfo", "TInfoOmHemtning", "TInfostartnr", "TInfoUtoka", "TReducinfo",
                              "TInfoutdelning"})
