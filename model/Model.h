@@ -16,6 +16,8 @@
 #include "model/AbcdTables.h"
 #include "conditions/StartNumberConditionView.h"
 
+#include "model/OwnText.h"
+#include "model/SystemPrintSettings.h"
 #include "model/UserDialogs.h"
 
 // Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
@@ -308,6 +310,8 @@ public:
 
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;
+    SystemPrintSettings systemPrint;  // the system printout window's choices and print font
+    OwnText ownText;                  // the own text for printouts
 
     // ---- Window settings
     int32_t StartListWindowLeftOffset = 100, StartListWindowTopOffset = 100;
