@@ -76,7 +76,7 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 
 }  // namespace
 
-PrintWindow::PrintWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(596, 400)) {
+PrintWindow::PrintWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(596, 384)) {
     buildControls();
     printDevice = [this](int) { return programDevice(); };
     printerSetup = [this](QPageLayout::Orientation& o) {
