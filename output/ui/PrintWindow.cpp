@@ -93,7 +93,6 @@ PrintWindow::~PrintWindow() = default;
 
 void PrintWindow::buildControls() {
     QWidget* c = client();
-    Model& m = model();
 
     auto* skriv = new QGroupBox(QStringLiteral(" Skriv "), c);
     skriv->setGeometry(8, 8, 330, 262);
@@ -190,7 +189,6 @@ void PrintWindow::buildControls() {
     connect(c->findChild<QPushButton*>(QStringLiteral("Button4")), &QPushButton::clicked, this, &QWidget::close);
     look::addLabel(c, QStringLiteral("Label9"),
                    QStringLiteral("Välj skrivaren Print to File (PDF) för att göra en pdf-fil."), 8, 360);
-    (void)m;
 }
 
 void PrintWindow::formCreate() {
