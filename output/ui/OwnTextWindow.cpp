@@ -4,7 +4,7 @@
 #include "model/Rounding.h"
 #include "model/UserFiles.h"
 #include "output/OwnTextFiles.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>

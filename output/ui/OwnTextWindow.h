@@ -4,7 +4,7 @@
 // paste, the comments of the conditions, and the two own-text files. The memo
 // is a view of the model's own text.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QPlainTextEdit;
 class QToolButton;

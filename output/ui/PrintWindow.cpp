@@ -4,8 +4,8 @@
 #include "model/UserFiles.h"
 #include "output/PrintSettingsFile.h"
 #include "output/SystemPrint.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

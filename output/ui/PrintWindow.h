@@ -4,7 +4,7 @@
 // file. Its controls are views of the model's print settings; "Skriv" prints
 // the system on the device that `printDevice` gives.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QPageLayout>
 

@@ -6,7 +6,7 @@
 #include "output/SystemPrint.h"
 #include "ranking/AbcdList.h"
 #include "ranking/RankSetter.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 
 #include "ModelTest.h"
 

@@ -1,8 +1,9 @@
+#include "system/ClearAllRankMarks.h"
+
 #include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
-#include "shell/MainCommands.h"
 
 namespace commands {
 
