@@ -5,6 +5,8 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/SingleRowViewer.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -35,4 +37,8 @@ void registerWindowClasses() {
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
     registerWindowClass<PrintWindow>("TSkriva");
     registerWindowClass<OwnTextWindow>("TEgentext");
+    registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
+    registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
+    registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
+    registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
 }
