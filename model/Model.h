@@ -16,6 +16,8 @@
 #include "model/AbcdTables.h"
 #include "model/StartNumberConditionView.h"
 
+#include "model/OwnText.h"
+#include "model/SystemPrintSettings.h"
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
 #include "model/PayoutChanceState.h"
@@ -327,6 +329,8 @@ public:
 
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;
+    SystemPrintSettings systemPrint;  // the system printout window's choices and print font
+    OwnText ownText;                  // the own text for printouts
 
     // ---- Window settings
     int32_t StartListWindowLeftOffset = 100, StartListWindowTopOffset = 100;

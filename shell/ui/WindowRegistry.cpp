@@ -1,4 +1,6 @@
 #include "shell/ui/HelpWindows.h"
+#include "output/ui/OwnTextWindow.h"
+#include "output/ui/PrintWindow.h"
 #include "conditions/ui/GroupConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
@@ -40,6 +42,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<PrintWindow>("TSkriva");
+    registerWindowClass<OwnTextWindow>("TEgentext");
     registerWindowClass<SmartReductionWindow>("TReduceraF");
     registerWindowClass<SeedWindow>("TSlump");
     registerWindowClass<SmartHelpWindow>("TInforeducering");
