@@ -307,6 +307,7 @@ public:
     int32_t GradingCode = 765;
     QString TrackCode, VeikkausRaceDate;
     uint8_t PaperCouponSpareSetting = 1;
+    QString SaveDialogFilFileName;  // the export save dialog starts at the file last written there
 
     // ---- Chart settings
     QString PublicShareSeriesColour = "blue", MultiCouponSeriesColour = "red", ReducedSeriesColour = "lime";

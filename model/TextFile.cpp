@@ -45,9 +45,10 @@ QByteArray encode(const QStringList& lines, bool* lossy) {
     return out;
 }
 
-QStringList decode(const QByteArray& bytes) {
+QStringList decode(const QByteArray& bytes) { return splitLines(fromCp1252(bytes)); }
+
+QStringList splitLines(const QString& text) {
     QStringList lines;
-    const QString text = fromCp1252(bytes);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype nl = text.indexOf(QLatin1Char('\n'), start);
@@ -73,12 +74,15 @@ std::optional<QStringList> read(const QString& path, QString* error) {
 }
 
 bool write(const QString& path, const QStringList& lines, QString* error) {
+    return writeBytes(path, encode(lines), error);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error) *error = f.errorString();
         return false;
     }
-    const QByteArray bytes = encode(lines);
     if (f.write(bytes) != bytes.size() || !f.commit()) {
         if (error) *error = f.errorString();
         return false;

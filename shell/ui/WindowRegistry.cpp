@@ -3,8 +3,10 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/AtgFileWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
+#include "output/ui/TextReportWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -37,4 +39,6 @@ void registerWindowClasses() {
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
+    registerWindowClass<TextReportWindow>("TTextfilny");
+    registerWindowClass<AtgFileWindow>("TATGFilformny");
 }
