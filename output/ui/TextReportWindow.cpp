@@ -62,14 +62,14 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
     };
     const ButtonSpec buttons[] = {
         {"Button1", "Visa", 126, &TextReportWindow::showReport},
-        {"Button4", "Kopiera all text", 164, nullptr},
-        {"Button5", "Kopiera märkt text", 194, nullptr},
-        {"Button2", "Hämta", 232, &TextReportWindow::load},
-        {"Spara", "Spara", 262, &TextReportWindow::save},
-        {"Button8", "Töm textrutan", 300, nullptr},
-        {"Button6", "Ändra teckensnitt", 330, nullptr},
-        {"Button7", "Hur gör man?", 406, nullptr},
-        {"Button3", "Tillbaka", 436, nullptr},
+        {"Button4", "Kopiera all text", 160, nullptr},
+        {"Button5", "Kopiera märkt text", 188, nullptr},
+        {"Button2", "Hämta", 222, &TextReportWindow::load},
+        {"Spara", "Spara", 250, &TextReportWindow::save},
+        {"Button8", "Töm textrutan", 284, nullptr},
+        {"Button6", "Ändra teckensnitt", 312, nullptr},
+        {"Button7", "Hur gör man?", 412, nullptr},
+        {"Button3", "Tillbaka", 440, nullptr},
     };
     QPushButton* made[9] = {};
     for (int i = 0; i < 9; ++i) {
@@ -92,7 +92,7 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
     const char* const notes[] = {"I textrutan kan du ändra", "det du vill, ta bort och", "lägga till egen text.",
                                  "ATG Tillsammans."};
     for (int i = 0; i < 4; ++i)
-        look::addLabel(c, QStringLiteral("Label%1").arg(5 + i), QString::fromUtf8(notes[i]), x, 360 + 15 * i);
+        look::addLabel(c, QStringLiteral("Label%1").arg(5 + i), QString::fromUtf8(notes[i]), x, 346 + 15 * i);
 }
 
 void TextReportWindow::formCreate() { placeAtCreation(); }
