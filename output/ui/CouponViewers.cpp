@@ -45,7 +45,6 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int lef
 
 CouponViewerWindow::CouponViewerWindow(AppContext& ctx, const WindowSpec& spec, CouponViewerKind kind)
     : ToolWindow(ctx, spec, QSize(440, 300)), kind_(kind) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, kPaleYellow);

@@ -29,7 +29,7 @@ QLabel* cell(QWidget* parent, const QString& name, int left, int top, int width,
 
 SingleRowViewerWindow::SingleRowViewerWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(598, 440)) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags((kFixedBorder & ~Qt::WindowType_Mask) | Qt::Dialog);
     centreWhenFirstShown();
     QWidget* c = client();
     const QColor cream = colours::fromBgr(colours::clCream);

@@ -5,6 +5,7 @@
 #include "shell/MainCommands.h"
 #include "system/ClearAllRankMarks.h"
 #include "shell/ui/MainWindow.h"
+#include "startlist/ui/GuideWindow.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
@@ -165,8 +166,11 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
         if (PayoutEstimateCommand(m)) windows.open(QStringLiteral("Utdelningen"));
     });
     connect(button("Button26"), &QPushButton::clicked, this, [&m, &windows] {
-        if (PrepareStartListWindows(m)) windows.open(QStringLiteral("ATGBrowser"));
+        const bool guide = PrepareStartListWindows(m);
+        if (guide) windows.open(QStringLiteral("ATGBrowser"));
         windows.open(QStringLiteral("Data"));
+        // The guide stays on top: it must not hide the button it explains.
+        if (auto* g = windows.as<GuideWindow>(QStringLiteral("ATGBrowser")); guide && g) g->keepClearOfImportButton();
     });
     connect(button("Button40"), &QPushButton::clicked, this, [this, &m] { m.dialogs().openWebPage(page_); });
     connect(button("Button10"), &QPushButton::clicked, this, [&m] { ClearAllRankMarks(m); });
