@@ -320,6 +320,7 @@ public:
     QString TrackCode, VeikkausRaceDate;
     uint8_t PaperCouponSpareSetting = 1;
     QString SaveDialogRankFileName, OpenDialogRankFileName;  // the system file dialogs start from these
+    QString SaveDialogFilFileName;  // the export save dialog starts at the file last written there
 
     // ---- Chart settings
     QString PublicShareSeriesColour = "blue", MultiCouponSeriesColour = "red", ReducedSeriesColour = "lime";

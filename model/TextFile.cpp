@@ -87,9 +87,10 @@ QByteArray encode(const QStringList& lines, bool* lossy) {
     return out;
 }
 
-QStringList decode(const QByteArray& bytes) {
+QStringList decode(const QByteArray& bytes) { return splitLines(fromCp1252(bytes)); }
+
+QStringList splitLines(const QString& text) {
     QStringList lines;
-    const QString text = fromCp1252(bytes);
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype nl = text.indexOf(QLatin1Char('\n'), start);
