@@ -5,6 +5,7 @@
 #include "conditions/ui/PointConditionsWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
+#include "grading/ui/GradingWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -37,4 +38,5 @@ void registerWindowClasses() {
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
+    registerWindowClass<GradingWindow>("TRetta2");
 }
