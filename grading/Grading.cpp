@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
+#include "reduction/WinChance.h"
 
 #include <algorithm>
 
@@ -90,8 +91,14 @@ void ClearWinDisplay(Model& m) {
     m.notify(Model::Grading);
 }
 
+void PayoutTextChanged(Model& m) {
+    ClearWinDisplay(m);
+    ClearChanceResults(m);
+}
+
 void ClearGradingDisplay(Model& m) {
     ClearWinDisplay(m);
+    ClearChanceResults(m);
     GradingDisplay& d = m.gradingDisplay;
     d.VisaantalVisible = false;
     for (QString& t : d.Nrett) t.clear();
@@ -114,10 +121,18 @@ void PrepareGradingDisplay(Model& m) {
 
 void ClickCorrectRowCell(Model& m, int leg, int n) {
     if (leg < 1 || leg > 7 || n < 1 || n > 15) return;
+    Model::Batch batch(m);
     m.CorrectRow[leg] = m.CorrectRow[leg] == n ? 0 : static_cast<uint8_t>(n);
-    // The win-chance window's correct row follows the leg.
-    m.ChanceCorrectRow[leg] = m.CorrectRow[leg];
-    m.notify(Model::Grading);
+    // The win-chance window's correct row follows the leg, its grid cell included.
+    if (const int old = m.ChanceCorrectRow[leg]; old != 0) {
+        PaintCorrectRowGrid(m, leg, old, 0);
+        m.ChanceCorrectRow[leg] = 0;
+    }
+    if (const int w = m.CorrectRow[leg]; w != 0) {
+        m.ChanceCorrectRow[leg] = static_cast<uint8_t>(w);
+        PaintCorrectRowGrid(m, leg, w, m.HorseRanks[leg].b[0][w]);
+    }
+    m.notify(Model::Grading | Model::Chance);
 }
 
 void ToggleScratchedMark(Model& m, int leg, int n) {
@@ -135,7 +150,9 @@ QString LeavePayoutEdit(Model& m, int level, const QString& text) {
     if (plain && v >= 0 && v <= 100000000) m.PayoutPerRow[level] = static_cast<int32_t>(v);
     const QString shown = RightAlign8(m.PayoutPerRow[level]);
     m.gradingDisplay.Utd[level] = shown;
-    m.notify(Model::Grading);
+    // The win-chance window's edit of the same level shows the same text.
+    m.chance.UtdEdit[level] = shown;
+    m.notify(Model::Grading | Model::Chance);
     return shown;
 }
 

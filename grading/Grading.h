@@ -54,7 +54,10 @@ void PrepareGradingDisplay(Model& m);
 
 // Input rules of the grading window.
 void ClearWinDisplay(Model& m);
+// Also empties the win-chance window's results.
 void ClearGradingDisplay(Model& m);
+// A changed payout text: the winnings and the win-chance results go.
+void PayoutTextChanged(Model& m);
 void ClickCorrectRowCell(Model& m, int leg, int startNumber);
 void ToggleScratchedMark(Model& m, int leg, int startNumber);
 // Leaving the payout edit for `level` 5..7 with `text`: the payout when it is

@@ -126,7 +126,7 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         utd_[k]->setGeometry(150, top - 2, 90, 20);
         utd_[k]->setFont(fixed);
         utd_[k]->setFrame(false);
-        connect(utd_[k], &QLineEdit::textEdited, this, [this] { grading::ClearWinDisplay(model()); });
+        connect(utd_[k], &QLineEdit::textEdited, this, [this] { grading::PayoutTextChanged(model()); });
         connect(utd_[k], &QLineEdit::editingFinished, this,
                 [this, k] { utd_[k]->setText(grading::LeavePayoutEdit(model(), k, utd_[k]->text())); });
         look::addLabel(panel1, QString(), QStringLiteral("kr"), 244, top);

@@ -6,11 +6,16 @@
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "grading/ui/GradingWindow.h"
+#include "reduction/ui/PayoutLimitsWindow.h"
+#include "reduction/ui/PayoutWindow.h"
+#include "reduction/ui/WinChanceWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
+#include "reduction/ui/SmartExtraWindows.h"
+#include "reduction/ui/SmartReductionWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -34,9 +39,17 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<SmartReductionWindow>("TReduceraF");
+    registerWindowClass<SeedWindow>("TSlump");
+    registerWindowClass<SmartHelpWindow>("TInforeducering");
+    registerWindowClass<SmartHelpWindow>("TInfoVchans");
     registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
     registerWindowClass<GradingWindow>("TRetta2");
+    registerWindowClass<PayoutWindow>("TUtdelningen");
+    registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
+    registerWindowClass<PayoutLimitsWindow>("TInfoutd");
+    registerWindowClass<WinChanceWindow>("TChans");
 }

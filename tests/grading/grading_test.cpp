@@ -300,6 +300,7 @@ TEST_F(GradingTest, WinningsPassThirtyTwoBits) {
 TEST_F(GradingTest, PayoutEditKeepsTheOldValueOnBadInput) {
     EXPECT_EQ(grading::LeavePayoutEdit(m, 6, "  250"), "     250");
     EXPECT_EQ(m.PayoutPerRow[6], 250);
+    EXPECT_EQ(m.chance.UtdEdit[6], "     250");
     for (const char* bad : {"abc", "-5", "100000001", ""}) {
         EXPECT_EQ(grading::LeavePayoutEdit(m, 6, bad), "     250") << bad;
         EXPECT_EQ(m.PayoutPerRow[6], 250);
@@ -315,6 +316,8 @@ TEST_F(GradingTest, CorrectRowCellsMoveTheWinnerAndMirrorTheChanceRow) {
     grading::ClickCorrectRowCell(m, 2, 7);
     EXPECT_EQ(m.CorrectRow[2], 7);
     EXPECT_EQ(m.ChanceCorrectRow[2], 7);
+    EXPECT_EQ(m.chance.grid[2][5], 0);
+    EXPECT_NE(m.chance.grid[2][7], 0);
     grading::ClickCorrectRowCell(m, 2, 7);
     EXPECT_EQ(m.CorrectRow[2], 0);
     EXPECT_EQ(m.ChanceCorrectRow[2], 0);
