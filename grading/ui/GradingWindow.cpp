@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -216,6 +217,10 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     knappnesta_->setEnabled(false);
     connect(made[0], &QPushButton::clicked, this, [this] { grade(); });
     connect(made[1], &QPushButton::clicked, this, [this] { windows().open(QStringLiteral("Nesta")); });
+    connect(made[2], &QPushButton::clicked, this, [this] {
+        QPrintDialog dialog(&printer(), this);
+        dialog.exec();
+    });
     connect(made[3], &QPushButton::clicked, this, [this] {
         // The print font for the result printout; whatever the answer, the printout takes the dialog's font.
         if (auto f = model().dialogs().chooseFont(printFont_)) printFont_ = *f;
@@ -240,8 +245,24 @@ void GradingWindow::formCreate() {
     repaint(Model::All);
 }
 
+QPrinter& GradingWindow::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+GradingWindow::~GradingWindow() = default;
+
+void GradingWindow::closeEvent(QCloseEvent* event) {
+    // The orientation is kept for the next showing; without a printer asked yet, portrait.
+    model().GradingPrintPortrait =
+        !printer_ || printer_->pageLayout().orientation() == QPageLayout::Portrait ? 1 : 0;
+    ToolWindow::closeEvent(event);
+}
+
 void GradingWindow::formActivate() {
     Model& m = model();
+    if (printer_)
+        printer_->setPageOrientation(m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
     grading::ClearGradingDisplay(m);
     const bool showList = m.CouponSystemBuilt == 1 || m.MergedCouponCount > 0;
     m.gradingDisplay.showVinster = !showList && m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
@@ -290,9 +311,7 @@ void GradingWindow::print() {
         printResult()(m, printFont_);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
-    grading::PrintResult(m, printer, printFont_);
+    grading::PrintResult(m, printer(), printFont_);
 }
 
 void GradingWindow::saveRound() {

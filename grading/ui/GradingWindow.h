@@ -10,8 +10,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
+class QPrinter;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
@@ -22,6 +24,7 @@ class GradingWindow : public ToolWindow {
     Q_OBJECT
 public:
     GradingWindow(AppContext& ctx, const WindowSpec& spec);
+    ~GradingWindow() override;
     void formCreate() override;
     void formActivate() override;
 
@@ -30,12 +33,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void repaint(unsigned changes);
     void grade();
     void print();
     void saveRound();
+    // The printer "Skrivare" chose, made when first needed.
+    QPrinter& printer();
 
     using Grid = std::array<std::array<QLabel*, 16>, 8>;
     Grid rr_{}, st_{}, turo_{};
@@ -51,4 +57,5 @@ private:
     QScrollBar* scroll_ = nullptr;
     QPushButton* knappnesta_ = nullptr;
     QFont printFont_{QStringLiteral("Arial"), 10};
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -3,6 +3,7 @@
 
 #include "grading/Grading.h"
 #include "grading/PriorityOrder.h"
+#include "output/CouponContents.h"
 
 #include "ModelTest.h"
 #include "TestEnv.h"
