@@ -193,15 +193,18 @@ TEST_F(ResultPrintTest, CouponPrintoutInPdf) {
         writer.setResolution(300);
         ASSERT_TRUE(grading::PrintResult(m, writer, QFont(QStringLiteral("Arial"), 10)));
     }
-    const QString text = pdfText(pdf);
+    // The text as the PDF reader lays it out; runs of blanks depend on the font,
+    // so they are compared as one (the result file keeps them exactly).
+    const QString raw = pdfText(pdf);
+    const QString text = raw.simplified();
     EXPECT_TRUE(text.contains(QStringLiteral("Fredag"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Rätt rad: 1, 1, 1, 1, 1, 1, 1")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Kup 3:   1 sexa + 14 femmor")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Kup 12:  1 sjua + 2 sexor")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Vinst:  ? kr")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kup 3: 1 sexa + 14 femmor"))) << raw.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kup 12: 1 sjua + 2 sexor")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Vinst: ? kr")));
     // 120 winning coupons run past the first page.
     EXPECT_TRUE(text.contains(QStringLiteral("Kup 120:")));
-    EXPECT_GE(text.count(QLatin1Char('\f')), 2);
+    EXPECT_GE(raw.count(QLatin1Char('\f')), 2);
 }
 
 TEST_F(ResultPrintTest, RefusesWithoutGradingOrRoom) {
