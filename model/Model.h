@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "model/AbcdTables.h"
+#include "model/GradingResult.h"
 #include "model/StartNumberConditionView.h"
 
 #include "model/OwnText.h"
@@ -297,13 +298,18 @@ public:
     PerHorse<uint8_t> ReserveFallbackOrder{};
     Arr<uint8_t, 8> CorrectRow{};
     PerHorse<uint8_t> GradingScratched{};
-    Arr<int32_t, 9> PayoutPerRow{}, WinningsPerLevel{};  // [4..8]
+    Arr<int32_t, 9> PayoutPerRow{};  // [5..7]
+    Arr<int64_t, 9> WinningsPerLevel{};  // [5..7]; a payout times a tally passes 32 bits
     uint8_t GradingDone = 0;
     int32_t RoundSaved = 0, FileHasRoundData = 0;
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};
-    int32_t SuppressSavedRowPrefill = 0;  // 1: the grading window does not take over the saved result
+    int32_t SuppressSavedRowPrefill = 0;  // the saved result is already on the grading window
+    Arr<uint8_t, 8> LegHorseCount{0, 15, 15, 15, 15, 15, 15, 15};  // highest number a priority box steps to
+    GradingResult grading;
+    GradingDisplay gradingDisplay;
+    QString ResultFilePath;  // the result file dialog's last path
 
     // ---- Money
     int32_t StakeKronor = 0, StakeHalfKrona = 0;

@@ -9,6 +9,7 @@
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
+#include "grading/ui/GradingWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -56,6 +57,7 @@ void registerWindowClasses() {
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
     registerWindowClass<TextReportWindow>("TTextfilny");
     registerWindowClass<AtgFileWindow>("TATGFilformny");
+    registerWindowClass<GradingWindow>("TRetta2");
     registerWindowClass<PayoutWindow>("TUtdelningen");
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
