@@ -97,12 +97,9 @@ Decoded Decode(const QByteArray& bytes) {
 bool SaveComment(Model& m, const QString& text, Encoding e, const Font& font) {
     const QString chosen = m.dialogs().saveFileName({QStringLiteral("Spara kommentar"), kFilter, QString(), QString(), QString()});
     if (chosen.isEmpty()) return false;
-    const QString path = userfiles::withExtension(chosen, kExtension);
-    const QFileInfo info(path);
-    if (info.exists() &&
-        !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
-        return false;
-    if (!textfile::writeBytes(path, Encode(text, e)) || !textfile::write(fontPath(m), FontLines(font))) {
+    // The comment first (asking before an existing file is replaced), then its font.
+    if (!userfiles::writeBytesAskingOverwrite(m, userfiles::withExtension(chosen, kExtension), Encode(text, e))) return false;
+    if (!textfile::write(fontPath(m), FontLines(font))) {
         m.dialogs().notice(userfiles::kMsgAdminRights);
         return false;
     }

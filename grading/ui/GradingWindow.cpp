@@ -5,7 +5,7 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "systemfile/SystemFile.h"
+#include "system/SystemBuild.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -318,8 +318,7 @@ void GradingWindow::saveRound() {
     Model& m = model();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Every later save carries the then current correct row and payouts.
-    m.RoundSaved = 1;
-    SaveSystemFile(m);
+    SaveRoundCommand(m);
     QApplication::restoreOverrideCursor();
 }
 
