@@ -194,6 +194,12 @@ public:
     PerHorse<uint8_t> SingleRowPointPercent{};
     Arr<int32_t, 8> SingleRowLegValues{};
 
+    // ---- Smart reduction
+    uint32_t RandomSeed = 0;           // state of the smart reduction's random generator; seeded from the clock at start
+    bool SeedWithGradingCode = false;  // the seed window's "Med rättningskod" is chosen (else "Normal")
+    int32_t ConstructionCancelRequested = 0;  // "Avbryt" was clicked during a construction
+    uint8_t ConstructionRunning = 0;          // a construction is drawing rows
+
     // ---- Reduction conditions: start-number conditions
     Arr<Arr<Arr<uint8_t, 101>, 16>, 8> StartNumberConditionMarks{};  // [leg 0..7][start number 0..15][condition 0..100]
     Arr<Arr<uint8_t, 101>, 8> StartNumberConditionForbiddenCounts{};  // [k][condition]
@@ -334,6 +340,9 @@ public:
 
 signals:
     void changed(unsigned changes);
+    // The row count the win-chance window shows in its row-count edit: sent
+    // after every smart construction with the number of rows it reached.
+    void chanceRowCountSet(int rows);
 
 private:
     int batchDepth_ = 0;

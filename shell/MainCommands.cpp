@@ -12,12 +12,6 @@
 
 namespace commands {
 
-bool MayShowLegWindow(Model& m) {
-    if (m.StartListsAvailable == 1) return true;
-    m.dialogs().notice(QStringLiteral("Det finns inga startlistor i programmet."));
-    return false;
-}
-
 CouponViewer ChooseCouponViewer(Model& m) {
     if (m.MergedCouponCount > 0) {
         m.CouponListPos = 1;

@@ -4,12 +4,11 @@
 
 #include <QString>
 
+#include "startlist/StartListChecks.h"  // MayShowLegWindow, RecomputePublicSharesComplete
+
 class Model;
 
 namespace commands {
-
-// "Avd 1".."Avd 7": true when the leg's window may open; otherwise the notice.
-bool MayShowLegWindow(Model& m);
 
 // "Se kup.": which viewer shows the coupons, with the list position and the
 // coupon to show set for it.

@@ -44,7 +44,7 @@ bool isUserInput(QEvent::Type type) {
 
 }  // namespace
 
-BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }), quietHook_([this] { return pollQuiet(); }) {
+BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }), quietHook_([this] { return keepAlive(); }) {
     modalAtStart_ = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -82,7 +82,7 @@ bool BusyRun::poll(int acceptedRows) {
     return cancelled_;
 }
 
-bool BusyRun::pollQuiet() {
+bool BusyRun::keepAlive() {
     if (!repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
         QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         sinceRepaint_.start();

@@ -28,9 +28,9 @@ public:
     // The progress callback: shows the count, lets the windows repaint now
     // and then, and says whether the user pressed the left button.
     bool poll(int acceptedRows);
-    // The same for walks that show their progress on windows of their own:
-    // repaints now and then and says whether the user pressed the left button.
-    bool pollQuiet();
+    // The same for a run that shows its progress in its own window: only
+    // the throttled repaint and the answer.
+    bool keepAlive();
     bool cancelled() const { return cancelled_; }
     // Whether a run is under way (an inner command then runs inside it).
     static bool active() { return depth_ > 0; }

@@ -13,6 +13,8 @@
 #include "startlist/ui/GuideWindow.h"
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
+#include "reduction/ui/SmartExtraWindows.h"
+#include "reduction/ui/SmartReductionWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -36,6 +38,10 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<SmartReductionWindow>("TReduceraF");
+    registerWindowClass<SeedWindow>("TSlump");
+    registerWindowClass<SmartHelpWindow>("TInforeducering");
+    registerWindowClass<SmartHelpWindow>("TInfoVchans");
     registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
