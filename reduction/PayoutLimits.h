@@ -13,10 +13,3 @@ enum class PayoutLimit { Lower, Upper };
 // past 32 bits) leaves the limit as it was. Clears the built system and
 // returns the text the edit is to show: the limit in plain digits.
 QString PayoutLimitTextChanged(Model& m, PayoutLimit which, const QString& text);
-
-// Recomputes PublicSharesComplete: 1 when every leg's public shares sum above 0.
-bool RecomputePublicSharesComplete(Model& m);
-// "Utdelningsintervall" of the smart-reduction window (and the share check of
-// the main window's "Utdelning"): true when the payout-limit window may open,
-// otherwise the notice "Streckfördelningen saknas.".
-bool MayOpenPayoutLimits(Model& m);

@@ -4,8 +4,6 @@
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
-#include "reduction/PayoutEstimate.h"
-#include "reduction/PayoutLimits.h"
 #include "startlist/GuideSetting.h"
 
 #include <QUrl>
@@ -70,12 +68,19 @@ void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
 }
 
 bool PayoutIntervalCommand(Model& m) {
-    if (!MayOpenPayoutLimits(m)) return false;
+    if (!RecomputePublicSharesComplete(m)) {
+        m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
+        return false;
+    }
     SetConditionSwitch(m, ConditionSwitch::Payout, true);
     return true;
 }
 
-bool PayoutEstimateCommand(Model& m) { return payout::MayOpenPayoutEstimate(m); }
+bool PayoutEstimateCommand(Model& m) {
+    if (RecomputePublicSharesComplete(m)) return true;
+    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
+    return false;
+}
 
 bool PrepareStartListWindows(Model& m) {
     const bool guide = m.ShowGuideAtStart == 1;
