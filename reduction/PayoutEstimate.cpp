@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "reduction/BusyPoll.h"
+#include "reduction/PayoutLimits.h"
 
 #include <algorithm>
 #include <bit>
@@ -321,6 +322,12 @@ SystemCounts CountCouponRows(const Model& m) {
         }
     }
     return out;
+}
+
+bool MayOpenPayoutEstimate(Model& m) {
+    if (RecomputePublicSharesComplete(m)) return true;
+    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
+    return false;
 }
 
 void ComputePayoutEstimate(Model& m) {

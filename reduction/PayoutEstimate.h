@@ -95,6 +95,10 @@ SystemCounts CountCouponRows(const Model& m);
 void CountCouponRows(const std::array<uint32_t, 8>& horses, const std::array<std::array<int, 16>, 8>& shares,
                      SystemCounts& into);
 
+// "Se utdelningsfördelning": true when every leg has public shares and the
+// window may open; otherwise the notice.
+bool MayOpenPayoutEstimate(Model& m);
+
 // "Beräkna" of the payout-estimate window: both distributions, written into
 // the window's bars and labels. A cancelled run changes nothing.
 void ComputePayoutEstimate(Model& m);

@@ -16,3 +16,9 @@ QString PayoutLimitTextChanged(Model& m, PayoutLimit which, const QString& text)
     m.notify(Model::Conditions);
     return QString::number(limit);
 }
+
+bool MayOpenPayoutLimits(Model& m) {
+    if (RecomputePublicSharesComplete(m)) return true;
+    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
+    return false;
+}

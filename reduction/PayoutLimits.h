@@ -2,6 +2,7 @@
 // The payout interval's two limits in kronor, set in the window
 // "Utdelningsintervall" on every change of its edits' texts.
 
+#include "startlist/StartListChecks.h"  // RecomputePublicSharesComplete
 #include <QString>
 
 class Model;
@@ -13,3 +14,8 @@ enum class PayoutLimit { Lower, Upper };
 // past 32 bits) leaves the limit as it was. Clears the built system and
 // returns the text the edit is to show: the limit in plain digits.
 QString PayoutLimitTextChanged(Model& m, PayoutLimit which, const QString& text);
+
+// "Utdelningsintervall" of the smart-reduction window (and the share check of
+// the main window's "Utdelning"): true when the payout-limit window may open,
+// otherwise the notice "Streckfördelningen saknas.".
+bool MayOpenPayoutLimits(Model& m);

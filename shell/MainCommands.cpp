@@ -4,7 +4,10 @@
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
+#include "reduction/PayoutEstimate.h"
+#include "reduction/PayoutLimits.h"
 #include "startlist/GuideSetting.h"
+#include "grading/Grading.h"
 
 #include <QUrl>
 
@@ -25,7 +28,7 @@ CouponViewer ChooseCouponViewer(Model& m) {
 
 bool PrepareGrading(Model& m) {
     m.GradingDone = 0;
-    m.notify(Model::Grading);
+    grading::PrepareGradingDisplay(m);
     if (m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) return true;
     m.dialogs().notice(QStringLiteral("Det finns inget system att rätta."));
     return false;
@@ -68,19 +71,12 @@ void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
 }
 
 bool PayoutIntervalCommand(Model& m) {
-    if (!RecomputePublicSharesComplete(m)) {
-        m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
-        return false;
-    }
+    if (!MayOpenPayoutLimits(m)) return false;
     SetConditionSwitch(m, ConditionSwitch::Payout, true);
     return true;
 }
 
-bool PayoutEstimateCommand(Model& m) {
-    if (RecomputePublicSharesComplete(m)) return true;
-    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
-    return false;
-}
+bool PayoutEstimateCommand(Model& m) { return payout::MayOpenPayoutEstimate(m); }
 
 bool PrepareStartListWindows(Model& m) {
     const bool guide = m.ShowGuideAtStart == 1;
