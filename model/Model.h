@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "model/AbcdTables.h"
+#include "model/ChartDisplay.h"
 #include "conditions/StartNumberConditionView.h"
 
 #include "model/UserDialogs.h"
@@ -305,6 +306,7 @@ public:
     uint8_t ShowPublicShareSeries = 1, ShowMultiCouponSeries = 0, ShowReducedSeries = 0;
     Arr<Arr<int32_t, 16>, 3> ChartRowTops{};  // [block 1..2][start number 1..15]
     int32_t ChartSeriesCount = 0;
+    ChartDisplay chart;  // what the chart, its colour window and the share grid show
 
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;

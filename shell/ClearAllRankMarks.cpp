@@ -1,3 +1,4 @@
+#include "charts/ShareGrid.h"
 #include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
@@ -24,6 +25,7 @@ bool ClearAllRankMarks(Model& m) {
     RecountRankState(m);
     m.SystemShareValid = 0;
     ClearComputedSystem(m);
+    ResetShareGridMultiShares(m);
     m.RowCount = 0;
     m.FullSystemRows = 0;
     m.RemainingRows = 0;

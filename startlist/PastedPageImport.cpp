@@ -1,5 +1,6 @@
 #include "startlist/PastedPageImport.h"
 
+#include "charts/ChartForm.h"
 #include "startlist/StartListOrders.h"
 
 namespace startlist {
@@ -271,6 +272,10 @@ void CommitImportedStartList(Model& m, const startlist::ParsedStartList& p) {
     m.TrackName = p.TrackName;
     m.OwnOrderMode = 0;
     SortStartListByShare(m);
+    m.chart.trackHeading = m.GameCode + QLatin1Char(' ') + m.TrackName;
+    m.chart.dateLine = m.GameDateText;
+    m.chart.turnoverVisible = true;
+    RefreshChartForm(m);
     m.notify(Model::StartList | Model::Charts | Model::Settings);
 }
 

@@ -1,4 +1,7 @@
 #include "shell/ui/HelpWindows.h"
+#include "charts/ui/ChartColourWindow.h"
+#include "charts/ui/ChartWindow.h"
+#include "charts/ui/ShareGridWindow.h"
 #include "conditions/ui/GroupConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
@@ -27,4 +30,7 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<ShareGridWindow>("TProcent");
+    registerWindowClass<ChartWindow>("TGrafik");
+    registerWindowClass<ChartColourWindow>("TEndraferger");
 }

@@ -360,11 +360,6 @@ void StartListWindow::importClicked() {
     if (!ImportPastedGamePage(m, MemoAvd_->toPlainText())) return;
     RefreshStartListForm();
     if (ToolWindow* main = windows().mainWindow(); main && main != this) main->setWindowTitle(MainCaptionAfterImport(m));
-    if (ToolWindow* chart = windows().get(QStringLiteral("Grafik"))) {
-        if (auto* l = chart->findChild<QLabel*>(QStringLiteral("Label1"))) l->setText(m.GameCode + QLatin1Char(' ') + m.TrackName);
-        if (auto* l = chart->findChild<QLabel*>(QStringLiteral("Label2"))) l->setText(m.GameDateText);
-        if (auto* l = chart->findChild<QLabel*>(QStringLiteral("Label3"))) l->setVisible(true);
-    }
     setWindowTitle(StartListCaptionAfterImport(m));
 }
 
