@@ -2,7 +2,6 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "shell/SystemBuild.h"
 
 #include <algorithm>
 
@@ -106,5 +105,5 @@ void BuildFromConditionWindow(Model& m) {
         m.dialogs().notice(kMsgMarkEveryLeg);
         return;
     }
-    if (ConfirmAndBuildSystem(m)) ResetConditionEditGuard(m);
+    if (m.systemRoutines.confirmAndBuildSystem(m)) ResetConditionEditGuard(m);
 }

@@ -28,7 +28,4 @@ ChartDisplay::ChartDisplay() {
         legTexts[leg] = QStringLiteral("2140 A");
         legHeadings[leg] = QStringLiteral("RA75-%1").arg(leg);
     }
-    trackHeading = QStringLiteral("Bana");
-    dateLine = QStringLiteral("Hämtad");
-    turnoverLine = QStringLiteral("Omsättning");
 }

@@ -4,7 +4,8 @@
 // windows paint this and compute nothing, so every bar, box and label keeps
 // the state its writer left until the next writer runs. The captions of the
 // chart's percent labels are kept with the other result texts
-// (ResultDisplay::chartPercentLabels).
+// (ResultDisplay::chartPercentLabels), as are the game heading and its note
+// (chartLabel1..3).
 
 #include <QString>
 
@@ -53,8 +54,6 @@ struct ChartDisplay {
     chart::Grid<bool> horseScratched{};    // struck out in red
     std::array<QString, 8> legTexts{};     // LProp1..7
     std::array<QString, 8> legHeadings{};  // lavd1..7
-    QString trackHeading, dateLine, turnoverLine;  // Label1..Label3
-    bool turnoverVisible = true;
 
     // Display slots of the series layout: which are taken, and the slots of
     // the two system series (0 while not shown).

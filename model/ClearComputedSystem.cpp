@@ -1,50 +1,16 @@
 #include "model/ClearComputedSystem.h"
 
-#include "charts/ChartLabels.h"
-#include "conditions/StartNumberConditions.h"
 #include "model/Model.h"
-#include "reduction/ResultLabels.h"
+
+#include <stdexcept>
+
+SystemRoutines& SystemRoutines::installed() {
+    static SystemRoutines routines;
+    return routines;
+}
 
 void ClearComputedSystem(Model& m) {
-    Model::Batch batch(m);
-    m.display.LabelKup.clear();
-    m.display.LabelRadantal.clear();
-    m.display.LRaderoreduc.clear();
-
-    m.AbcdCouponCount = 0;
-    m.CouponSystemBuilt = 0;
-    m.SingleRowsPresent = 0;
-    m.SystemRowCount = 0;
-    m.BuiltRowCount = 0;
-    m.SystemSaved = 0;
-
-    ClearCouponSummary(m);
-
-    m.display.Prisrader.clear();
-    m.StakeKronor = 0;
-    m.StakeHalfKrona = 0;
-
-    if (m.KeepMultiCouponResults != 1) {
-        for (auto& leg : m.SystemSharePercent) leg.fill(0);
-        m.SystemShareValid = 0;
-        ClearMultiCouponShareLabels(m);
-        SetMultiCouponShareBars(m);
-        WriteChartPercentLabels(m);
-        if (m.ChartSeriesCount == 1 && m.ShowMultiCouponSeries == 1) ClearChartPercentLabels(m);
-    }
-
-    ClearSingleRowShareLabels(m);
-    for (auto& leg : m.SingleRowSharePercent) leg.fill(0);
-    SetSingleRowShareBars(m);
-    if (m.ChartSeriesCount == 1 && m.ShowReducedSeries == 1) ClearChartPercentLabels(m);
-
-    RefreshStartNumberConditions(m);
-
-    // The payout-estimate bars and labels (also part of the coupon summary).
-    for (int i = 1; i <= 15; ++i) {
-        m.results.payoutBarWidths[i] = 0;
-        m.results.LSP[i].clear();
-        m.results.Lrader[i].clear();
-    }
-    m.notify(Model::Results | Model::Charts);
+    if (!m.systemRoutines.clearComputedSystem)
+        throw std::logic_error("ClearComputedSystem: no whole-system routines installed (InstallSystemRoutines)");
+    m.systemRoutines.clearComputedSystem(m);
 }

@@ -73,8 +73,11 @@ UserDialogs& Model::dialogs() const { return dialogs_ ? *dialogs_ : silentDialog
 
 void Model::notify(unsigned changes) {
     if (batchDepth_ > 0) {
-        pending_ |= changes;
-        return;
+        pending_ |= changes & ~Busy;
+        // A long run holds the thread inside its batch: its busy signs and
+        // running count must show while it lasts.
+        if (!(changes & Busy)) return;
+        changes = Busy;
     }
     emit changed(changes);
 }

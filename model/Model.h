@@ -15,8 +15,9 @@
 
 #include "model/AbcdTables.h"
 #include "model/ChartDisplay.h"
-#include "conditions/StartNumberConditionView.h"
+#include "model/StartNumberConditionView.h"
 
+#include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
 
 // Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
@@ -56,6 +57,7 @@ struct MainDisplay {
     QString NejPanel = "0 Nej";
     bool LabelVersionskollVisible = false;
     bool busy = false;  // "Beräknar" / "VÄNTA!" shown during a long run
+    QString mainCaption;  // the main window's caption after an import; empty: its own caption
     bool LabelResVisible = false, ResFVisible = false;  // reserve-mode letter / "?" beside the reserve button
 };
 
@@ -67,6 +69,8 @@ struct ResultDisplay {
     Arr<int, 16> payoutBarWidths{};          // systemstapel1..15
     Arr<QString, 16> LSP{}, Lrader{};        // payout-estimate labels 1..15
     PerHorse<QString> chartPercentLabels{};  // lp11..lp715 of the chart window
+    QString chartLabel1 = QStringLiteral("Bana"), chartLabel2 = QStringLiteral("Hämtad");  // the chart window's game heading (Label1, Label2)
+    bool chartLabel3Visible = false;         // and its note, shown once a start list is in
 };
 
 class Model : public QObject {
@@ -84,6 +88,7 @@ public:
         Settings = 1u << 7,
         Grading = 1u << 8,
         Charts = 1u << 9,
+        Busy = 1u << 10,          // busy signs and running count of a long run: sent at once, even inside a Batch
         All = 0xFFFFFFFFu,
     };
 
@@ -110,6 +115,9 @@ public:
     // busy signs and turns a left press into a cancel; without one it just runs.
     std::function<void(const std::function<void()>&)> busyRunner;
     void runBusy(const std::function<void()>& work) { busyRunner ? busyRunner(work) : work(); }
+
+    // The whole-system routines the subsystems call (model/SystemRoutines.h).
+    SystemRoutines systemRoutines = SystemRoutines::installed();
 
     // ---- Rank marks and the last click
     Arr<LegRankBlock, 8> HorseRanks{};

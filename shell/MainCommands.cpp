@@ -3,7 +3,7 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
-#include "shell/DataFolder.h"
+#include "model/DataFolder.h"
 #include "startlist/GuideSetting.h"
 
 #include <QUrl>

@@ -39,9 +39,6 @@ bool PayoutEstimateCommand(Model& m);
 // says; true when the guide is to be shown with the start-list window.
 bool PrepareStartListWindows(Model& m);
 
-// "0": asks, and on Yes clears every rank mark and what depends on it.
-bool ClearAllRankMarks(Model& m);
-
 // The operator's betting page: a setting with one built-in default; only web
 // addresses are accepted.
 QString OperatorPageAddress(const Model& m);

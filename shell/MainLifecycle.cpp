@@ -5,8 +5,8 @@
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
 #include "ranking/AbcdList.h"
-#include "shell/DataFolder.h"
-#include "shell/SettingsFiles.h"
+#include "model/DataFolder.h"
+#include "model/SettingsFiles.h"
 #include "startlist/GuideSetting.h"
 #include "systemfile/SystemFile.h"
 

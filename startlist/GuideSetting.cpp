@@ -1,7 +1,7 @@
 #include "startlist/GuideSetting.h"
 
 #include "model/Model.h"
-#include "shell/SettingsFiles.h"
+#include "model/SettingsFiles.h"
 
 void SetStartListGuideBox(Model& m, bool ticked) {
     if (m.StartListGuideBoxTicked == ticked) return;  // a box fires only on a change of state

@@ -272,9 +272,6 @@ void CommitImportedStartList(Model& m, const startlist::ParsedStartList& p) {
     m.TrackName = p.TrackName;
     m.OwnOrderMode = 0;
     SortStartListByShare(m);
-    m.chart.trackHeading = m.GameCode + QLatin1Char(' ') + m.TrackName;
-    m.chart.dateLine = m.GameDateText;
-    m.chart.turnoverVisible = true;
     RefreshChartForm(m);
     m.notify(Model::StartList | Model::Charts | Model::Settings);
 }
@@ -283,7 +280,14 @@ bool ImportPastedGamePage(Model& m, const QString& pastedText) {
     const startlist::PageParseResult res = startlist::ParsePastedGamePage(pastedText);
     for (const QString& msg : res.messages) m.dialogs().notice(msg);
     if (!res.ok) return false;
+    Model::Batch batch(m);
     CommitImportedStartList(m, res.list);
+    // The main window's caption and the chart window's heading name the game.
+    m.display.mainCaption = MainCaptionAfterImport(m);
+    m.results.chartLabel1 = m.GameCode + QLatin1Char(' ') + m.TrackName;
+    m.results.chartLabel2 = m.GameDateText;
+    m.results.chartLabel3Visible = true;
+    m.notify(Model::StartList | Model::Charts);
     return true;
 }
 

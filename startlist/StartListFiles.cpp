@@ -3,8 +3,8 @@
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/UserFiles.h"
-#include "shell/DataFolder.h"
-#include "shell/SettingsFiles.h"
+#include "model/DataFolder.h"
+#include "model/SettingsFiles.h"
 #include "startlist/StartListDragDrop.h"
 #include "startlist/StartListOrders.h"
 

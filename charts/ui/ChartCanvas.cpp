@@ -2,7 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -94,9 +94,10 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
         legText_[leg] = add(text(QStringLiteral("LProp%1").arg(leg), QRect(columnX(leg) + 64, blockY(leg) + 9, 40, 16),
                                  design.legTexts[leg], legText));
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    label1_ = add(text(QStringLiteral("Label1"), QRect(661, 280, 215, 22), design.trackHeading, look::arialPixels(16), centred, true));
-    label2_ = add(text(QStringLiteral("Label2"), QRect(661, 308, 217, 15), design.dateLine, look::arialPixels(11), centred, true));
-    label3_ = add(text(QStringLiteral("Label3"), QRect(661, 327, 218, 15), design.turnoverLine, look::arialPixels(11), centred, true));
+    label1_ = add(text(QStringLiteral("Label1"), QRect(661, 280, 215, 22), QString(), look::arialPixels(16), centred, true));
+    label2_ = add(text(QStringLiteral("Label2"), QRect(661, 308, 217, 15), QString(), look::arialPixels(11), centred, true));
+    label3_ = add(text(QStringLiteral("Label3"), QRect(661, 327, 218, 15), QStringLiteral("Omsättning"), look::arialPixels(11),
+                       centred, true));
     add(text(QStringLiteral("Label5"), QRect(702, 408, 21, 14), QStringLiteral("Visa"), look::pixelFont(QStringLiteral("Tahoma"), 12)));
     const char* const legendNames[kSeriesCount] = {"streckstrecken", "streckflerkup", "streckreduc"};
     const int legendTops[kSeriesCount] = {438, 462, 486};
@@ -160,10 +161,9 @@ void ChartCanvas::sync(const Model& m) {
         at(legText_[leg]).text = c.legTexts[leg];
         at(legHeading_[leg]).text = c.legHeadings[leg];
     }
-    at(label1_).text = c.trackHeading;
-    at(label2_).text = c.dateLine;
-    at(label3_).text = c.turnoverLine;
-    at(label3_).visible = c.turnoverVisible;
+    at(label1_).text = m.results.chartLabel1;
+    at(label2_).text = m.results.chartLabel2;
+    at(label3_).visible = m.results.chartLabel3Visible;
     update();
 }
 

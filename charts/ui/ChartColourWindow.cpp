@@ -3,7 +3,7 @@
 #include "charts/ChartColours.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // The colour window "Ändra färger i grafikrutan": one group of fifteen radio
 // buttons per chart series; a choice paints the series at once.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QRadioButton;
 

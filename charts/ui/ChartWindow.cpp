@@ -6,8 +6,8 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "ranking/RankSetter.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // bars, with the rank boxes that set a horse's rank, the series switches and
 // the commands of the right-hand cell.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class ChartCanvas;
 class QCheckBox;

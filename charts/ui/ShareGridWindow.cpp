@@ -3,7 +3,7 @@
 #include "charts/ShareGrid.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QFrame>
 #include <QLabel>

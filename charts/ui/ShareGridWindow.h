@@ -3,7 +3,7 @@
 // system's share of every horse as two tables of seven legs by fifteen start
 // numbers, each cell on the horse's rank colour.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QLabel;
 

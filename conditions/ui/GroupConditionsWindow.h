@@ -4,7 +4,7 @@
 // switches and edits are views of GroupConditionMember, GroupConditionActive
 // and GroupConditionBounds.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -3,8 +3,8 @@
 #include "conditions/OtherConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 // the model; its activation only displays.
 
 #include "conditions/ui/ConditionWidgets.h"
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QLabel>
 

@@ -6,7 +6,7 @@
 // the controls show.
 
 #include "conditions/ui/ConditionWidgets.h"
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QCheckBox;
 class QGroupBox;

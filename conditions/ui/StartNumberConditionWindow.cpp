@@ -5,8 +5,8 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "model/UserDialogs.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // condition tables; every event goes to the routines of StartNumberConditions.h.
 
 #include "conditions/ui/ConditionWidgets.h"
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QCheckBox;
 class QLabel;

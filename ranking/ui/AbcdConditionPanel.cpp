@@ -4,7 +4,7 @@
 #include "model/Model.h"
 #include "ranking/AbcdConditions.h"
 #include "ranking/ui/PressLabel.h"
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -2,9 +2,9 @@
 
 #include "model/Model.h"
 #include "ranking/AbcdList.h"
-#include "shell/ui/ToolWindow.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "ranking/RankRecount.h"
 #include "ranking/RankSetter.h"
 #include "ranking/ui/PressLabel.h"
-#include "shell/ui/ToolWindow.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WidgetLook.h"
 
 namespace {
 constexpr char kLetters[] = " ABCD";

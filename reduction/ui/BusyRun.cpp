@@ -4,35 +4,13 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFrame>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QWidget>
-
-#include <functional>
 
 namespace {
 
 // Repaints at most this often while a run holds the thread.
 constexpr int kRepaintMs = 30;
-
-// The place of the busy signs beside the main window's result labels.
-QWidget* client(QWidget* main) {
-    QWidget* c = main ? main->findChild<QWidget*>(QStringLiteral("client")) : nullptr;
-    if (c) return c;
-    QLabel* rows = main ? main->findChild<QLabel*>(QStringLiteral("LabelRadantal")) : nullptr;
-    return rows ? rows->parentWidget() : main;
-}
-
-template <typename T>
-T* findOrMake(QWidget* parent, const QString& name, const std::function<T*()>& make) {
-    if (T* w = parent->findChild<T*>(name)) return w;
-    T* w = make();
-    w->setObjectName(name);
-    w->hide();
-    return w;
-}
 
 bool isUserInput(QEvent::Type type) {
     switch (type) {
@@ -66,40 +44,7 @@ bool isUserInput(QEvent::Type type) {
 
 }  // namespace
 
-BusyRun::BusyRun(QWidget* mainWindow, Model& m)
-    : main_(mainWindow), m_(m), hook_([this](int n) { return poll(n); }) {
-    if (QWidget* parent = client(main_)) {
-        signs_ << findOrMake<QFrame>(parent, QStringLiteral("Venta1"), [parent] {
-            auto* f = new QFrame(parent);
-            f->setGeometry(620, 8, 110, 66);
-            f->setFrameShape(QFrame::Box);
-            f->setAutoFillBackground(true);
-            QPalette pal = f->palette();
-            pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
-            f->setPalette(pal);
-            return f;
-        });
-        signs_ << findOrMake<QLabel>(parent, QStringLiteral("Venta2"), [parent] {
-            auto* l = new QLabel(QStringLiteral("Beräknar"), parent);
-            l->move(630, 12);
-            l->adjustSize();
-            return l;
-        });
-        signs_ << findOrMake<QLabel>(parent, QStringLiteral("Venta3"), [parent] {
-            auto* l = new QLabel(QStringLiteral("VÄNTA!"), parent);
-            QFont font = l->font();
-            font.setBold(true);
-            l->setFont(font);
-            l->move(630, 28);
-            l->adjustSize();
-            return l;
-        });
-        signs_ << findOrMake<QPushButton>(parent, QStringLiteral("Avbrytknapp"), [parent] {
-            auto* b = new QPushButton(QStringLiteral("Avbryt"), parent);
-            b->setGeometry(630, 46, 90, 22);
-            return b;
-        });
-    }
+BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }) {
     modalAtStart_ = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -115,11 +60,8 @@ BusyRun::~BusyRun() {
 }
 
 void BusyRun::showSigns(bool visible) {
-    for (QWidget* w : signs_) {
-        w->setVisible(visible);
-        if (visible) w->raise();
-    }
     m_.display.busy = visible;
+    m_.notify(Model::Busy);
 }
 
 bool BusyRun::poll(int acceptedRows) {
@@ -128,9 +70,8 @@ bool BusyRun::poll(int acceptedRows) {
     const QString finalText = QStringLiteral("%1 rader").arg(acceptedRows);
     const bool walkDone = m_.display.LabelRadantal == finalText;
     if (walkDone || !repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
-        if (main_)
-            if (QLabel* rows = main_->findChild<QLabel*>(QStringLiteral("LabelRadantal")))
-                rows->setText(walkDone ? finalText : QString::number(acceptedRows));
+        if (!walkDone) m_.display.LabelRadantal = QString::number(acceptedRows);
+        m_.notify(Model::Busy);
         // Input is swallowed by the filter, so only painting and the press
         // that cancels get through; network replies wait for the run's end,
         // so that none of their handlers opens a box in the middle of it.

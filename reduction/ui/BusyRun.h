@@ -1,17 +1,17 @@
 #pragma once
 // The window side of a long build on the user-interface thread: while alive
-// it shows the hourglass and the main window's busy signs ("Beräknar",
-// "VÄNTA!", "Avbryt"), swallows all user input so that no handler can start
+// it shows the hourglass, has the model tell the windows that a run is under
+// way (the main window then shows "Beräknar", "VÄNTA!" and "Avbryt" and the
+// running count), swallows all user input so that no handler can start
 // anything, and turns a left mouse press anywhere in the program into a
 // cancel of the conditional build. Construct one around a build command:
 //
-//     BusyRun run(mainWindow, model);
+//     BusyRun run(model);
 //     BuildMultiCouponSystemCommand(model);
 
 #include "reduction/ConditionalBuilder.h"
 
 #include <QElapsedTimer>
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -21,7 +21,7 @@ class QWidget;
 class BusyRun : public QObject {
     Q_OBJECT
 public:
-    BusyRun(QWidget* mainWindow, Model& m);
+    explicit BusyRun(Model& m);
     ~BusyRun() override;
 
     // The progress callback: shows the count, lets the windows repaint now
@@ -37,9 +37,7 @@ protected:
 private:
     void showSigns(bool visible);
 
-    QWidget* main_;
     Model& m_;
-    QList<QWidget*> signs_;
     QPointer<QWidget> modalAtStart_;
     QElapsedTimer sinceRepaint_;
     bool repainted_ = false;

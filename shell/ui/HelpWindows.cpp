@@ -5,8 +5,8 @@
 #include "model/UserFiles.h"
 #include "shell/HelpPrint.h"
 #include "shell/HelpTexts.h"
-#include "shell/SettingsFiles.h"
-#include "shell/ui/WidgetLook.h"
+#include "model/SettingsFiles.h"
+#include "widgets/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QFrame>

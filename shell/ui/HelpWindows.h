@@ -1,7 +1,7 @@
 #pragma once
 // The help, information and about windows.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QFont>
 #include <QStringList>

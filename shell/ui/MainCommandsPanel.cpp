@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "shell/MainCommands.h"
+#include "system/ClearAllRankMarks.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 
@@ -32,7 +33,7 @@ struct OpenSpec {
 MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(main) {
     QWidget* client = main->client();
     Model& m = main->model();
-    WindowSet& windows = main->windows();
+    WindowLookup& windows = main->windows();
 
     const ButtonSpec buttons[] = {
         {"Button4", "Se kup.", 618, 5, 63, 23, nullptr},

@@ -4,18 +4,20 @@
 #include "model/Model.h"
 #include "model/UserDialogs.h"
 #include "shell/MainLifecycle.h"
-#include "shell/SettingsFiles.h"
+#include "model/SettingsFiles.h"
 #include "shell/VersionCheck.h"
 #include "ranking/ui/AbcdConditionPanel.h"
 #include "ranking/ui/AbcdListPanel.h"
 #include "ranking/ui/RankGridPanel.h"
-#include "ranking/ui/SystemBuildPanel.h"
+#include "system/ui/SystemBuildPanel.h"
 #include "shell/ui/MainCommandsPanel.h"
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 #include "reduction/ui/BusyRun.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
+#include <QPushButton>
 #include <QPalette>
 #include <QUrl>
 
@@ -43,6 +45,7 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
                                QStringLiteral("Kunde inte kontrollera om det finns en nyare version."), 484, 549, 256, 26);
     version->setWordWrap(true);
     version->hide();
+    addBusySigns();
 
     new RankGridPanel(*this);
     new AbcdListPanel(*this);
@@ -54,7 +57,7 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     // Long builds run under the busy signs, cancelled by a left press anywhere.
     model().busyRunner = [this](const std::function<void()>& work) {
         if (BusyRun::active()) return work();
-        BusyRun run(this, model());
+        BusyRun run(model());
         work();
     };
 
@@ -82,6 +85,31 @@ void MainWindow::refreshLabels() {
     for (const auto& [name, text] : texts)
         if (QLabel* l = label(QString::fromLatin1(name)); l && l->text() != *text) l->setText(*text);
     label(QStringLiteral("LabelVersionskoll"))->setVisible(d.LabelVersionskollVisible);
+    for (QWidget* sign : busySigns_) {
+        sign->setVisible(d.busy);
+        if (d.busy) sign->raise();
+    }
+    const QString caption = d.mainCaption.isEmpty() ? QString::fromUtf8(spec().caption) : d.mainCaption;
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+void MainWindow::addBusySigns() {
+    QWidget* c = client();
+    auto* frame = new QFrame(c);
+    frame->setObjectName(QStringLiteral("Venta1"));
+    frame->setGeometry(620, 8, 110, 66);
+    frame->setFrameShape(QFrame::Box);
+    look::fillBackground(frame, QColor(0xFF, 0xFF, 0x80));
+    QLabel* busy = addLabel(QStringLiteral("Venta2"), QStringLiteral("Beräknar"), 630, 12);
+    QLabel* wait = addLabel(QStringLiteral("Venta3"), QStringLiteral("VÄNTA!"), 630, 28);
+    QFont bold = wait->font();
+    bold.setBold(true);
+    wait->setFont(bold);
+    wait->adjustSize();
+    // A press on it cancels like a press anywhere else during the run.
+    QPushButton* cancel = look::addButton(c, QStringLiteral("Avbrytknapp"), QStringLiteral("Avbryt"), 630, 46, 90, 22);
+    busySigns_ << frame << busy << wait << cancel;
+    for (QWidget* sign : busySigns_) sign->hide();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window "Quorel för RA75 version 20.2": first created, last closed.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QLabel>
 
@@ -32,6 +32,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // "Beräknar", "VÄNTA!" and "Avbryt" beside the result labels, shown while
+    // the model says a long run is under way.
+    void addBusySigns();
+    QList<QWidget*> busySigns_;
     MainCommandsPanel* commands_ = nullptr;
     VersionChecker* versionChecker_ = nullptr;
     bool versionCheckStarted_ = false;

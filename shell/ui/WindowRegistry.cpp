@@ -19,7 +19,11 @@ void registerWindowClasses() {
     registerWindowClass<PointConditionsWindow>("TChansvillkor");
     registerWindowClass<StartListWindow>("TData");
     registerWindowClass<GuideWindow>("TATGBrowser");
-    registerStartListLegWindows();
+    for (const char* c : {"TStartlista1ny", "TStartlista2ny", "TStartlista3ny", "TStartlista4ny", "TStartlista5ny",
+                          "TStartlista6ny", "TStartlista7ny"})
+        registerWindowClass<LegStartListWindow>(c);
+    for (const char* c : {"TF11", "TF22", "TF33", "TF44", "TF55", "TF66", "TF77"}) registerWindowClass<LegPopupWindow>(c);
+    for (const char* c : {"TA1", "TA2", "TA3", "TA4", "TA5", "TA6", "TA7"}) registerWindowClass<ReductionLegListWindow>(c);
     registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
     registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
     for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",

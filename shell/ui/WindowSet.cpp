@@ -107,21 +107,11 @@ void WindowSet::createAll() {
         const auto it = factories.find(cls);
         ToolWindow* w = it != factories.end() ? it->second(ctx_, spec) : new ToolWindow(ctx_, spec);
         owned_.emplace_back(w);
-        order_.push_back(w);
-        byName_[QString::fromLatin1(spec.objectName)] = w;
+        add(w, QString::fromLatin1(spec.objectName));
         try {
             w->formCreate();
         } catch (const std::exception& e) {
             ctx_.model.dialogs().error(QString::fromUtf8(e.what()));
         }
     }
-}
-
-ToolWindow* WindowSet::get(const QString& objectName) const {
-    const auto it = byName_.find(objectName);
-    return it == byName_.end() ? nullptr : it->second;
-}
-
-void WindowSet::open(const QString& objectName) const {
-    if (ToolWindow* w = get(objectName)) w->open();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // All windows of the program, created once at start-up in a fixed order, the
-// main window first; windows are reached by their object names.
+// main window first; windows are reached by their object names through the
+// lookup they share (widgets/WindowLookup.h).
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WindowLookup.h"
 
 #include <QString>
 
@@ -13,7 +15,7 @@
 
 using WindowFactory = std::function<ToolWindow*(AppContext&, const WindowSpec&)>;
 
-class WindowSet {
+class WindowSet : public WindowLookup {
 public:
     explicit WindowSet(Model& model);
     ~WindowSet();
@@ -25,18 +27,11 @@ public:
     // handler is reported with its own text and creation goes on.
     void createAll();
 
-    ToolWindow* get(const QString& objectName) const;
-    template <typename T> T* as(const QString& objectName) const { return dynamic_cast<T*>(get(objectName)); }
-    const std::vector<ToolWindow*>& inOrder() const { return order_; }
-    ToolWindow* mainWindow() const { return order_.empty() ? nullptr : order_.front(); }
-    void open(const QString& objectName) const;
     AppContext& context() { return ctx_; }
 
 private:
     AppContext ctx_;
     std::vector<std::unique_ptr<ToolWindow>> owned_;
-    std::vector<ToolWindow*> order_;
-    std::map<QString, ToolWindow*> byName_;
 };
 
 // Window classes with a window of their own; the others are plain windows

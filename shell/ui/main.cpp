@@ -2,9 +2,11 @@
 #include "shell/ui/Application.h"
 #include "shell/ui/QtDialogs.h"
 #include "shell/ui/WindowSet.h"
+#include "system/SystemRoutines.h"
 
 int main(int argc, char** argv) {
-    Model model;  // before any window: tables and start values
+    InstallSystemRoutines();  // before the model, which starts with them
+    Model model;              // before any window: tables and start values
     QuorelApplication app(argc, argv);
     QtDialogs dialogs;
     model.setDialogs(&dialogs);

@@ -1,6 +1,6 @@
 #include "startlist/ui/GuideWindow.h"
 
-#include "shell/ui/WindowSet.h"
+#include "widgets/WindowLookup.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

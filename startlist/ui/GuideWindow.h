@@ -2,7 +2,7 @@
 // The guide "Hämta startlistor": how to copy the operator's game page so that
 // the start-list window can read it.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class GuideWindow : public ToolWindow {
     Q_OBJECT

@@ -2,8 +2,8 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 #include "startlist/StartListFiles.h"
 #include "startlist/StartListOrders.h"
 #include "startlist/ui/StartListWindow.h"
@@ -216,12 +216,4 @@ void ReductionLegListWindow::formActivate() {
         labels_[h]->adjustSize();
         look::setTextColour(labels_[h], m.ScratchedHorses[leg_][h] == 1 ? Qt::red : Qt::black);
     }
-}
-
-void registerStartListLegWindows() {
-    for (const char* c : {"TStartlista1ny", "TStartlista2ny", "TStartlista3ny", "TStartlista4ny", "TStartlista5ny",
-                          "TStartlista6ny", "TStartlista7ny"})
-        registerWindowClass<LegStartListWindow>(c);
-    for (const char* c : {"TF11", "TF22", "TF33", "TF44", "TF55", "TF66", "TF77"}) registerWindowClass<LegPopupWindow>(c);
-    for (const char* c : {"TA1", "TA2", "TA3", "TA4", "TA5", "TA6", "TA7"}) registerWindowClass<ReductionLegListWindow>(c);
 }

@@ -5,7 +5,7 @@
 // smart-reduction window ("V75-1".."V75-7"). All are read-only snapshots
 // filled at each activation.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 class QLabel;
 class QFrame;
@@ -59,6 +59,3 @@ private:
     int leg_;
     QLabel* labels_[16] = {};
 };
-
-// Registers the 21 classes with the window set.
-void registerStartListLegWindows();

@@ -2,8 +2,8 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 #include "startlist/GuideSetting.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/StartListDragDrop.h"
@@ -359,7 +359,6 @@ void StartListWindow::importClicked() {
     MemoAvd_->paste();
     if (!ImportPastedGamePage(m, MemoAvd_->toPlainText())) return;
     RefreshStartListForm();
-    if (ToolWindow* main = windows().mainWindow(); main && main != this) main->setWindowTitle(MainCaptionAfterImport(m));
     setWindowTitle(StartListCaptionAfterImport(m));
 }
 

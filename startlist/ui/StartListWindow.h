@@ -4,7 +4,7 @@
 // points and the four rank boxes, and the foot with the import, the orders,
 // the files and the printout.
 
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <QPoint>
 #include <QFont>

@@ -5,7 +5,7 @@
 #include "charts/ShareGrid.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "shell/MainCommands.h"
+#include "system/ClearAllRankMarks.h"
 
 #include "ModelTest.h"
 

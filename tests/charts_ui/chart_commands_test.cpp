@@ -42,6 +42,7 @@ TEST_F(ChartCommandsTest, APastedStartListFillsTheChart) {
     ASSERT_EQ(m.StartListsAvailable, 1);
 
     EXPECT_EQ(shape(QStringLiteral("Label1")).text, m.GameCode + QLatin1Char(' ') + m.TrackName);
+    EXPECT_TRUE(shape(QStringLiteral("Label3")).visible);
     for (int leg = 1; leg <= 7; ++leg) {
         EXPECT_EQ(shape(QStringLiteral("LProp%1").arg(leg)).text, m.LegInfoTexts[leg][1]);
         for (int h = 1; h <= 15; ++h) {

@@ -246,6 +246,9 @@ TEST_F(ChartWindowTest, NamedControlsStandAtTheirDesignedPlaces) {
     // Before any refresh: bare start numbers, empty leg texts, the public share alone ticked.
     EXPECT_EQ(c->shape(QStringLiteral("h715"))->text, QStringLiteral("15"));
     EXPECT_TRUE(c->shape(QStringLiteral("LProp1"))->text.isEmpty());
+    EXPECT_EQ(c->shape(QStringLiteral("Label1"))->text, QStringLiteral("Bana"));
+    EXPECT_EQ(c->shape(QStringLiteral("Label2"))->text, QStringLiteral("Hämtad"));
+    EXPECT_FALSE(c->shape(QStringLiteral("Label3"))->visible);
     EXPECT_TRUE(box("cbstreck")->isChecked());
     EXPECT_FALSE(box("cbflerkupong")->isChecked());
     EXPECT_FALSE(box("cbreduc")->isChecked());

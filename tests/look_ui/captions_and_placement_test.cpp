@@ -5,7 +5,7 @@
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "model/Model.h"
-#include "shell/Placement.h"
+#include "widgets/Placement.h"
 #include "shell/ui/Application.h"
 #include "startlist/ui/LegWindows.h"
 

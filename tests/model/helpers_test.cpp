@@ -1,7 +1,7 @@
 #include "model/Colours.h"
 #include "model/Rounding.h"
 #include "model/TextFile.h"
-#include "shell/Placement.h"
+#include "widgets/Placement.h"
 
 #include "TestEnv.h"
 

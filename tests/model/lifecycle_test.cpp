@@ -1,6 +1,6 @@
 #include "model/Model.h"
 #include "shell/MainLifecycle.h"
-#include "shell/SettingsFiles.h"
+#include "model/SettingsFiles.h"
 #include "startlist/GuideSetting.h"
 
 #include "ModelTest.h"

@@ -121,3 +121,16 @@ TEST(ModelNotify, BatchSendsOneCombinedNotification) {
     m.notify(Model::StartList);
     EXPECT_EQ(seen.size(), 2u);
 }
+
+TEST(ModelNotify, BusyPassesABatchAtOnceAndTheRestWaits) {
+    Model m;
+    std::vector<unsigned> seen;
+    QObject::connect(&m, &Model::changed, [&](unsigned c) { seen.push_back(c); });
+    {
+        Model::Batch batch(m);
+        m.notify(Model::Results | Model::Busy);
+        ASSERT_EQ(seen, std::vector<unsigned>{Model::Busy});
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1], unsigned(Model::Results));
+}

@@ -5,7 +5,7 @@
 #include "reduction/CouponFees.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "ranking/RankRecount.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>

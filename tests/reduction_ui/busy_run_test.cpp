@@ -4,7 +4,7 @@
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
 #include "reduction/ui/BusyRun.h"
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
 
 #include "RankMarks.h"
@@ -89,7 +89,7 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
 
     bool cancelled = false;
     {
-        BusyRun run(main, m);
+        BusyRun run(m);
         BuildMultiCouponSystemCommand(m);
         cancelled = run.cancelled();
     }
@@ -145,7 +145,7 @@ TEST_F(ConditionalBuildWindow, TheFinalCountWithRaderStaysShownWhileTheCouponsAr
     std::vector<int> polls;
     QStringList shown;
     {
-        BusyRun run(main, m);
+        BusyRun run(m);
         ScopedBuildProgress spy([&](int n) {
             const bool cancel = run.poll(n);
             polls.push_back(n);
@@ -161,7 +161,7 @@ TEST_F(ConditionalBuildWindow, TheFinalCountWithRaderStaysShownWhileTheCouponsAr
 }
 
 TEST_F(ConditionalBuildWindow, AMessageBoxOfTheRunTakesItsClickWithoutCancelling) {
-    BusyRun run(main, m);
+    BusyRun run(m);
     QDialog box(main);
     box.setWindowModality(Qt::ApplicationModal);
     auto* ok = new QPushButton(QStringLiteral("OK"), &box);
@@ -189,7 +189,7 @@ TEST_F(ConditionalBuildWindow, ARunStartedFromAModalWindowStillSwallowsItsInput)
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeModalWidget(), &window);
 
-    BusyRun run(main, m);
+    BusyRun run(m);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_TRUE(run.cancelled());

@@ -341,6 +341,11 @@ TEST_F(ImportCommit, CompletedImportSetsFlagsAndOrdersByShare) {
     EXPECT_EQ(m.PublicSharePercent[2][1], 33);
     EXPECT_EQ(StartListCaptionAfterImport(m), QStringLiteral("Startlistor, streck och odds för RA75 Eskilstuna 2026-12-19"));
     EXPECT_EQ(MainCaptionAfterImport(m), QStringLiteral("Quorel för V75 version 20.2          RA75 Eskilstuna 2026-12-19          www.quorel.se"));
+    // The main window's caption and the chart window's heading come from the model.
+    EXPECT_EQ(m.display.mainCaption, MainCaptionAfterImport(m));
+    EXPECT_EQ(m.results.chartLabel1, QStringLiteral("RA75 Eskilstuna"));
+    EXPECT_EQ(m.results.chartLabel2, QStringLiteral("2026-12-19"));
+    EXPECT_TRUE(m.results.chartLabel3Visible);
 }
 
 TEST_F(ImportCommit, SmallerSecondImportClearsDroppedStartNumbers) {

@@ -1,3 +1,5 @@
+#include "system/SystemRoutines.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", "/tmp");
     previousHandler = qInstallMessageHandler(quietHandler);
     QApplication app(argc, argv);
+    InstallSystemRoutines();  // every model of the tests starts with them, as in the program
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "shell/DataFolder.h"
+#include "model/DataFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>

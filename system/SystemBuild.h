@@ -2,10 +2,9 @@
 // The main window's build, save and load commands.
 #include <QString>
 
-class Model;
+#include "model/SystemRoutines.h"  // kMsgMarkEveryLeg
 
-// The notice of a build asked for before every leg has a marked horse.
-inline const QString kMsgMarkEveryLeg = QStringLiteral("Markera först minst en häst i varje avdelning.");
+class Model;
 
 // Chooses the builder by the four condition switches and shows the row count
 // and the price.

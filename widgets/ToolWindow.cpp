@@ -1,9 +1,9 @@
-#include "shell/ui/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include "model/Model.h"
 #include "model/UserDialogs.h"
-#include "shell/Placement.h"
-#include "shell/ui/WindowSet.h"
+#include "widgets/Placement.h"
+#include "widgets/WindowLookup.h"
 
 #include <QEvent>
 #include <QGuiApplication>

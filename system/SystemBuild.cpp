@@ -1,4 +1,4 @@
-#include "shell/SystemBuild.h"
+#include "system/SystemBuild.h"
 
 #include "charts/ChartLabels.h"
 #include "model/ClearComputedSystem.h"

@@ -1,9 +1,9 @@
-#include "shell/SettingsFiles.h"
+#include "model/SettingsFiles.h"
 
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
-#include "shell/DataFolder.h"
+#include "model/DataFolder.h"
 
 namespace settings {
 

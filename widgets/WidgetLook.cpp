@@ -1,4 +1,4 @@
-#include "shell/ui/WidgetLook.h"
+#include "widgets/WidgetLook.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,9 +1,10 @@
+#include "system/ClearAllRankMarks.h"
+
 #include "charts/ShareGrid.h"
 #include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
-#include "shell/MainCommands.h"
 
 namespace commands {
 

@@ -1,10 +1,10 @@
-#include "ranking/ui/SystemBuildPanel.h"
+#include "system/ui/SystemBuildPanel.h"
 
 #include "model/Model.h"
-#include "shell/SystemBuild.h"
-#include "shell/ui/ToolWindow.h"
-#include "shell/ui/WidgetLook.h"
-#include "shell/ui/WindowSet.h"
+#include "system/SystemBuild.h"
+#include "widgets/ToolWindow.h"
+#include "widgets/WidgetLook.h"
+#include "widgets/WindowLookup.h"
 #include "systemfile/SystemFile.h"
 
 #include <QApplication>

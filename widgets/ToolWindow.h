@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class Model;
-class WindowSet;
+class WindowLookup;
 class QScrollArea;
 
 enum class Opening { Modeless, Modal, Never };
@@ -20,7 +20,7 @@ struct WindowSpec {
 
 struct AppContext {
     Model& model;
-    WindowSet& windows;
+    WindowLookup& windows;
 };
 
 class ToolWindow : public QWidget {
@@ -31,7 +31,7 @@ public:
     const WindowSpec& spec() const { return spec_; }
     Model& model() const { return ctx_.model; }
     AppContext& context() const { return ctx_; }
-    WindowSet& windows() const { return ctx_.windows; }
+    WindowLookup& windows() const { return ctx_.windows; }
 
     // The area on which controls stand at their designed positions.
     QWidget* client() const { return client_; }

@@ -1,0 +1,24 @@
+#pragma once
+// The routines that act on the whole system (discarding it, building it) live
+// in system/, above the subsystems. The few that a subsystem must call reach
+// it through these hooks, which every model holds, so that every include runs
+// downward. InstallSystemRoutines (system/SystemRoutines.h) sets the hooks that
+// each model made afterwards starts with: the program calls it once at
+// start-up, before it makes its model, and every test program in its main.
+
+#include <QString>
+
+#include <functional>
+
+class Model;
+
+struct SystemRoutines {
+    std::function<void(Model&)> clearComputedSystem;    // ClearComputedSystem (model/ClearComputedSystem.h)
+    std::function<bool(Model&)> confirmAndBuildSystem;  // ConfirmAndBuildSystem (system/SystemBuild.h)
+
+    // What a model starts with.
+    static SystemRoutines& installed();
+};
+
+// The notice of a build asked for before every leg has a marked horse.
+inline const QString kMsgMarkEveryLeg = QStringLiteral("Markera först minst en häst i varje avdelning.");
