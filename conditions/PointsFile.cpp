@@ -57,6 +57,17 @@ bool splitBound(double bound, int preferredZeros, int* mantissa, int* zeros) {
     return false;
 }
 
+// A product bound the point window can set: mantissa x 10^zeros with a
+// mantissa of at most five characters and 0, 3, 6, 9 or 12 zeros, whose text
+// as the writer gives it reads back to the same value. Anything else would be
+// saved as something the reader refuses or reads as another bound.
+bool settableProductBound(double bound) {
+    int mantissa = 0, zeros = 0;
+    if (!splitBound(bound, 0, &mantissa, &zeros)) return false;
+    const auto again = decimalNumber(FormatProductBound(bound, QLatin1Char('.')));
+    return again && *again == bound;
+}
+
 // The file dialog offers points files and proposes the last name used.
 FileDialogRequest dialogRequest(const QString& title, const QString* lastName) {
     FileDialogRequest req;
@@ -120,10 +131,15 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines, QStri
     if (!sumMax) return fail(QStringLiteral("Rad 106 ska vara ett heltal 0..700."));
     const auto sumMin = wholeNumber(lines[106].trimmed(), 0, 700);
     if (!sumMin) return fail(QStringLiteral("Rad 107 ska vara ett heltal 0..700."));
-    const auto productMax = decimalNumber(lines[107]);
-    if (!productMax) return fail(QStringLiteral("Rad 108 ska vara ett tal."));
-    const auto productMin = decimalNumber(lines[108]);
-    if (!productMin) return fail(QStringLiteral("Rad 109 ska vara ett tal."));
+    for (int line : {108, 109}) {
+        const auto bound = decimalNumber(lines[line - 1]);
+        if (!bound) return fail(QStringLiteral("Rad %1 ska vara ett tal.").arg(line));
+        if (!settableProductBound(*bound))
+            return fail(QStringLiteral("Rad %1 ska vara en gräns som poängvillkoret kan ställa in: "
+                                       "högst fem siffror följda av 0, 3, 6, 9 eller 12 nollor.")
+                            .arg(line));
+        (line == 108 ? f.productMax : f.productMin) = *bound;
+    }
     int flags[4];
     for (int i = 0; i < 4; ++i) {
         const auto v = wholeNumber(lines[109 + i].trimmed(), 0, 1);
@@ -132,8 +148,6 @@ std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines, QStri
     }
     f.sumMax = *sumMax;
     f.sumMin = *sumMin;
-    f.productMax = *productMax;
-    f.productMin = *productMin;
     f.sumActive = flags[0];
     f.productActive = flags[1];
     f.sumMode = flags[2];

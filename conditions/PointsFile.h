@@ -26,7 +26,9 @@ QStringList PointsFileLines(const Model& m, int c, QChar decimalSeparator);
 // 100000000000000, 0, 9,9999E16.
 QString FormatProductBound(double value, QChar decimalSeparator);
 // Parses all 114 lines; ',' and '.' are both taken as the decimal separator.
-// nullopt with *error naming the first bad line.
+// A product bound must be one the point window can set (a mantissa of at most
+// five characters times 10^0, 10^3, 10^6, 10^9 or 10^12), so that what is read
+// is written back unchanged. nullopt with *error naming the first bad line.
 std::optional<PointsFileContent> ParsePointsFile(const QStringList& lines, QString* error = nullptr);
 // The chosen path with its extension replaced by ".str" (appended when it has none).
 QString PointsFilePath(const QString& chosen);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace textfile {
 
@@ -12,36 +11,79 @@ QString fromCp1252(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
+namespace {
+
+// The code page as one table, built once from the platform's decoder so that
+// encoding is the exact inverse of decoding: bytes 0x80..0x9F stand for the
+// characters listed here, every other byte for the character of its own number.
+class Cp1252Encoder {
+public:
+    Cp1252Encoder() {
+        QByteArray block;
+        for (int b = 0x80; b < 0xA0; ++b) block.append(static_cast<char>(b));
+        const QString chars = fromCp1252(block);
+        Q_ASSERT(chars.size() == 32);
+        for (int i = 0; i < 32 && i < chars.size(); ++i) high_[i] = chars[i].unicode();
+    }
+
+    // Appends the text's bytes; a character outside the code page (a
+    // surrogate pair counts as one) becomes '?' and sets *lossy.
+    void append(QByteArray& out, QStringView text, bool* lossy) const {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = text[i].unicode();
+            if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+                out.append(static_cast<char>(u));
+                continue;
+            }
+            const int b = highByte(u);
+            if (b >= 0) {
+                out.append(static_cast<char>(b));
+                continue;
+            }
+            if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate()) ++i;
+            out.append('?');
+            *lossy = true;
+        }
+    }
+
+private:
+    int highByte(char16_t u) const {
+        for (int i = 0; i < 32; ++i)
+            if (high_[i] == u) return 0x80 + i;
+        return -1;
+    }
+    char16_t high_[32] = {};
+};
+
+const Cp1252Encoder& encoder() {
+    static const Cp1252Encoder e;
+    return e;
+}
+
+}  // namespace
+
 QByteArray toCp1252(const QString& text, bool* lossy) {
-    QStringEncoder encoder("windows-1252");
-    QByteArray out = encoder.encode(text);
-    if (!encoder.hasError()) {
-        if (lossy) *lossy = false;
-        return out;
-    }
-    // Encode character by character so that only the foreign ones become '?'.
-    out.clear();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        QStringEncoder one("windows-1252");
-        QByteArray b = one.encode(QStringView(text).mid(i, len));
-        out += one.hasError() ? QByteArray("?") : b;
-        i += len - 1;
-    }
-    if (lossy) *lossy = true;
+    QByteArray out;
+    out.reserve(text.size());
+    bool l = false;
+    encoder().append(out, text, &l);
+    if (lossy) *lossy = l;
     return out;
 }
 
 QByteArray encode(const QStringList& lines, bool* lossy) {
+    qsizetype size = 0;
+    for (const QString& line : lines) size += line.size() + 2;
     QByteArray out;
-    bool anyLoss = false;
+    out.reserve(size);
+    const Cp1252Encoder& e = encoder();
+    bool l = false;
     for (const QString& line : lines) {
-        bool l = false;
-        out += toCp1252(line, &l);
-        out += "\r\n";
-        anyLoss = anyLoss || l;
+        e.append(out, line, &l);
+        out.append("\r\n", 2);
     }
-    if (lossy) *lossy = anyLoss;
+    if (lossy) *lossy = l;
     return out;
 }
 

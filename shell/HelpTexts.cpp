@@ -156,16 +156,18 @@ const QString kInfoOmHemtning = QStringLiteral(
     "inte, pröva att visa sidan i en annan vy eller i en annan webbläsare och kopiera igen.\n");
 
 const QString kInfostartnr = QStringLiteral(
-    "VILLKOR PÅ STARTNUMMER OCH KUSKAR\n"
+    "Här finns plats för 100 villkor på startnummer. Klicka på ett startnummer för att markera hästen. "
+    "Klicka en gång till för att ta bort markeringen.\n"
     "\n"
-    "Det finns 100 villkor. I varje villkor markerar du startnummer i de avdelningar du vill. Sedan "
-    "bestämmer du hur många av avdelningarna som får träffas: grönt betyder tillåtet, rött att "
-    "raderna tas bort.\n"
+    "Kolumnen bredvid markeringarna visar hur många av de markerade hästarna en rad får och inte får "
+    "innehålla. Klicka på en siffra för att växla mellan rött (förbjudet) och grönt (tillåtet).\n"
     "\n"
-    "Ett villkor används bara när det är \"aktiv\".\n"
+    "Programmet delar upp systemet i enkelrader och tar bort de rader som innehåller ett förbjudet "
+    "antal markerade hästar.\n"
     "\n"
-    "Kusktabellen visar kuskarna för de markerade hästarna. Klicka på en kusk för att markera alla "
-    "hans hästar i villkoret på en gång.\n");
+    "Om startlistorna har hämtats visas en tabell med kuskarna och deras hästar. Klicka på en kusks "
+    "rad för att markera eller avmarkera alla kuskens hästar. Bara hästar som finns med i systemet "
+    "berörs.\n");
 
 const QString kInfoUtoka = QStringLiteral(
     "Ett system med smart reducering kan utökas med fler rader. De rader som redan finns behålls, "

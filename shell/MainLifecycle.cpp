@@ -31,10 +31,11 @@ void MainFormCreate(Model& m) {
     }
     if (QFileInfo::exists(guidePath)) {
         const auto lines = textfile::read(guidePath, &error);
-        if (!lines || lines->isEmpty())
+        const auto show = lines ? settings::showGuideFromLines(*lines) : std::nullopt;
+        if (!show)
             m.dialogs().error(QStringLiteral("%1: rad 1 saknas.").arg(settings::kStartruta));
         else
-            m.ShowGuideAtStart = lines->first() == settings::kHideGuide ? 0 : 1;
+            m.ShowGuideAtStart = *show;
     } else {
         m.ShowGuideAtStart = 1;
         if (!settings::writeStartruta(m, true, &error)) {
@@ -49,6 +50,8 @@ void MainFormCreate(Model& m) {
     } else {
         settings::readFerginst(m);  // gives the defaults
     }
+    // The chart's settings, so that the end of the run writes back what was read.
+    settings::readGrafinst(m);
     m.notify(Model::Settings);
 }
 

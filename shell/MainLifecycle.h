@@ -2,9 +2,10 @@
 // The main window's life cycle: creation, the close question and closing.
 class Model;
 
-// Game type, ABCD list, data folder, "Startruta.txt" and "ferginst.txt". A
-// damaged settings file is reported with its own text; what it could not
-// supply keeps its default and the rest still runs.
+// Game type, ABCD list, data folder, "Startruta.txt", "ferginst.txt" and the
+// chart settings "grafinstV75.frg". A damaged "Startruta.txt" or "ferginst.txt"
+// is reported with its own text; what it could not supply keeps its default
+// and the rest still runs. Invalid chart settings give their defaults silently.
 void MainFormCreate(Model& m);
 
 // Whether the main window may close: asks to save an unsaved system (Yes

@@ -13,6 +13,15 @@ bool shouldShowNotice(const QString& text, int versionCheckCount) {
     return p < 4 && versionCheckCount == 0;
 }
 
+QString decodeNotice(const QByteArray& body, const QString& contentType) {
+    QString charset;
+    const qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+    if (at >= 0) charset = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"'));
+    QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.toLatin1().constData());
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(body);
+}
+
 bool isAcceptedAddress(const QUrl& url) {
     const QString s = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (s == QLatin1String("https") || s == QLatin1String("http"));
@@ -51,12 +60,5 @@ void VersionChecker::onReply(QNetworkReply* reply) {
         return;
     }
     const QByteArray body = reply->readAll();
-    // Decode as the response declares; UTF-8 when it declares nothing usable.
-    QString charset;
-    const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-    const qsizetype at = type.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
-    if (at >= 0) charset = type.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed().remove(QLatin1Char('"'));
-    QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.toLatin1().constData());
-    if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
-    emit finished(true, decoder.decode(body));
+    emit finished(true, version::decodeNotice(body, reply->header(QNetworkRequest::ContentTypeHeader).toString()));
 }

@@ -143,6 +143,13 @@ struct Reader {
 
 }  // namespace
 
+bool ParsedStartList::allLegsRead() const {
+    if (legsRead < 7) return false;
+    for (int leg = 1; leg <= 7; ++leg)
+        if (HorsePresent[leg][1] != 1) return false;
+    return true;
+}
+
 QStringList PageLines(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -176,6 +183,9 @@ bool ParseDecimal(QStringView s, int32_t* out) {
 
 bool ShareFromText(const QString& s, QString* text, int32_t* percent, bool* hadDecimals) {
     *hadDecimals = s.contains(QLatin1Char(','));
+    // A share is a whole percent 0..100: a minus sign, or a value past 100 once
+    // rounded, makes it as bad as a share that is no number.
+    const bool negative = s.startsWith(QLatin1Char('-'));
     if (*hadDecimals) {
         // "12,50%": whole percent before the comma, two decimals, the sign last.
         const qsizetype len = s.size();
@@ -183,14 +193,16 @@ bool ShareFromText(const QString& s, QString* text, int32_t* percent, bool* hadD
         const QStringView dec = QStringView(s).mid(std::max<qsizetype>(0, len - 3), std::min<qsizetype>(2, std::max<qsizetype>(0, len - 1)));
         int32_t w = 0, d = 0;
         if (!ParseDecimal(whole, &w) || !ParseDecimal(dec, &d)) return false;
-        if (d > 49) ++w;
-        *percent = w;
-        *text = QString::number(w) + QLatin1Char('%');
+        const int64_t rounded = int64_t{w} + (d > 49 ? 1 : 0);
+        if (negative || rounded < 0 || rounded > 100) return false;
+        *percent = static_cast<int32_t>(rounded);
+        *text = QString::number(rounded) + QLatin1Char('%');
         return true;
     }
     *text = s;
     int32_t p = 0;
     if (!ParseDecimal(QStringView(s).chopped(s.isEmpty() ? 0 : 1), &p)) return false;
+    if (negative || p < 0 || p > 100) return false;
     *percent = p;
     return true;
 }
@@ -238,6 +250,12 @@ PageParseResult ParsePastedGamePage(const QString& text) {
         reader.firefox();
     } else {
         reader.chrome();
+    }
+    // A copy cut short (a leg never found, or a leg without a horse) is no
+    // start list: taking it would leave legs without horses and shares.
+    if (!res.list.allLegsRead()) {
+        res.messages << kMsgAllaAvd;
+        return res;
     }
     // One message per kind of bad share, naming how many horses it concerned.
     if (res.badDecimalShares > 0) res.messages << kMsgDecimaler + countText(res.badDecimalShares);

@@ -18,6 +18,8 @@ struct ParsedStartList {
     Arr<QString, 8> LegHeaders{};  // slot 1 of LegInfoTexts per leg
     QString TrackName;             // title of the last leg read
     int legsRead = 0;              // legs whose heading was found (7 on a whole page)
+    // Every leg's heading was found and at least one horse read under it.
+    bool allLegsRead() const;
 };
 
 enum class PageLayout { Chrome, Firefox };
@@ -37,7 +39,8 @@ QStringList PageLines(const QString& text);
 
 PageParseResult ParsePastedGamePage(const QString& text);
 
-// Share and odds rules for one line; false when the text is no number.
+// Share and odds rules for one line; false when the share is no number or
+// lies outside 0..100 percent.
 bool ShareFromText(const QString& s, QString* text, int32_t* percent, bool* hadDecimals);
 int32_t OddsValueFromText(const QString& t);
 

@@ -152,11 +152,5 @@ void ReadStartListWindowOffsets(Model& m) {
     const QString path = datafolder::file(m.DataFolder, settings::kListOffsets);
     if (!QFileInfo::exists(path)) return;
     const std::optional<QStringList> lines = textfile::read(path);
-    if (!lines || lines->size() < 2) return;
-    // Both lines convert before either is used.
-    const std::optional<int> a = textfile::toInt((*lines)[0]);
-    const std::optional<int> b = textfile::toInt((*lines)[1]);
-    if (!a || !b) return;
-    settings::applyOffset(m.StartListWindowTopOffset, *a);
-    settings::applyOffset(m.StartListWindowLeftOffset, *b);
+    if (lines) settings::offsetsFromLines(*lines, m.StartListWindowTopOffset, m.StartListWindowLeftOffset);
 }

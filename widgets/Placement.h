@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <optional>
 
 #include "model/Rounding.h"
 
@@ -25,6 +26,31 @@ inline QPoint atCreation(QPoint designed, int screenWidth) {
 inline QPoint centredOver(const QRect& over, QSize size, const QRect& screen) {
     const QPoint p = over.center() - QPoint(size.width() / 2, size.height() / 2);
     return {std::max(p.x(), screen.x()), std::max(p.y(), screen.y())};
+}
+
+// Where a window that stands at `window` goes so that it leaves `avoid` free:
+// where it stands when it does already; otherwise the nearest place right of,
+// left of, below or above `avoid` that keeps the window whole on `screen`, or,
+// when none does, the nearest that keeps its caption on the screen.
+inline QPoint clearOf(const QRect& window, const QRect& avoid, const QRect& screen) {
+    if (avoid.isEmpty() || !window.intersects(avoid)) return window.topLeft();
+    constexpr int gap = 8;
+    const QPoint candidates[] = {
+        {avoid.right() + 1 + gap, window.y()},
+        {avoid.left() - gap - window.width(), window.y()},
+        {window.x(), avoid.bottom() + 1 + gap},
+        {window.x(), avoid.top() - gap - window.height()},
+    };
+    auto nearest = [&](auto usable) {
+        std::optional<QPoint> best;
+        for (const QPoint& p : candidates)
+            if (usable(p) && (!best || (p - window.topLeft()).manhattanLength() < (*best - window.topLeft()).manhattanLength()))
+                best = p;
+        return best;
+    };
+    if (auto p = nearest([&](QPoint p) { return screen.contains(QRect(p, window.size())); })) return *p;
+    if (auto p = nearest([&](QPoint p) { return screen.contains(p); })) return *p;
+    return window.topLeft();
 }
 
 }  // namespace placement

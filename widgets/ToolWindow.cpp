@@ -14,8 +14,12 @@
 ToolWindow::ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize)
     : QWidget(nullptr), ctx_(ctx), spec_(spec) {
     setObjectName(QString::fromLatin1(spec.objectName));
-    if (spec.caption) setWindowTitle(QString::fromUtf8(spec.caption));
-    else setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    if (spec.caption) {
+        setWindowFlags(kFixedBorder);
+        setWindowTitle(QString::fromUtf8(spec.caption));
+    } else {
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
     if (spec.opening == Opening::Modal) setWindowModality(Qt::ApplicationModal);
 
     auto* layout = new QVBoxLayout(this);
@@ -33,7 +37,23 @@ ToolWindow::ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize
 
 void ToolWindow::setClientSize(QSize size) {
     client_->setFixedSize(size);
-    resize(size);
+    if (resizable_) {
+        resize(size);
+        return;
+    }
+    // Neither the user nor a maximise can change the size; a screen smaller
+    // than the window gets it at the screen's size, scrolling.
+    QSize shown = size;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) shown = size.boundedTo(screen->availableSize());
+    setMinimumSize(shown);
+    setMaximumSize(size);
+    resize(shown);
+}
+
+void ToolWindow::allowResize() {
+    resizable_ = true;
+    setMinimumSize(40, 40);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void ToolWindow::open() {
@@ -72,5 +92,9 @@ void ToolWindow::showEvent(QShowEvent* event) {
 
 void ToolWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    // A fixed border offers no maximise box; a window manager that maximises
+    // anyway (a double click on the caption) is undone.
+    if (event->type() == QEvent::WindowStateChange && !resizable_ && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_) formActivate();
 }

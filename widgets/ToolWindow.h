@@ -1,7 +1,9 @@
 #pragma once
 // Base of every window of the program: created once at start-up, shown and
 // hidden (closing hides), with its controls at the designed pixel positions on
-// a fixed-size client area that scrolls when the screen is smaller.
+// a fixed-size client area that scrolls when the screen is smaller. A window
+// has a fixed border with the system menu and the close box only, unless it
+// sets other flags or lets the user drag its border (allowResize).
 
 #include <QWidget>
 
@@ -35,7 +37,17 @@ public:
 
     // The area on which controls stand at their designed positions.
     QWidget* client() const { return client_; }
+    // Sets the client area; a window with a fixed border takes its size and
+    // keeps it (smaller only when the screen is, and then it scrolls).
     void setClientSize(QSize size);
+
+    // The caption bar of a fixed border: system menu and close box only.
+    static constexpr Qt::WindowFlags kFixedBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                                    Qt::MSWindowsFixedSizeDialogHint;
+    // Lets the user drag the border (the one window whose border is not fixed).
+    void allowResize();
+    bool fixedBorder() const { return !resizable_; }
 
     // The creation handler: runs once, in the window set's order.
     virtual void formCreate() {}
@@ -63,4 +75,5 @@ private:
     QWidget* client_;
     bool opening_ = false;
     bool centreWhenFirstShown_ = false;
+    bool resizable_ = false;
 };

@@ -60,8 +60,11 @@ void showScratched(QWidget* w, bool scratched) {
 
 void fillBackground(QWidget* w, const QColor& c) {
     QPalette pal = w->palette();
-    if (pal.color(QPalette::Window) == c && w->autoFillBackground()) return;
+    const QPalette::ColorRole role = w->backgroundRole();
+    if (pal.color(QPalette::Window) == c && pal.color(role) == c && w->autoFillBackground()) return;
+    // Buttons and check boxes fill with their own role (Button), not Window.
     pal.setColor(QPalette::Window, c);
+    pal.setColor(role, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

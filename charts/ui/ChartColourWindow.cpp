@@ -50,8 +50,6 @@ const int kTabRows[15] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 13, 11, 10, 9, 8, 12};
 }  // namespace
 
 ChartColourWindow::ChartColourWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(321, 322)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, colours::fromBgr(kBackground));

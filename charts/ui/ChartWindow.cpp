@@ -23,8 +23,6 @@ const QString kSettingsNote = QStringLiteral(
 }  // namespace
 
 ChartWindow::ChartWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(879, 542)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, colours::fromBgr(kChartBackground));

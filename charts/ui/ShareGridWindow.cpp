@@ -39,8 +39,6 @@ QLabel* fixedLabel(QWidget* parent, const QString& name, const QString& text, QR
 }  // namespace
 
 ShareGridWindow::ShareGridWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(565, 372)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     centreWhenFirstShown();
     QWidget* c = client();
     const QColor background = colours::fromBgr(kBackground);

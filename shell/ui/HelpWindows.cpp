@@ -69,18 +69,10 @@ void paintBackground(QWidget* w, uint32_t bgr) {
 
 constexpr int kButtonBand = 36;  // room for the buttons along the bottom
 
-// A fixed border with a close box and no minimise or maximise box.
-void fixedFrame(QWidget* w) {
-    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                      Qt::MSWindowsFixedSizeDialogHint);
-    w->setFixedSize(w->size());
-}
-
 }  // namespace
 
 HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, layoutOf(spec.objectName).client) {
     const HelpLayout& l = layoutOf(spec.objectName);
-    fixedFrame(this);
     centreWhenFirstShown();
     paintBackground(client(), l.background);
     if (l.box != Box::None) {
@@ -195,7 +187,6 @@ void ListOffsetsWindow::formActivate() {
 }
 
 AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(335, 234)) {
-    fixedFrame(this);
     centreWhenFirstShown();
     paintBackground(client(), colours::clWhite);
     auto* panel = new QFrame(client());
@@ -203,6 +194,7 @@ AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setGeometry(8, 8, 319, 178);
+    look::fillBackground(panel, Qt::white);  // white whatever the window behind it
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setPixmap(windowIcon().pixmap(32, 32));
@@ -225,7 +217,6 @@ AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
 void AboutWindow::formCreate() { client()->findChild<QLabel*>(QStringLiteral("Label5"))->setText(model().VersionText); }
 
 MarkingHelpWindow::MarkingHelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(441, 223)) {
-    fixedFrame(this);
     centreWhenFirstShown();
     paintBackground(client(), colours::clWhite);
     const QStringList lines = helptexts::markingLines();

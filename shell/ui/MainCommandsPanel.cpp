@@ -1,9 +1,11 @@
 #include "shell/ui/MainCommandsPanel.h"
 
 #include "model/Model.h"
+#include "output/ui/CouponViewers.h"
 #include "shell/MainCommands.h"
 #include "system/ClearAllRankMarks.h"
 #include "shell/ui/MainWindow.h"
+#include "startlist/ui/GuideWindow.h"
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
@@ -125,12 +127,15 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
     }
 
     connect(button("Button4"), &QPushButton::clicked, this, [&m, &windows] {
-        switch (ChooseCouponViewer(m)) {
-        case CouponViewer::Merged: windows.open(QStringLiteral("Kupongerkomp")); break;
-        case CouponViewer::SingleRows: windows.open(QStringLiteral("Seenkelrader")); break;
-        case CouponViewer::Abcd: windows.open(QStringLiteral("Kuponger")); break;
-        case CouponViewer::Conditioned: windows.open(QStringLiteral("KupongerE")); break;
+        const CouponViewer viewer = ChooseCouponViewer(m);
+        if (viewer == CouponViewer::SingleRows) {
+            windows.open(QStringLiteral("Seenkelrader"));
+            return;
         }
+        const char* name = viewer == CouponViewer::Merged ? "Kupongerkomp"
+                           : viewer == CouponViewer::Abcd ? "Kuponger"
+                                                          : "KupongerE";
+        if (auto* w = windows.as<CouponViewerWindow>(QString::fromLatin1(name))) w->showFromMainWindow();
     });
     connect(button("Button5"), &QPushButton::clicked, this, [&m, &windows] {
         if (PrepareGrading(m)) windows.open(QStringLiteral("Retta2"));
@@ -161,8 +166,11 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
         if (PayoutEstimateCommand(m)) windows.open(QStringLiteral("Utdelningen"));
     });
     connect(button("Button26"), &QPushButton::clicked, this, [&m, &windows] {
-        if (PrepareStartListWindows(m)) windows.open(QStringLiteral("ATGBrowser"));
+        const bool guide = PrepareStartListWindows(m);
+        if (guide) windows.open(QStringLiteral("ATGBrowser"));
         windows.open(QStringLiteral("Data"));
+        // The guide stays on top: it must not hide the button it explains.
+        if (auto* g = windows.as<GuideWindow>(QStringLiteral("ATGBrowser")); guide && g) g->keepClearOfImportButton();
     });
     connect(button("Button40"), &QPushButton::clicked, this, [this, &m] { m.dialogs().openWebPage(page_); });
     connect(button("Button10"), &QPushButton::clicked, this, [&m] { ClearAllRankMarks(m); });

@@ -5,26 +5,49 @@
 #include <QUrl>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace {
 
-int show(QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo) {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    if (yesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.exec();
-        return box.clickedButton() == yes ? 1 : 0;
-    }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
-    return 1;
-}
+// Room a caption bar takes beside its text: the window icon, the minimise,
+// maximise and close boxes and the margins.
+constexpr int kCaptionBarExtras = 140;
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> QtDialogs::makeBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                                bool yesNo) const {
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent) parent = owner_;
+    auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::NoButton, parent);
+    if (yesNo) {
+        QPushButton* yes = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+        box->addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+        box->setDefaultButton(yes);
+    } else {
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    }
+    // A box sizes itself to its text and buttons only; a short text would cut
+    // the caption. A spacer across the bottom holds the caption's width.
+    QFont captionFont = box->font();
+    captionFont.setBold(true);
+    const int width = QFontMetrics(captionFont).horizontalAdvance(caption) + kCaptionBarExtras;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    return box;
+}
+
+int QtDialogs::show(QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo) const {
+    const std::unique_ptr<QMessageBox> box = makeBox(icon, caption, text, yesNo);
+    box->exec();
+    if (!yesNo) return 1;
+    return box->buttonRole(box->clickedButton()) == QMessageBox::YesRole ? 1 : 0;
+}
 
 void QtDialogs::notice(const QString& text) { show(QMessageBox::NoIcon, kApplicationTitle, text, false); }
 

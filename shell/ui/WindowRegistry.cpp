@@ -6,6 +6,8 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/SingleRowViewer.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
@@ -37,4 +39,8 @@ void registerWindowClasses() {
     registerWindowClass<ShareGridWindow>("TProcent");
     registerWindowClass<ChartWindow>("TGrafik");
     registerWindowClass<ChartColourWindow>("TEndraferger");
+    registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
+    registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
+    registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
+    registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
 }

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
 
     WindowSet windows(model);
     windows.createAll();
+    dialogs.setOwner(windows.mainWindow());
     windows.mainWindow()->show();
     return app.exec();
 }

@@ -1,8 +1,12 @@
 #include "startlist/ui/GuideWindow.h"
 
+#include "startlist/ui/StartListWindow.h"
+#include "widgets/Placement.h"
 #include "widgets/WindowLookup.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPlainTextEdit>
 
 const QStringList& GuideWindow::guideText() {
@@ -38,8 +42,7 @@ const QStringList& GuideWindow::guideText() {
 }
 
 GuideWindow::GuideWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(521, 500)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, Qt::white);
     client()->setPalette(pal);
@@ -62,7 +65,18 @@ GuideWindow::GuideWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
 
 void GuideWindow::formActivate() {
     // Centred over the main window where that stands when the guide is first shown.
-    if (placed_) return;
-    placed_ = true;
-    centreOverMainWindow();
+    if (!placed_) {
+        placed_ = true;
+        centreOverMainWindow();
+    }
+    keepClearOfImportButton();
+}
+
+void GuideWindow::keepClearOfImportButton() {
+    const auto* data = windows().as<StartListWindow>(QStringLiteral("Data"));
+    if (!data || !data->isVisible()) return;
+    const QRect button = data->importButtonArea();
+    const QScreen* screen = data->screen() ? data->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    move(placement::clearOf(frameGeometry(), button, screen->availableGeometry()));
 }

@@ -10,6 +10,11 @@ public:
     GuideWindow(AppContext& ctx, const WindowSpec& spec);
     void formActivate() override;
 
+    // The guide stays on top of the other windows; when it would cover the
+    // button it explains, "Läs in startlistor" of the open start-list window,
+    // it moves beside it.
+    void keepClearOfImportButton();
+
     static const QStringList& guideText();
 
 private:

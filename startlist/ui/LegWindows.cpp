@@ -46,7 +46,7 @@ int legOfWindowClass(const char* className) {
 
 LegStartListWindow::LegStartListWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(254, 251)), leg_(legOfWindowClass(spec.className)) {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     look::fillBackground(client(), Qt::white);
     const QFont font = look::arialPoints(9);
     makeLabel(client(), QStringLiteral("Label1"),
@@ -199,10 +199,9 @@ void LegPopupWindow::formActivate() {
 ReductionLegListWindow::ReductionLegListWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, legOfWindowClass(spec.className) == 6 ? QSize(131, 218) : QSize(141, 228)),
       leg_(legOfWindowClass(spec.className)) {
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     look::fillBackground(client(), Qt::white);
-    if (leg_ == 6) setMinimumSize(40, 40);  // the one list whose border the user can drag
-    else setFixedSize(size());
+    if (leg_ == 6) allowResize();  // the one list whose border the user can drag
     for (int h = 1; h <= 15; ++h)
         labels_[h] = makeLabel(client(), QStringLiteral("Label%1").arg(h), QString(), -1, 3 + 15 * (h - 1), -1, 0,
                                Qt::AlignLeft, look::arialPoints(8));

@@ -35,8 +35,6 @@ QString horseName(const char* kind, int leg, int h) { return QString::fromLatin1
 }  // namespace
 
 StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(904, 614)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     look::fillBackground(client(), kUnranked);
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPointSize(8);
@@ -360,6 +358,11 @@ void StartListWindow::importClicked() {
     if (!ImportPastedGamePage(m, MemoAvd_->toPlainText())) return;
     RefreshStartListForm();
     setWindowTitle(StartListCaptionAfterImport(m));
+}
+
+QRect StartListWindow::importButtonArea() const {
+    const auto* b = client()->findChild<QPushButton*>(QStringLiteral("Button6"));
+    return b ? QRect(b->mapToGlobal(QPoint(0, 0)), b->size()) : QRect();
 }
 
 void StartListWindow::toggleOddsTrend() {

@@ -44,6 +44,8 @@ public:
     bool showShares() const;
     bool showOdds() const;
     bool showPoints() const;
+    // Where "Läs in startlistor" stands on the screen (the guide keeps clear of it).
+    QRect importButtonArea() const;
 
     // Chooses the printout's device: the print dialog in the program, a PDF
     // writer in tests. A null device means no printout.

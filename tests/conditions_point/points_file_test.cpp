@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,6 +157,12 @@ TEST_F(FileFixture, RefusedFilesChangeNothing) {
     } cases[] = {
         {"missing114", 0, ""}, {"point101", 3, "101"}, {"negative", 4, "-1"},
         {"flag2", 110, "2"},   {"sum800", 106, "800"}, {"bound", 108, "x"},
+        // Product bounds the point window cannot set, which the writer would
+        // save as something else or as a text the reader refuses.
+        {"largest double", 108, "1,7976931348623157e308"}, {"sixteen digits", 109, "3333333333333333"},
+        {"six-digit mantissa", 108, "123456"},              {"mantissa past 99999", 108, "1E17"},
+        {"fraction", 109, "0,5"},                           {"mantissa below -9999", 109, "-10001"},
+        {"far past the window", 108, "1E20"},     {"infinity", 108, "inf"},
     };
     for (const auto& c : cases) {
         QString p;
@@ -186,4 +194,33 @@ TEST_F(FileFixture, MissingFileAndFailedWriteAreReported) {
     d.clear();
     SavePointsFile(m);  // cancelled
     EXPECT_TRUE(d.texts(RecordingDialogs::Kind::Notice).isEmpty());
+}
+
+// Every bound the point window can set (mantissa -9999..99999 times 10 to the
+// power 0, 3, 6, 9 or 12) is read, written back unchanged and read again.
+TEST_F(FileFixture, SettableProductBoundsRoundTrip) {
+    const int mantissas[] = {-9999, -1, 0, 1, 7, 25, 100, 1000, 12345, 99999};
+    const int zeros[] = {0, 3, 6, 9, 12};
+    const QByteArray base = readBytes(fixturePath("conditions/handwritten.str"));
+    int n = 0;
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 5; ++k)
+            for (QChar sep : {QLatin1Char(','), QLatin1Char('.')}) {
+                const double upper = mantissas[i] * std::pow(10.0, zeros[k]);
+                const double lower = mantissas[9 - i] * std::pow(10.0, zeros[4 - k]);
+                QStringList lines = textfile::decode(base);
+                lines[107] = FormatProductBound(upper, sep);
+                lines[108] = FormatProductBound(lower, sep);
+                const QString p = path(QStringLiteral("b%1.str").arg(n++));
+                writeBytes(p, textfile::encode(lines));
+                SCOPED_TRACE(lines[107].toStdString() + " / " + lines[108].toStdString());
+                ASSERT_TRUE(load(p)) << d.allTexts().join(" | ").toStdString();
+                EXPECT_EQ(m.PointProductMax[1], upper);
+                EXPECT_EQ(m.PointProductMin[1], lower);
+                // The mantissa and zeros a build derives give the same bounds.
+                EXPECT_EQ(m.PointProductMaxMantissa[1] * std::pow(10.0, m.PointProductMaxZeros[1]), upper);
+                EXPECT_EQ(m.PointProductMinMantissa[1] * std::pow(10.0, m.PointProductMinZeros[1]), lower);
+                // Written back in the same separator, the file is the same bytes.
+                EXPECT_EQ(textfile::encode(PointsFileLines(m, 1, sep)), textfile::encode(lines));
+            }
 }

@@ -5,6 +5,7 @@
 
 #include "TestEnv.h"
 
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -47,6 +48,25 @@ TEST(Placement, WindowsMoveByTheScreenWidthRule) {
     EXPECT_EQ(placement::atCreation({0, 0}, 1028), QPoint(114, 86));
 }
 
+TEST(Placement, AWindowStepsAsideOfAnAreaItMustLeaveFree) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect button(300, 500, 114, 29);
+    const struct {
+        QRect window;
+        QPoint expected;
+    } cases[] = {
+        {{600, 100, 525, 530}, {600, 100}},   // already clear: stays
+        {{250, 200, 525, 530}, {422, 200}},   // right of the button, the nearest that fits
+        {{800, 200, 525, 530}, {800, 200}},   // clear of it on the right
+        {{0, 200, 1200, 320}, {0, 172}},      // too wide for either side: above, the nearer
+        {{0, 200, 1280, 824}, {0, 537}},      // fits nowhere: the nearest that keeps its caption on the screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(placement::clearOf(c.window, button, screen), c.expected) << c.window.x() << "," << c.window.width();
+    // Near the right edge of the screen the window goes left of the button.
+    EXPECT_EQ(placement::clearOf({900, 200, 525, 530}, QRect(1000, 500, 114, 29), screen), QPoint(467, 200));
+}
+
 TEST(TextFile, WritesWindows1252WithCrLfAndNoBom) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.txt");
@@ -80,6 +100,47 @@ TEST(TextFile, ForeignCharactersBecomeQuestionMarksAndAreReported) {
     EXPECT_TRUE(lossy);
     textfile::encode({QStringLiteral("Kaå")}, &lossy);
     EXPECT_FALSE(lossy);
+}
+
+namespace {
+// The literal encoding: the platform's converter on one character (or one
+// surrogate pair) at a time, '?' for what it cannot encode.
+QByteArray literalCp1252(const QString& text, bool* lossy) {
+    QByteArray out;
+    *lossy = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype len = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        QStringEncoder one("windows-1252");
+        const QByteArray b = one.encode(QStringView(text).mid(i, len));
+        if (one.hasError() || b.size() != 1) {
+            out += '?';
+            *lossy = true;
+        } else {
+            out += b;
+        }
+        i += len - 1;
+    }
+    return out;
+}
+}  // namespace
+
+// The one-pass encoder gives what the platform's converter gives character by
+// character: every UTF-16 unit on its own, surrogate pairs, and lone halves.
+TEST(TextFile, EncoderMatchesTheCharacterByCharacterConversion) {
+    QString all;
+    for (int u = 1; u <= 0xFFFF; ++u) all += QChar(static_cast<char16_t>(u));
+    QStringList texts{QString::fromUtf8("H\u00e4st \U0001F40E och \u0107"), QString(QChar(0xD800)) + "z",
+                      QString(QChar(0xDC00)) + "z" + QChar(0xD83D), QStringLiteral("\u20ac\u0081\u0080")};
+    for (int u = 1; u <= 0xFFFF; u += 61) texts << QString(QChar(static_cast<char16_t>(u)));
+    texts << all;
+    for (const QString& t : texts) {
+        bool lossy = false, literalLossy = false;
+        EXPECT_EQ(textfile::toCp1252(t, &lossy), literalCp1252(t, &literalLossy)) << t.size();
+        EXPECT_EQ(lossy, literalLossy) << t.size();
+    }
+    // A lone surrogate costs one '?' and never the character after it.
+    EXPECT_EQ(textfile::toCp1252(QString(QChar(0xD800)) + "z"), QByteArray("?z"));
+    EXPECT_EQ(textfile::encode({QString::fromUtf8("\U0001F40E"), "a"}), QByteArray("?\r\na\r\n"));
 }
 
 TEST(TextFile, FailedWriteLeavesTheOldFileWhole) {

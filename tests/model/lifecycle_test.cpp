@@ -180,3 +180,59 @@ TEST_F(LifecycleTest, AFolderThatCannotBeMadeIsReportedAndTheColoursKeepTheirDef
     EXPECT_EQ(m.OtherConditionFormColor, 11184640u);
     EXPECT_EQ(m.StartNumberConditionFormColor, 14221311u);
 }
+
+namespace settings {
+void PrintTo(const ChartSettings& s, std::ostream* os) {
+    *os << int(s.showPublicShare) << int(s.showMultiCoupon) << int(s.showReduced) << ' '
+        << QStringList{s.publicShareColour, s.multiCouponColour, s.reducedColour}.join('|').toStdString();
+}
+}  // namespace settings
+
+// "grafinstV75.frg" is read at start-up, so that the end of the run writes back
+// what was read (and the defaults where the file was absent or invalid).
+TEST_F(LifecycleTest, ChartSettingsAreReadAtStartAndWrittenBackAtTheEnd) {
+    using settings::ChartSettings;
+    const QByteArray defaults("streckJA\r\nflerkupongNEJ\r\nreducNEJ\r\nblue\r\nred\r\nlime\r\n");
+    const QByteArray valid("streckNEJ\r\nflerkupongJA\r\nreducNEJ\r\nnavy\r\nmaroon\r\nteal\r\n");
+    const ChartSettings validSettings{0, 1, 0, "navy", "maroon", "teal"};
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> file;  // nullopt: no file
+        ChartSettings read;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, {}, defaults},
+        {"the default file", defaults, {}, defaults},
+        {"a valid file", valid, validSettings, valid},
+        {"the hand-written file", readBytes(fixturePath("shell/grafinstV75.frg")), {0, 1, 1, "blue", "red", "lime"},
+         readBytes(fixturePath("shell/grafinstV75.frg"))},
+        {"bare LF line ends", QByteArray(valid).replace("\r\n", "\n"), validSettings, valid},
+        {"no ending after the last line", valid.chopped(2), validSettings, valid},
+        {"third line in other case", "streckNEJ\r\nflerkupongJA\r\nreducja\r\nnavy\r\nmaroon\r\nteal\r\n", {}, defaults},
+        {"third line with a trailing blank", "streckNEJ\r\nflerkupongJA\r\nreducNEJ \r\nnavy\r\nmaroon\r\nteal\r\n", {}, defaults},
+        {"first line with a trailing blank", "streckJA \r\nflerkupongNEJ\r\nreducJA\r\nblue\r\nred\r\nlime\r\n",
+         {0, 0, 1, "blue", "red", "lime"}, "streckNEJ\r\nflerkupongNEJ\r\nreducJA\r\nblue\r\nred\r\nlime\r\n"},
+        {"colour names taken as they stand", "streckJA\r\nflerkupongJA\r\nreducJA\r\n Bl\xE5 \r\n\r\nx\r\nextra\r\n",
+         {1, 1, 1, " Blå ", "", "x"}, "streckJA\r\nflerkupongJA\r\nreducJA\r\n Bl\xE5 \r\n\r\nx\r\n"},
+        {"two lines", "streckNEJ\r\nflerkupongJA\r\n", {}, defaults},
+        {"four lines", "streckNEJ\r\nflerkupongJA\r\nreducJA\r\nnavy\r\n", {}, defaults},
+        {"empty file", QByteArray(), {}, defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(data.file("grafinstV75.frg"));
+        QDir().mkpath(data.folder());
+        if (c.file) writeBytes(data.file("grafinstV75.frg"), *c.file);
+        Model fresh;
+        RecordingDialogs d;
+        fresh.setDialogs(&d);
+        // Values unlike every default, so that "the defaults" is seen to be set.
+        settings::applyChartSettings(fresh, {0, 1, 1, "a", "b", "c"});
+        MainFormCreate(fresh);
+        EXPECT_EQ(settings::chartSettingsOf(fresh), c.read);
+        EXPECT_TRUE(d.log.empty());
+        MainFormClose(fresh);
+        EXPECT_EQ(readBytes(data.file("grafinstV75.frg")), c.written);
+    }
+}

@@ -139,13 +139,15 @@ TEST(PageChecks, TableOfFailuresAndMessages) {
         {"only one leg shown", pageOfLines(1100, false, true, true, false), false, {kMsgAllaAvd}},
         {"999 lines, Chrome", pageOfLines(999, false), false, {kMsgEnkelLista}},
         {"999 lines, Firefox", pageOfLines(999, true), false, {kMsgEnkelLista}},
-        {"1000 lines, Chrome", pageOfLines(1000, false), true, {kMsgNummerordning}},
-        {"1000 lines, Firefox", pageOfLines(1000, true), true, {kMsgNummerordning, kMsgEnkelLista}},
-        {"1199 lines, Firefox", pageOfLines(1199, true), true, {kMsgNummerordning, kMsgEnkelLista}},
-        {"1200 lines, Firefox", pageOfLines(1200, true), true, {kMsgNummerordning}},
+        // Past the line count the legs are read; these pages hold none, so they end
+        // with the message for a page without all seven legs.
+        {"1000 lines, Chrome", pageOfLines(1000, false), false, {kMsgNummerordning, kMsgAllaAvd}},
+        {"1000 lines, Firefox", pageOfLines(1000, true), false, {kMsgNummerordning, kMsgEnkelLista, kMsgAllaAvd}},
+        {"1199 lines, Firefox", pageOfLines(1199, true), false, {kMsgNummerordning, kMsgEnkelLista, kMsgAllaAvd}},
+        {"1200 lines, Firefox", pageOfLines(1200, true), false, {kMsgNummerordning, kMsgAllaAvd}},
         // Only the empty text after the final line break is no line; an empty line before it counts.
         {"999 lines, no final break", pageOfLines(999, false).chopped(1), false, {kMsgEnkelLista}},
-        {"999 lines and an empty one", pageOfLines(999, false) + QLatin1Char('\n'), true, {kMsgNummerordning}},
+        {"999 lines and an empty one", pageOfLines(999, false) + QLatin1Char('\n'), false, {kMsgNummerordning, kMsgAllaAvd}},
     };
     for (const Case& c : cases) {
         const PageParseResult r = ParsePastedGamePage(c.text);
@@ -165,6 +167,12 @@ TEST(ShareRule, Table) {
         {"12,50%", true, "13%", 13}, {"12,49%", true, "12%", 12}, {"0,50%", true, "1%", 1},   {"0,49%", true, "0%", 0},
         {"7%", true, "7%", 7},       {"100%", true, "100%", 100}, {"12,5%", false, "", 0},    {"x,50%", false, "", 0},
         {"ab%", false, "ab%", 0},    {"%", false, "%", 0},        {"12 %", false, "12 %", 0},
+        // A share is a whole percent 0..100 once rounded; anything else is a bad share.
+        {"99,50%", true, "100%", 100}, {"100,49%", true, "100%", 100}, {"0%", true, "0%", 0},
+        {"100,50%", false, "", 0},     {"101%", false, "", 0},         {"2147483647,50%", false, "", 0},
+        {"2147483647,49%", false, "", 0}, {"2147483648,00%", false, "", 0}, {"99999999999999999999%", false, "", 0},
+        {"2147483647%", false, "", 0}, {"-5%", false, "", 0},          {"-0,50%", false, "", 0},
+        {"-2147483648,99%", false, "", 0}, {"-1,00%", false, "", 0},
     };
     for (const Case& c : cases) {
         QString text;
@@ -208,7 +216,8 @@ TEST(BoundedReading, PageBreakingOffMidLegKeepsCompleteHorses) {
         // The padding goes above the page so that the cut stays the last line.
         padded.prepend(QStringLiteral("ATG"));
         const PageParseResult r = ParsePastedGamePage(joinLines(padded + l.mid(1)));
-        ASSERT_TRUE(r.ok) << file;
+        EXPECT_FALSE(r.ok) << file;
+        EXPECT_EQ(r.messages.last(), kMsgAllaAvd) << file;
         EXPECT_EQ(r.list.legsRead, 3) << file;
         for (int h = 1; h <= 15; ++h) EXPECT_EQ(r.list.HorsePresent[4][h], 0);
         // Leg 3's first three horses are whole; the fourth is read as far as the page goes.
@@ -237,7 +246,7 @@ TEST(BoundedReading, HorseCutBeforeItsOddsLineIsNotKept) {
         QStringList padded{QStringLiteral("ATG")};
         while (padded.size() + l.size() - 1 < 1300) padded << QStringLiteral("Reklam");
         const PageParseResult r = ParsePastedGamePage(joinLines(padded + l.mid(1)));
-        ASSERT_TRUE(r.ok) << c.file;
+        EXPECT_FALSE(r.ok) << c.file;  // the page is cut in leg 3: read, but not taken
         for (int h = 1; h <= 3; ++h) {
             EXPECT_EQ(r.list.HorsePresent[3][h], 1) << c.file << h;
             EXPECT_EQ(r.list.OddsValues[3][h], e.horses.at({3, h}).oddsValue) << c.file << h;
@@ -246,6 +255,67 @@ TEST(BoundedReading, HorseCutBeforeItsOddsLineIsNotKept) {
         EXPECT_TRUE(r.list.HorseNames[3][4].isEmpty()) << c.file;
         EXPECT_EQ(r.list.OddsValues[3][4], 0) << c.file;
     }
+}
+
+// A copy cut short before every leg was read is no start list: it ends with
+// the message for a page without all seven legs and is not taken.
+TEST(CutPages, PageWithoutAllSevenLegsIsRefused) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* heading;  // the page is cut at this line ...
+        int keep;             // ... keeping this many lines of it and below
+    };
+    const Case cases[] = {
+        {"leg 7 never found, Chrome", "chrome_popular.txt", "Avdelning 7", 0},
+        {"leg 7 never found, Firefox", "firefox.txt", "Avdelning 7", 0},
+        {"leg 7 heading without horses, Chrome", "chrome_detailed.txt", "Avdelning 7,", 15},
+        {"leg 7 heading without horses, Firefox", "firefox.txt", "Avdelning 7", 16},
+    };
+    for (const Case& c : cases) {
+        QStringList l = fixtureLines(c.file);
+        l = l.mid(0, indexOf(l, QString::fromLatin1(c.heading)) + c.keep);
+        // Furniture above the page keeps it past the line count of the simple list.
+        QStringList padded{QStringLiteral("ATG")};
+        while (padded.size() + l.size() - 1 < 1300) padded << QStringLiteral("Reklam");
+        const PageParseResult r = ParsePastedGamePage(joinLines(padded + l.mid(1)));
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.messages.last(), kMsgAllaAvd) << c.what;
+        EXPECT_EQ(r.list.HorsePresent[6][1], 1) << c.what;  // leg 6 was whole
+    }
+    // The hand-made copy that stops after leg 5.
+    const PageParseResult r = ParsePastedGamePage(startListFixture(QStringLiteral("chrome_cut.txt")));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messages, (QStringList{kMsgNummerordning, kMsgAllaAvd}));
+    EXPECT_EQ(r.list.legsRead, 5);
+}
+
+// Shares past 100 or below 0 are bad shares; the page is read all the same and
+// no leg's shares can add up past what fifteen horses of 100 give.
+TEST(BoundedReading, SharesOutsideZeroToHundredAreBadShares) {
+    QStringList l = fixtureLines("chrome_popular.txt");
+    const int leg1 = indexOf(l, QStringLiteral("Avdelning 1,"));
+    const QStringList bad{QStringLiteral("2147483647,50%"), QStringLiteral("99999999999,00%"), QStringLiteral("-3,00%"),
+                          QStringLiteral("2147483647%"), QStringLiteral("-7%")};
+    int replaced = 0;
+    for (int i = leg1 + 15; i < l.size() && replaced < bad.size(); ++i)
+        if (l[i].endsWith(QLatin1Char('%'))) l[i] = bad[replaced++];
+    ASSERT_EQ(replaced, bad.size());
+    const PageParseResult r = ParsePastedGamePage(joinLines(l));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.messages, (QStringList{kMsgNummerordning, kMsgDecimaler + QStringLiteral(" (gäller 3 hästar)"),
+                                       kMsgProcent + QStringLiteral(" (gäller 2 hästar)")}));
+    for (int h = 1; h <= 5; ++h) {
+        EXPECT_EQ(r.list.PublicSharePercent[1][h], 0) << h;
+        EXPECT_EQ(r.list.HorsePresent[1][h], 1) << h;
+    }
+    EXPECT_TRUE(r.list.PublicShareTexts[1][1].isEmpty());
+    EXPECT_EQ(r.list.PublicShareTexts[1][4], QStringLiteral("2147483647%"));  // shown as read, counted 0
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) {
+            EXPECT_GE(r.list.PublicSharePercent[leg][h], 0);
+            EXPECT_LE(r.list.PublicSharePercent[leg][h], 100);
+        }
 }
 
 TEST(BoundedReading, NoLegStoresMoreThanFifteenHorses) {
@@ -313,6 +383,42 @@ TEST_F(ImportCommit, FailedPageChangesNothing) {
     EXPECT_EQ(m.GameCode, QStringLiteral("V75"));
     EXPECT_EQ(m.PublicSharesComplete, 1);
     EXPECT_EQ(m.StartListsAvailable, 1);
+}
+
+TEST_F(ImportCommit, CutPageChangesNothing) {
+    // Into a fresh program: no start list appears, no flag is set.
+    EXPECT_FALSE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_cut.txt"))));
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), (QStringList{kMsgNummerordning, kMsgAllaAvd}));
+    EXPECT_EQ(m.PublicSharesComplete, 0);
+    EXPECT_EQ(m.StartListLoaded, 0);
+    EXPECT_EQ(m.StartListsAvailable, 0);
+    EXPECT_EQ(m.HorsePresent[1][1], 0);
+    EXPECT_TRUE(m.HorseNames[1][1].isEmpty());
+
+    // Over a start list in use: it stays as it was.
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture(QStringLiteral("firefox.txt"))));
+    m.GameCode = QStringLiteral("V75");
+    m.GameType = QStringLiteral("v75");
+    m.OwnOrderMode = 1;
+    const auto names = m.HorseNames;
+    const auto shares = m.PublicSharePercent;
+    const auto present = m.HorsePresent;
+    const auto headers = m.LegInfoTexts;
+    const auto order = m.DisplayOrder;
+    const QString track = m.TrackName;
+    dialogs.clear();
+    EXPECT_FALSE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_cut.txt"))));
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice).last(), kMsgAllaAvd);
+    EXPECT_EQ(m.HorseNames, names);
+    EXPECT_EQ(m.PublicSharePercent, shares);
+    EXPECT_EQ(m.HorsePresent, present);
+    EXPECT_EQ(m.LegInfoTexts, headers);
+    EXPECT_EQ(m.DisplayOrder, order);
+    EXPECT_EQ(m.TrackName, track);
+    EXPECT_EQ(m.GameCode, QStringLiteral("V75"));
+    EXPECT_EQ(m.GameType, QStringLiteral("v75"));
+    EXPECT_EQ(m.OwnOrderMode, 1);
+    EXPECT_EQ(m.PublicSharesComplete, 1);
 }
 
 TEST_F(ImportCommit, CompletedImportSetsFlagsAndOrdersByShare) {
