@@ -147,7 +147,7 @@ void ChartCanvas::sync(const Model& m) {
             ChartShape& name = at(name_[leg][h]);
             name.text = c.horseNames[leg][h];
             name.colour = c.horseScratched[leg][h] ? QColor(Qt::red) : QColor(Qt::black);
-            name.font.setStrikeOut(c.horseScratched[leg][h]);
+            if (name.font.strikeOut() != c.horseScratched[leg][h]) name.font.setStrikeOut(c.horseScratched[leg][h]);
             for (int g = 1; g <= 4; ++g) {
                 ChartShape& box = at(box_[leg][g][h]);
                 box.visible = c.horseShown[leg][h];

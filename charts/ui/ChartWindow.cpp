@@ -84,7 +84,10 @@ ChartWindow::ChartWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
     QWidget* tabs[] = {made[0], made[1], made[2], switches_[0], switches_[1], switches_[2], made[3], made[4]};
     for (size_t i = 1; i < std::size(tabs); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 
-    connect(&model(), &Model::changed, this, [this](unsigned) { sync(); });
+    // Everything the chart shows; not the busy signs of a long run.
+    connect(&model(), &Model::changed, this, [this](unsigned changes) {
+        if (changes & (Model::Charts | Model::Ranks | Model::StartList | Model::Settings | Model::Results)) sync();
+    });
     sync();
 }
 
