@@ -4,9 +4,8 @@
 // colour, which the window takes from the rank table.
 class Model;
 
-// The public-share texts of the start list, or "  0" while the shares are
-// incomplete; a text of one character gets two leading blanks. Runs when the
-// window is activated.
+// PublicShareLabelText of every horse into the s labels. Runs when the share
+// grid or the smart-reduction window is activated.
 void WriteShareGridPublicShares(Model& m);
 
 // "   0" in every o label, as the command that removes all rank marks leaves them.

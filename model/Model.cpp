@@ -2,6 +2,7 @@
 
 #include "model/UserDialogs.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -28,6 +29,9 @@ Model::Model(QObject* parent)
       MergedCouponList(std::make_unique<Arr<int32_t, 100001>>()),
       MergedCouponRows(std::make_unique<Arr<int32_t, 100001>>()) {
     Combinations.fill();
+    // Each run draws other rows unless a seed code is asked for.
+    const auto ticks = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    RandomSeed = static_cast<uint32_t>(ticks ^ (ticks >> 32));
 
     for (auto& k : AllowedWinnerCounts) k.fill(1);
     for (auto& k : LockedWinnerCounts) k.fill(1);

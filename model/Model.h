@@ -19,6 +19,7 @@
 
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
+#include "model/PayoutChanceState.h"
 
 // Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
 // [g][h] 1 when h has rank g, [g][0] number of start numbers with rank g.
@@ -89,6 +90,7 @@ public:
         Grading = 1u << 8,
         Charts = 1u << 9,
         Busy = 1u << 10,          // busy signs and running count of a long run: sent at once, even inside a Batch
+        Chance = 1u << 13,        // the win-chance window's inputs and results
         All = 0xFFFFFFFFu,
     };
 
@@ -192,6 +194,12 @@ public:
     PerHorse<uint8_t> SingleRowPoints{};
     PerHorse<uint8_t> SingleRowPointPercent{};
     Arr<int32_t, 8> SingleRowLegValues{};
+
+    // ---- Smart reduction
+    uint32_t RandomSeed = 0;           // state of the smart reduction's random generator; seeded from the clock at start
+    bool SeedWithGradingCode = false;  // the seed window's "Med rättningskod" is chosen (else "Normal")
+    int32_t ConstructionCancelRequested = 0;  // "Avbryt" was clicked during a construction
+    uint8_t ConstructionRunning = 0;          // a construction is drawing rows
 
     // ---- Reduction conditions: start-number conditions
     Arr<Arr<Arr<uint8_t, 101>, 16>, 8> StartNumberConditionMarks{};  // [leg 0..7][start number 0..15][condition 0..100]
@@ -329,9 +337,14 @@ public:
     // ---- Texts the logic writes for the windows
     MainDisplay display;
     ResultDisplay results;
+    PublicPayoutDisplay publicPayout;
+    ChanceWindowState chance;
 
 signals:
     void changed(unsigned changes);
+    // The row count the win-chance window shows in its row-count edit: sent
+    // after every smart construction with the number of rows it reached.
+    void chanceRowCountSet(int rows);
 
 private:
     int batchDepth_ = 0;

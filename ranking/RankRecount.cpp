@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "reduction/ResultLabels.h"
+#include "reduction/WinChance.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ void ToggleWinnerCount(Model& m, int rank, int k) {
 
 void RecountRankState(Model& m) {
     Model::Batch batch(m);
-    // The win-chance results go stale; their window clears them on this notice.
-    m.notify(Model::Results);
+    ClearChanceResults(m);
 
     // A letter that no horse holds gets its count 0 allowed again. The count is
     // passed explicitly, not through the last clicked selector.

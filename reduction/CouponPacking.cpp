@@ -131,7 +131,9 @@ std::vector<int> ExchangeSortOrder(const std::vector<int64_t>& rows) {
 
 void PackRowsIntoCoupons(Model& m) {
     Model::Batch batch(m);
-    const int n = std::clamp(m.RowCount, 0, RowColumns::kRows);
+    // Only single rows are packed: while RowTable holds the engine's coupon
+    // masks there are none.
+    const int n = std::clamp(m.singleRowCount(), 0, RowColumns::kRows);
     std::vector<CouponMasks> coupons(n);
     for (int r = 0; r < n; ++r)
         for (int leg = 1; leg <= 7; ++leg) {

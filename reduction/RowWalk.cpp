@@ -440,6 +440,7 @@ bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink) {
         const uint32_t mask = lastPosition(s, cand);
         return mask == 0 || sink.accept(s.code, mask);
     }
+    if (p == 6 && !sink.keepWalking()) return false;
     State c;
     const std::vector<uint8_t>& aliveHere = alive[p];
     for (int i = 0; i < horseCount[p]; ++i) {

@@ -25,6 +25,9 @@ public:
     virtual ~AcceptedRowSink() = default;
     // Returns false to stop the walk.
     virtual bool accept(uint32_t prefixCode, uint32_t horses) = 0;
+    // Asked before each prefix of positions 1..5 is walked on, accepted rows
+    // or not, so that a sink can stop a walk that accepts little; false stops it.
+    virtual bool keepWalking() { return true; }
 };
 
 // Position p (1..7) -> leg, sorted by the number of ranked horses, fewest

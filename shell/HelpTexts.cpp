@@ -170,9 +170,21 @@ const QString kInfostartnr = QStringLiteral(
     "berörs.\n");
 
 const QString kInfoUtoka = QStringLiteral(
-    "Ett system med smart reducering kan utökas med fler rader. De rader som redan finns behålls, "
-    "och de nya raderna väljs så att de skiljer sig från dem med minst den radskillnad du har "
-    "angett.\n");
+    "Reducerade system kan utökas till fler rader. Innan utökning kan man ändra \n"
+    "alla förutsättningar som man vill, till exempel välja andra hästar, andra \n"
+    "villkor mm. \n"
+    "\n"
+    "Alternativet till utökat radantal är separata delsystem. En nackdel då är att \n"
+    "samma rad kan finnas i flera delsystem. Med utökning kan man behålla \n"
+    "radskillnaden och slipper dublettrader.\n"
+    "\n"
+    "När man utökar kan man till och med öka radskillnaden men ökningen gäller \n"
+    "förstås bara de nya raderna. Minsta radskillnaden kan inte ändras på de rader \n"
+    "som redan finns.\n"
+    "\n"
+    "Vid utökningen jämförs varje ny rad med alla rader som redan finns i systemet. \n"
+    "Om radskillnaden är tillräckligt stor till alla tidigare rader blir den nya raden \n"
+    "godkänd till systemet.");
 
 const QString kReducinfo = QStringLiteral(
     "OM REDUCERING\n"

@@ -4,17 +4,13 @@
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
+#include "reduction/PayoutEstimate.h"
+#include "reduction/PayoutLimits.h"
 #include "startlist/GuideSetting.h"
 
 #include <QUrl>
 
 namespace commands {
-
-bool MayShowLegWindow(Model& m) {
-    if (m.StartListsAvailable == 1) return true;
-    m.dialogs().notice(QStringLiteral("Det finns inga startlistor i programmet."));
-    return false;
-}
 
 CouponViewer ChooseCouponViewer(Model& m) {
     if (m.MergedCouponCount > 0) {
@@ -73,30 +69,13 @@ void SetConditionSwitch(Model& m, ConditionSwitch s, bool on) {
     m.notify(Model::Conditions);
 }
 
-bool RecomputePublicSharesComplete(Model& m) {
-    m.PublicSharesComplete = 1;
-    for (int leg = 1; leg <= 7; ++leg) {
-        int sum = 0;
-        for (int h = 1; h <= 15; ++h) sum += m.PublicSharePercent[leg][h];
-        if (sum == 0) m.PublicSharesComplete = 0;
-    }
-    return m.PublicSharesComplete == 1;
-}
-
 bool PayoutIntervalCommand(Model& m) {
-    if (!RecomputePublicSharesComplete(m)) {
-        m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));
-        return false;
-    }
+    if (!MayOpenPayoutLimits(m)) return false;
     SetConditionSwitch(m, ConditionSwitch::Payout, true);
     return true;
 }
 
-bool PayoutEstimateCommand(Model& m) {
-    if (RecomputePublicSharesComplete(m)) return true;
-    m.dialogs().notice(QStringLiteral("Streckfördelningen saknas. Hämta in startlistorna."));
-    return false;
-}
+bool PayoutEstimateCommand(Model& m) { return payout::MayOpenPayoutEstimate(m); }
 
 bool PrepareStartListWindows(Model& m) {
     const bool guide = m.ShowGuideAtStart == 1;

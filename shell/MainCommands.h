@@ -4,12 +4,11 @@
 
 #include <QString>
 
+#include "startlist/StartListChecks.h"  // MayShowLegWindow, RecomputePublicSharesComplete
+
 class Model;
 
 namespace commands {
-
-// "Avd 1".."Avd 7": true when the leg's window may open; otherwise the notice.
-bool MayShowLegWindow(Model& m);
 
 // "Se kup.": which viewer shows the coupons, with the list position and the
 // coupon to show set for it.
@@ -28,8 +27,6 @@ enum class ConditionSwitch { StartNumbers, Points, Other, Payout };
 bool ConditionSwitchState(const Model& m, ConditionSwitch s);
 void SetConditionSwitch(Model& m, ConditionSwitch s, bool on);
 
-// Recomputes whether every leg has public shares.
-bool RecomputePublicSharesComplete(Model& m);
 // "Utdelning": true when the payout-interval window may open (and the switch is on).
 bool PayoutIntervalCommand(Model& m);
 // "Se utdelningsfördelning": true when the payout estimate may open.

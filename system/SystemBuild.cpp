@@ -6,6 +6,7 @@
 #include "ranking/MultiCouponBuilder.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/ResultLabels.h"
+#include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
 
 QString PriceText(const QString& gameType, int rows) {
@@ -53,7 +54,10 @@ void BuildMultiCouponSystemCommand(Model& m) {
     Model::Batch batch(m);
     ClearComputedSystem(m);
     ConfirmAndBuildSystem(m);
-    // The smart-reduction window shows the shares itself from this notice.
+    // The shares into the smart-reduction window's labels. A build the user
+    // cancelled (or one stopped at too many coupons) is not started again:
+    // one press on "Avbryt" ends the command.
+    WriteMultiCouponShareLabels(m);
     SetMultiCouponShareBars(m);
     SetSingleRowShareBars(m);
     WriteChartPercentLabels(m);

@@ -44,7 +44,7 @@ bool isUserInput(QEvent::Type type) {
 
 }  // namespace
 
-BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }) {
+BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }), quietHook_([this] { return keepAlive(); }) {
     modalAtStart_ = QApplication::activeModalWidget();
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -75,6 +75,15 @@ bool BusyRun::poll(int acceptedRows) {
         // Input is swallowed by the filter, so only painting and the press
         // that cancels get through; network replies wait for the run's end,
         // so that none of their handlers opens a box in the middle of it.
+        QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+        sinceRepaint_.start();
+        repainted_ = true;
+    }
+    return cancelled_;
+}
+
+bool BusyRun::keepAlive() {
+    if (!repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
         QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         sinceRepaint_.start();
         repainted_ = true;

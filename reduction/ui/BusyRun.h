@@ -9,6 +9,7 @@
 //     BusyRun run(model);
 //     BuildMultiCouponSystemCommand(model);
 
+#include "reduction/BusyPoll.h"
 #include "reduction/ConditionalBuilder.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,9 @@ public:
     // The progress callback: shows the count, lets the windows repaint now
     // and then, and says whether the user pressed the left button.
     bool poll(int acceptedRows);
+    // The same for a run that shows its progress in its own window: only
+    // the throttled repaint and the answer.
+    bool keepAlive();
     bool cancelled() const { return cancelled_; }
     // Whether a run is under way (an inner command then runs inside it).
     static bool active() { return depth_ > 0; }
@@ -43,5 +47,6 @@ private:
     bool repainted_ = false;
     bool cancelled_ = false;
     ScopedBuildProgress hook_;
+    ScopedBusyPoll quietHook_;
     static inline int depth_ = 0;
 };

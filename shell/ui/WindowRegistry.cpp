@@ -8,11 +8,16 @@
 #include "conditions/ui/PointConditionsWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
+#include "reduction/ui/PayoutLimitsWindow.h"
+#include "reduction/ui/PayoutWindow.h"
+#include "reduction/ui/WinChanceWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/WindowSet.h"
 #include "startlist/ui/GuideWindow.h"
 #include "startlist/ui/LegWindows.h"
 #include "startlist/ui/StartListWindow.h"
+#include "reduction/ui/SmartExtraWindows.h"
+#include "reduction/ui/SmartReductionWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -39,8 +44,16 @@ void registerWindowClasses() {
     registerWindowClass<ShareGridWindow>("TProcent");
     registerWindowClass<ChartWindow>("TGrafik");
     registerWindowClass<ChartColourWindow>("TEndraferger");
+    registerWindowClass<SmartReductionWindow>("TReduceraF");
+    registerWindowClass<SeedWindow>("TSlump");
+    registerWindowClass<SmartHelpWindow>("TInforeducering");
+    registerWindowClass<SmartHelpWindow>("TInfoVchans");
     registerWindowClass<AbcdCouponViewerWindow>("TKuponger");
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
+    registerWindowClass<PayoutWindow>("TUtdelningen");
+    registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
+    registerWindowClass<PayoutLimitsWindow>("TInfoutd");
+    registerWindowClass<WinChanceWindow>("TChans");
 }

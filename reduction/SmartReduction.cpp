@@ -1,0 +1,270 @@
+#include "reduction/SmartReduction.h"
+
+#include "charts/ChartLabels.h"
+#include "model/Model.h"
+#include "model/Rounding.h"
+#include "reduction/CouponPacking.h"
+#include "reduction/ResultLabels.h"
+#include "reduction/RowConditions.h"
+#include "reduction/SmartPoints.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+// Nibble i (0..6) set for every leg in which the two rows differ.
+uint32_t differingLegs(uint32_t a, uint32_t b) {
+    const uint32_t x = a ^ b;
+    return (x | (x >> 1) | (x >> 2) | (x >> 3)) & 0x1111111u;
+}
+
+// Marks the running construction and clears the mark on every way out.
+class RunningMark {
+public:
+    explicit RunningMark(Model& m) : m_(m) { m_.ConstructionRunning = 1; }
+    ~RunningMark() { m_.ConstructionRunning = 0; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    Model& m_;
+};
+
+// For each leg, the horse that each draw 0..99 chooses: the first horse, in
+// ascending start number, whose running sum of percents exceeds the draw.
+using DrawTables = std::array<std::array<uint8_t, 100>, 8>;
+
+DrawTables drawTables(const Model& m) {
+    DrawTables t{};
+    for (int leg = 1; leg <= 7; ++leg) {
+        int z = 0;
+        for (int h = 1; h <= 15; ++h)
+            for (int p = 0; p < m.SingleRowPointPercent[leg][h] && z < 100; ++p) t[leg][z++] = static_cast<uint8_t>(h);
+    }
+    return t;
+}
+
+void writeRow(Model& m, int r, uint32_t packed) {
+    m.RowTable.at(0, r) = 1;
+    for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = LegOfPackedRow(packed, leg);
+}
+
+uint32_t readRow(const Model& m, int r) {
+    uint32_t packed = 0;
+    for (int leg = 1; leg <= 7; ++leg) packed = (packed << 4) | (static_cast<uint32_t>(m.RowTable.at(leg, r)) & 15u);
+    return packed;
+}
+
+// What every construction ends with, also after a notice: the coupons of the
+// rows held.
+void finish(Model& m) {
+    PackRowsIntoCoupons(m);
+    m.KeepMultiCouponResults = 0;
+}
+
+}  // namespace
+
+bool RowsTooAlike(uint32_t a, uint32_t b, int difference) {
+    return std::popcount(differingLegs(a, b)) < difference;
+}
+
+RowDifferenceIndex::RowDifferenceIndex(int difference) : legs_(8 - std::clamp(difference, 1, 5)) {
+    for (uint32_t subset = 1; subset < 128; ++subset) {
+        if (std::popcount(subset) != legs_) continue;
+        std::array<uint8_t, 7> part{};
+        int n = 0;
+        for (int i = 0; i < 7; ++i)
+            if (subset & (1u << i)) part[n++] = static_cast<uint8_t>(4 * i);
+        shifts_.push_back(part);
+    }
+    slots_.assign(1024, 0);
+}
+
+uint32_t RowDifferenceIndex::key(size_t part, uint32_t packed) const {
+    if (legs_ == 7) return packed + 1;  // the whole row, 28 bits
+    // Up to six nibbles in the low 24 bits, the part's number above them.
+    uint32_t v = 0;
+    for (int i = 0; i < legs_; ++i) v = (v << 4) | ((packed >> shifts_[part][i]) & 15u);
+    return (static_cast<uint32_t>(part + 1) << 24) | v;
+}
+
+namespace {
+size_t slotOf(uint32_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B1u) ^ (key >> 15)) & mask; }
+}  // namespace
+
+bool RowDifferenceIndex::contains(uint32_t key) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
+        if (slots_[s] == key) return true;
+        if (slots_[s] == 0) return false;
+    }
+}
+
+void RowDifferenceIndex::insert(uint32_t key) {
+    if (2 * (used_ + 1) > slots_.size()) {
+        std::vector<uint32_t> old(2 * slots_.size(), 0);
+        old.swap(slots_);
+        used_ = 0;
+        for (uint32_t k : old)
+            if (k != 0) insert(k);
+    }
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = slotOf(key, mask);; s = (s + 1) & mask) {
+        if (slots_[s] == key) return;
+        if (slots_[s] == 0) {
+            slots_[s] = key;
+            ++used_;
+            return;
+        }
+    }
+}
+
+bool RowDifferenceIndex::conflicts(uint32_t packed) const {
+    for (size_t i = 0; i < shifts_.size(); ++i)
+        if (contains(key(i, packed))) return true;
+    return false;
+}
+
+void RowDifferenceIndex::add(uint32_t packed) {
+    for (size_t i = 0; i < shifts_.size(); ++i) insert(key(i, packed));
+}
+
+SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const SmartPoll& poll) {
+    // The rows being drawn are the table's rows: a second run would draw into them.
+    if (m.ConstructionRunning == 1) return SmartOutcome::Busy;
+    const RunningMark running(m);
+
+    ClearCouponSummary(m);
+    if (m.SeedWithGradingCode) m.RandomSeed = static_cast<uint32_t>(m.GradingCode);
+    m.ConstructionCancelRequested = 0;
+    NormalizeSingleRowPoints(m);
+
+    DrawnRowSwitches switches;
+    switches.winnerCounts = settings.winners;
+    switches.abcdClasses = settings.abcdList;
+    switches.abcdConditions = settings.abcdConditions;
+    switches.startNumbers = settings.startNumbers;
+    for (int g = 1; g <= 3; ++g) switches.groupTicked[g] = m.GroupConditionActive[g] == 1;
+    switches.points = settings.points;
+    switches.payout = m.CBUtdelning;
+    switches.other = settings.other;
+
+    int emptyLeg = 0;
+    for (int leg = 1; leg <= 7; ++leg) {
+        bool any = false;
+        for (int h = 1; h <= 15; ++h) any = any || m.SingleRowPointPercent[leg][h] > 0;
+        if (!any) emptyLeg = leg;
+    }
+    if (emptyLeg != 0) {
+        m.dialogs().notice(QStringLiteral("Det är bara nollprocentare i avd. ") + QString::number(emptyLeg) +
+                           QStringLiteral(". Ändra!"));
+        finish(m);
+        return SmartOutcome::Refused;
+    }
+
+    const int difference = std::clamp(settings.rowDifference, 1, 5);
+    const DrawTables table = drawTables(m);
+    // Only single rows can be extended: engine coupons count as none.
+    const int held = m.singleRowCount();
+    int k = settings.extend ? held : 0;
+    if (settings.extend && m.TargetRowCount <= held) {
+        m.dialogs().notice(QString::number(held) + QStringLiteral(" rader kan inte utökas till ") +
+                           QString::number(m.TargetRowCount) + QStringLiteral("."));
+        finish(m);
+        return SmartOutcome::Refused;
+    }
+    if (m.TargetRowCount == 0) {
+        m.dialogs().notice(kMsgRowCount);
+        finish(m);
+        return SmartOutcome::Refused;
+    }
+
+    const DrawnRowConditionSet tests = PrepareDrawnRowConditions(m, switches);
+    RowDifferenceIndex index(difference);
+    std::vector<uint32_t> rows;
+    rows.reserve(static_cast<size_t>(std::min(m.TargetRowCount, RowColumns::kRows)));
+    for (int r = 1; r <= k; ++r) {
+        rows.push_back(readRow(m, r));
+        index.add(rows.back());
+    }
+
+    uint32_t seed = m.RandomSeed;
+    Row row{};
+    bool reached = false;
+    for (;;) {
+        for (int leg = 1; leg <= 7; ++leg) row[leg] = table[leg][RandomBelow(seed, 100)];
+        if (DrawnRowPassesConditions(tests, row)) {
+            const uint32_t packed = PackRow(row);
+            if (!index.conflicts(packed)) {
+                ++k;
+                if (m.RowTableHolds != Model::RowTableContent::SingleRows) m.RowTableHolds = Model::RowTableContent::SingleRows;
+                writeRow(m, k, packed);
+                rows.push_back(packed);
+                index.add(packed);
+            }
+        }
+        // The wanted count is read as the run goes; a count lowered below
+        // the rows made ends the run too, and the table is never overrun.
+        reached = k >= std::min(m.TargetRowCount, RowColumns::kRows);
+        if (poll && poll(k)) m.ConstructionCancelRequested = 1;
+        if (reached || m.ConstructionCancelRequested == 1) break;
+    }
+    m.RandomSeed = seed;
+
+    {
+        Model::Batch batch(m);
+        m.TargetRowCount = k;
+        m.RowCount = k;
+        m.SystemSaved = 0;
+        m.SingleRowsPresent = k >= 1 ? 1 : 0;
+        if (k >= 1) {
+            m.CouponSystemBuilt = 0;
+            const QString price = SingleRowPriceText(m.GameType, k);
+            if (!price.isNull()) m.display.Prisrader = price;
+            if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
+            std::sort(rows.begin(), rows.end());
+            for (int r = 1; r <= k; ++r) writeRow(m, r, rows[static_cast<size_t>(r - 1)]);
+        }
+        ComputeSingleRowShares(m);
+        SetSingleRowShareBars(m);
+        WriteChartPercentLabels(m);
+        finish(m);
+        m.notify(Model::Results | Model::Charts);
+    }
+    emit m.chanceRowCountSet(k);
+    return reached ? SmartOutcome::Reached : SmartOutcome::Cancelled;
+}
+
+void ComputeSingleRowShares(Model& m) {
+    const int n = m.singleRowCount();
+    if (n <= 0) return;
+    PerHorse<int> count{};
+    for (int leg = 1; leg <= 7; ++leg) {
+        const int32_t* column = m.RowTable.column(leg);
+        for (int r = 1; r <= n; ++r) {
+            const int h = column[r];
+            if (h >= 1 && h <= 15) ++count[leg][h];
+        }
+    }
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) {
+            const int share = static_cast<int>(rounding::divHalfEven(100LL * count[leg][h], n));
+            m.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(share);
+            m.results.singleShareLabels[leg][h] = PlainNumberText(share);
+        }
+    m.notify(Model::Results | Model::Charts);
+}
+
+QString SingleRowPriceText(const QString& gameType, int rows) {
+    if (gameType == QLatin1String("v75") || gameType.isEmpty())
+        return QString::number(rows / 2) + (rows % 2 == 1 ? QStringLiteral(",50 kr") : QStringLiteral(" kr"));
+    if (gameType == QLatin1String("ra75")) return QString::number(rows) + QStringLiteral(" kr");
+    return {};
+}
+
+void WriteMultiCouponShareLabels(Model& m) {
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);
+    m.notify(Model::Results);
+}

@@ -1,0 +1,158 @@
+// "Beräknad utdelning" after a build, its help window, and the payout limits
+// window "Utdelningsintervall", driven through their controls.
+
+#include "model/ClearComputedSystem.h"
+#include "model/Model.h"
+#include "ranking/RankRecount.h"
+#include "system/SystemBuild.h"
+#include "shell/ui/MainWindow.h"
+
+#include "RankMarks.h"
+#include "WindowTest.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PayoutWindows : WindowTest<> {
+    MainWindow* main = nullptr;
+    ToolWindow* estimate = nullptr;
+    ToolWindow* limits = nullptr;
+
+    PayoutWindows() {
+        createWindows();
+        main = windows->as<MainWindow>("D75a");
+        estimate = windows->get(QStringLiteral("Utdelningen"));
+        limits = windows->get(QStringLiteral("Infoutd"));
+    }
+    // Horses 1 (A, 40 %) and 2 (B, 5 %) in every leg, horse 3 unranked with 55 %.
+    void markAndShare() {
+        for (int leg = 1; leg <= 7; ++leg) {
+            setHorseRank(m, leg, 1, 1);
+            setHorseRank(m, leg, 2, 2);
+            m.PublicSharePercent[leg][1] = 40;
+            m.PublicSharePercent[leg][2] = 5;
+            m.PublicSharePercent[leg][3] = 55;
+        }
+        RecountRankState(m);
+    }
+    QString text(ToolWindow* w, const QString& name) const { return find<QLabel>(w, name)->text(); }
+    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
+};
+
+}  // namespace
+
+TEST_F(PayoutWindows, AfterABuildTheSystemBarsShowTheRowsPerInterval) {
+    m.GameType = QStringLiteral("v75");
+    markAndShare();
+    BuildMultiCouponSystemCommand(m);
+    ASSERT_EQ(m.SystemRowCount, 128);
+
+    clickMain("Button15");  // "Se utdelningsfördelning"
+    ASSERT_TRUE(estimate->isVisible());
+    EXPECT_EQ(text(estimate, QStringLiteral("LU12")), QStringLiteral("1 000"));
+    EXPECT_EQ(text(estimate, QStringLiteral("LU151")), QStringLiteral("1 800 000"));
+    click<QPushButton>(estimate, QStringLiteral("Button1"));
+
+    // 40^a x 5^(7-a): a = 0..2 in row 15, 3 in row 12, 4 in row 8, 5 in row 4, 6..7 in row 1.
+    const struct {
+        int row;
+        const char* count;
+        const char* percent;
+        int width;
+    } expected[] = {{15, "29", "23 %", 46}, {12, "35", "27 %", 54}, {8, "35", "27 %", 54}, {4, "21", "16 %", 32},
+                    {1, "8", "6 %", 12},    {7, "0", "0 %", 0}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(text(estimate, QStringLiteral("Lrader%1").arg(e.row)), QString::fromLatin1(e.count)) << e.row;
+        QLabel* percent = find<QLabel>(estimate, QStringLiteral("LSP%1").arg(e.row));
+        EXPECT_EQ(percent->text(), QString::fromUtf8(e.percent)) << e.row;
+        EXPECT_EQ(percent->x(), 325 + e.width + 3) << e.row;
+        QFrame* bar = find<QFrame>(estimate, QStringLiteral("systemstapel%1").arg(e.row));
+        EXPECT_EQ(bar->width(), e.width) << e.row;
+        EXPECT_EQ(bar->isVisible(), e.width > 0) << e.row;
+    }
+    // The public side: every row has its percent, the bars as wide as twice it.
+    int total = 0;
+    for (int r = 1; r <= 15; ++r) {
+        const QString p = text(estimate, QStringLiteral("LFP%1").arg(r));
+        ASSERT_TRUE(p.endsWith(QStringLiteral(" %"))) << r;
+        const int percent = p.chopped(2).toInt();
+        EXPECT_EQ(find<QFrame>(estimate, QStringLiteral("folkestapel%1").arg(r))->width(), 2 * percent);
+        total += percent;
+    }
+    EXPECT_NEAR(total, 100, 7);
+    EXPECT_TRUE(dialogs.log.empty());
+
+    // A change that discards the system empties the system side only.
+    const QString publicRow1 = text(estimate, QStringLiteral("LFP1"));
+    ClearComputedSystem(m);
+    EXPECT_EQ(text(estimate, QStringLiteral("Lrader15")), QString());
+    EXPECT_EQ(text(estimate, QStringLiteral("LSP15")), QString());
+    EXPECT_EQ(find<QFrame>(estimate, QStringLiteral("systemstapel15"))->width(), 0);
+    EXPECT_EQ(text(estimate, QStringLiteral("LFP1")), publicRow1);
+}
+
+TEST_F(PayoutWindows, RA75LabelsAndTheHelpWindow) {
+    markAndShare();
+    m.GameType = QStringLiteral("ra75");
+    clickMain("Button15");
+    EXPECT_EQ(text(estimate, QStringLiteral("LU12")), QStringLiteral("2 000"));
+    EXPECT_EQ(text(estimate, QStringLiteral("LU22")), QStringLiteral("3 600"));
+    EXPECT_EQ(text(estimate, QStringLiteral("LU151")), QStringLiteral("3 600 000"));
+    EXPECT_EQ(text(estimate, QStringLiteral("LU131")), QStringLiteral("1 140 000"));
+
+    QLabel* more = find<QLabel>(estimate, QStringLiteral("Label22"));
+    ASSERT_EQ(more->text(), QStringLiteral("Läs mer"));
+    QTest::mouseClick(more, Qt::LeftButton);
+    ToolWindow* help = windows->get(QStringLiteral("InfoIntervall"));
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Om utdelningsintervall"));
+    const QString memo = find<QPlainTextEdit>(help, QStringLiteral("Memo1"))->toPlainText();
+    EXPECT_TRUE(memo.endsWith(QStringLiteral("att radpriset är 50 öre samt att sjuornas andel är 40 % av vinstpotten.")));
+    click<QPushButton>(help, QStringLiteral("Button1"));
+    EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(PayoutWindows, TheLimitEditsStoreEveryChange) {
+    markAndShare();
+    clickMain("Button29");  // "Utdelning"
+    ASSERT_TRUE(limits->isVisible());
+    EXPECT_TRUE(m.CBUtdelning);
+    QLineEdit* lower = find<QLineEdit>(limits, QStringLiteral("Edit1"));
+    QLineEdit* upper = find<QLineEdit>(limits, QStringLiteral("Edit2"));
+    EXPECT_EQ(lower->text(), QStringLiteral("0"));
+    EXPECT_EQ(upper->text(), QStringLiteral("100000000"));
+
+    auto builtThen = [&](const std::function<void()>& change) {
+        m.CouponSystemBuilt = 1;
+        change();
+        return m.CouponSystemBuilt == 0;
+    };
+    lower->setFocus();
+    lower->selectAll();
+    EXPECT_TRUE(builtThen([&] { QTest::keyClicks(lower, QStringLiteral("007")); }));
+    EXPECT_EQ(lower->text(), QStringLiteral("7"));
+    EXPECT_EQ(m.PayoutLowerLimit, 7);
+
+    EXPECT_TRUE(builtThen([&] { lower->clear(); }));
+    EXPECT_EQ(lower->text(), QStringLiteral("7"));
+
+    EXPECT_TRUE(builtThen([&] { lower->setText(QStringLiteral("-2500")); }));  // pasted
+    EXPECT_EQ(lower->text(), QStringLiteral("0"));
+    EXPECT_EQ(m.PayoutLowerLimit, 0);
+
+    EXPECT_TRUE(builtThen([&] { upper->setText(QStringLiteral("123456789")); }));
+    EXPECT_EQ(upper->text(), QStringLiteral("100000000"));
+    EXPECT_EQ(m.PayoutUpperLimit, 100000000);
+    upper->setText(QStringLiteral("5000000"));
+    EXPECT_EQ(m.PayoutUpperLimit, 5000000);
+
+    click<QPushButton>(limits, QStringLiteral("Button1"));  // "Tillbaka"
+    EXPECT_FALSE(limits->isVisible());
+}

@@ -1,0 +1,483 @@
+// The smart-reduction window as the user drives it: its cells and their
+// forms, the points cells and the row-count edit, the fillers, a whole
+// construction and a cancelled one, the seed window and the help windows.
+
+#include "model/Colours.h"
+#include "model/Model.h"
+#include "ranking/RankRecount.h"
+#include "reduction/RowConditions.h"
+#include "reduction/SmartReduction.h"
+#include "reduction/ui/BusyRun.h"
+#include "reduction/ui/SmartExtraWindows.h"
+#include "reduction/ui/SmartReductionWindow.h"
+#include "shell/ui/MainWindow.h"
+
+#include "RankMarks.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+
+struct SmartWindow : WindowTest<> {
+    MainWindow* main = nullptr;
+    SmartReductionWindow* w = nullptr;
+
+    SmartWindow() {
+        createWindows();
+        main = windows->as<MainWindow>("D75a");
+        w = windows->as<SmartReductionWindow>("ReduceraF");
+        m.GameType = QStringLiteral("v75");
+    }
+    template <typename T = QWidget> T* get(const QString& name) const { return find<T>(w, name); }
+    QString text(const QString& name) const { return get<QLabel>(name)->text(); }
+    void press(const QString& name) { click<QPushButton>(w, name); }
+    ExitLineEdit* cell(int leg, int h) const { return get<ExitLineEdit>(QStringLiteral("p%1%2").arg(leg).arg(h)); }
+
+    // Horses 1..n of every leg ranked A, B, C, D in turn.
+    void rankField(int perLeg) {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= perLeg; ++h) setHorseRank(m, leg, h, 1 + (h - 1) % 4);
+        RecountRankState(m);
+    }
+    // Types into an edit and leaves it with the tab key's reason.
+    static void typeAndLeave(QLineEdit* e, const QString& typed) {
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, typed);
+        leave(e);
+    }
+    static void leave(QLineEdit* e) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    }
+    std::vector<Row> heldRows() const {
+        std::vector<Row> rows;
+        for (int r = 1; r <= m.singleRowCount(); ++r) {
+            Row row{};
+            for (int leg = 1; leg <= 7; ++leg) row[leg] = static_cast<uint8_t>(m.RowTable.at(leg, r));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+}  // namespace
+
+TEST_F(SmartWindow, FourFamiliesOf105CellsStandAtTheirPlacesWithTheirFirstTexts) {
+    struct Family {
+        char letter;
+        int left, step, top, width, height;
+        const char* text;
+    };
+    const Family families[] = {
+        {'s', 40, 20, 73, 19, 14, "0"}, {'o', 201, 21, 73, 20, 14, "   0"},
+        {'p', 369, 27, 72, 27, 16, "   0"}, {'r', 580, 21, 73, 20, 14, "0"},
+    };
+    for (const Family& f : families)
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) {
+                QWidget* c = get(QStringLiteral("%1%2%3").arg(QLatin1Char(f.letter)).arg(leg).arg(h));
+                ASSERT_NE(c, nullptr);
+                EXPECT_EQ(c->geometry(), QRect(f.left + f.step * (leg - 1), f.top + 15 * (h - 1), f.width, f.height))
+                    << c->objectName().toStdString();
+                const QString shown = f.letter == 'p' ? static_cast<QLineEdit*>(c)->text() : static_cast<QLabel*>(c)->text();
+                EXPECT_EQ(shown, QString::fromLatin1(f.text)) << c->objectName().toStdString();
+            }
+    EXPECT_EQ(w->client()->size(), QSize(768, 540));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Smart reducering = varierande reducering"));
+    EXPECT_FALSE(get<QPushButton>("KnAvbryt")->isEnabled());
+    EXPECT_TRUE(get<QRadioButton>("RBSkillnad1")->isChecked());
+    EXPECT_TRUE(get<QRadioButton>("RBNyttNy")->isChecked());
+    for (const char* ticked : {"CBVinnare", "CBVillkor", "CBABCD"}) EXPECT_TRUE(get<QCheckBox>(ticked)->isChecked());
+    EXPECT_EQ(get<QLineEdit>("Editradantal")->text(), QStringLiteral("0"));
+    EXPECT_EQ(get<QLineEdit>("Editradantal")->maxLength(), 5);
+}
+
+TEST_F(SmartWindow, PointsAndASmartReductionShowRowsCouponsAndPrice) {
+    rankField(6);
+    // "Smart reducering" on the main window opens the window.
+    click<QPushButton>(main, QStringLiteral("Bereknaerader"));
+    ASSERT_TRUE(w->isVisible());
+
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 6; ++h) typeAndLeave(cell(leg, h), QString::number(h == 1 ? 40 : 12));
+    EXPECT_EQ(cell(3, 1)->text(), QStringLiteral(" 40"));
+    EXPECT_EQ(m.SingleRowPoints[3][1], 40);
+    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("121"));
+    EXPECT_EQ(m.TargetRowCount, 121);
+    get<QRadioButton>("RBSkillnad2")->click();
+
+    QSignalSpy chanceRows(&m, &Model::chanceRowCountSet);
+    press("Konstrueraknapp");
+
+    EXPECT_EQ(text("LRader"), QStringLiteral("121"));
+    EXPECT_EQ(get<QLineEdit>("Editradantal")->text(), QStringLiteral("121"));
+    EXPECT_EQ(m.RowCount, 121);
+    EXPECT_EQ(m.SingleRowsPresent, 1);
+    const QString summary = text("Label21");
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("%1 kuponger, 121 rader.  Medelvärde ").arg(m.MergedCouponCount)))
+        << summary.toStdString();
+    EXPECT_EQ(find<QLabel>(main, QStringLiteral("LabelRadantal"))->text(), QStringLiteral("121 rader"));
+    EXPECT_EQ(find<QLabel>(main, QStringLiteral("Prisrader"))->text(), QStringLiteral("60,50 kr"));
+    EXPECT_EQ(find<QLabel>(main, QStringLiteral("LabelKup"))->text(), QStringLiteral("%1 kup.").arg(m.MergedCouponCount));
+    // The reduced system's shares, in plain form; leg 2's sum about 100.
+    int sum = 0;
+    for (int h = 1; h <= 15; ++h) {
+        EXPECT_EQ(text(QStringLiteral("r2%1").arg(h)), QString::number(m.SingleRowSharePercent[2][h]));
+        sum += m.SingleRowSharePercent[2][h];
+    }
+    EXPECT_NEAR(sum, 100, 3);
+    EXPECT_EQ(text("r27"), QStringLiteral("0"));
+    EXPECT_FALSE(get<QPushButton>("Jobbaknapp")->isVisible());
+    EXPECT_FALSE(get<QPushButton>("KnAvbryt")->isEnabled());
+    ASSERT_EQ(chanceRows.count(), 1);
+    EXPECT_EQ(chanceRows.at(0).at(0).toInt(), 121);
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(SmartWindow, AvbrytEndsARunInWhichNoRowCanPass) {
+    rankField(3);
+    w->open();
+    press("Button6");  // "Neutral"
+    for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;  // no row may have A winners at all
+    for (int leg = 1; leg <= 7; ++leg) typeAndLeave(cell(leg, 2), QStringLiteral("0"));
+    for (int leg = 1; leg <= 7; ++leg) typeAndLeave(cell(leg, 3), QStringLiteral("0"));
+    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("50"));
+
+    bool busy = false, jobbar = false, avbrytOn = false;
+    QTimer::singleShot(60, w, [&] {
+        busy = BusyRun::active() && m.ConstructionRunning == 1;
+        jobbar = get<QPushButton>("Jobbaknapp")->isVisible();
+        avbrytOn = get<QPushButton>("KnAvbryt")->isEnabled();
+        press("KnAvbryt");
+    });
+    press("Konstrueraknapp");
+
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(jobbar);
+    EXPECT_TRUE(avbrytOn);
+    EXPECT_EQ(m.ConstructionCancelRequested, 1);
+    EXPECT_EQ(m.RowCount, 0);
+    EXPECT_EQ(m.SingleRowsPresent, 0);
+    EXPECT_EQ(text("LRader"), QStringLiteral("0"));
+    EXPECT_EQ(get<QLineEdit>("Editradantal")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(get<QPushButton>("Jobbaknapp")->isVisible());
+    EXPECT_FALSE(get<QPushButton>("KnAvbryt")->isEnabled());
+    EXPECT_FALSE(BusyRun::active());
+    EXPECT_EQ(m.ConstructionRunning, 0);
+
+    // The window answers again: the next construction runs normally.
+    for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
+    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("1"));
+    press("Konstrueraknapp");
+    EXPECT_EQ(m.RowCount, 1);
+    EXPECT_EQ(m.ConstructionCancelRequested, 0);
+}
+
+TEST_F(SmartWindow, ThePointsCellsStoreOnLeavingAndShowTheValuePadded) {
+    w->open();
+    struct Case {
+        const char* typed;
+        int stored;
+        const char* shown;
+    };
+    const Case cases[] = {{"7", 7, "   7"},   {"45", 45, " 45"},  {"100", 100, "100"}, {"  12", 12, " 12"},
+                          {"101", 12, " 12"}, {"-1", 12, " 12"},  {"abc", 12, " 12"},  {"7.5", 12, " 12"},
+                          {"7 ", 12, " 12"},  {"", 12, " 12"}};
+    for (const Case& c : cases) {
+        typeAndLeave(cell(5, 9), QString::fromLatin1(c.typed));
+        EXPECT_EQ(m.SingleRowPoints[5][9], c.stored) << c.typed;
+        EXPECT_EQ(cell(5, 9)->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    // A value typed and not yet left counts once a button is pressed.
+    cell(1, 1)->setFocus();
+    cell(1, 1)->selectAll();
+    QTest::keyClicks(cell(1, 1), QStringLiteral("9"));
+    EXPECT_EQ(m.SingleRowPoints[1][1], 0);
+    press("Konstrueraknapp");  // nothing to draw from: only a notice, but the points were read
+    EXPECT_EQ(dialogs.texts(Kind::Notice).size(), 1);
+    EXPECT_EQ(m.SingleRowPoints[1][1], 9);
+    EXPECT_EQ(cell(1, 1)->text(), QStringLiteral("   9"));
+    // Activation shows every cell in plain form again.
+    m.SingleRowPoints[2][4] = 35;
+    w->formActivate();
+    EXPECT_EQ(cell(2, 4)->text(), QStringLiteral("35"));
+    EXPECT_EQ(cell(2, 5)->text(), QStringLiteral("0"));
+}
+
+TEST_F(SmartWindow, TheRowCountEditTakesNumbersAndWarnsOnLeavingAnOddText) {
+    w->open();
+    auto* edit = get<QLineEdit>("Editradantal");
+    m.TargetRowCount = 40;
+    edit->setText(QStringLiteral("40"));
+
+    QTest::keyClicks(edit, QStringLiteral("x"));  // "40x": no number, the count comes back at once
+    EXPECT_EQ(edit->text(), QStringLiteral("40"));
+    EXPECT_EQ(m.TargetRowCount, 40);
+
+    edit->clear();
+    EXPECT_EQ(m.TargetRowCount, 40);
+    leave(edit);
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
+    dialogs.clear();
+
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QStringLiteral("-"));
+    EXPECT_EQ(edit->text(), QStringLiteral("-5"));
+    EXPECT_EQ(m.TargetRowCount, 0);
+    leave(edit);
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
+    dialogs.clear();
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("-"));  // a minus alone is no number
+    EXPECT_EQ(edit->text(), QStringLiteral("0"));
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("007"));
+    EXPECT_EQ(m.TargetRowCount, 7);
+    leave(edit);
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
+    dialogs.clear();
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("1234567"));
+    EXPECT_EQ(edit->text(), QStringLiteral("12345"));
+    EXPECT_EQ(m.TargetRowCount, 12345);
+    leave(edit);
+    // Switching to another window is no leaving.
+    edit->setText(QStringLiteral("007"));
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(edit, &away);
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+TEST_F(SmartWindow, TheFillersWriteThePointsInTheirForms) {
+    rankField(8);
+    w->open();
+    press("Button6");  // "Neutral": eight ranked horses get 12 each, in plain form
+    EXPECT_EQ(cell(4, 8)->text(), QStringLiteral("12"));
+    EXPECT_EQ(cell(4, 9)->text(), QStringLiteral("0"));
+    EXPECT_EQ(m.SingleRowPoints[4][8], 12);
+
+    m.PublicSharePercent[2][3] = 7;
+    press("Button2");  // public shares, padded
+    EXPECT_EQ(cell(2, 3)->text(), QStringLiteral("   7"));
+    EXPECT_EQ(m.SingleRowPoints[4][8], 0);
+
+    // "Beräkna" with current shares shows them without building.
+    m.SystemShareValid = 1;
+    m.SystemSharePercent[6][2] = 42;
+    press("Button3");
+    EXPECT_EQ(text("o62"), QStringLiteral(" 42"));
+    EXPECT_EQ(text("o61"), QStringLiteral("   0"));
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    press("Button4");  // the o labels as they stand
+    EXPECT_EQ(cell(6, 2)->text(), QStringLiteral(" 42"));
+    EXPECT_EQ(m.SingleRowPoints[6][2], 42);
+
+    m.SingleRowSharePercent[1][1] = 18;
+    m.results.singleShareLabels[1][1] = QStringLiteral("18");
+    m.notify(Model::Results);
+    press("Button10");
+    EXPECT_EQ(cell(1, 1)->text(), QStringLiteral("18"));
+    EXPECT_EQ(m.SingleRowPoints[1][1], 18);
+
+    m.PointConditionPoints[7][3][3] = 55;
+    m.PointConditionComment[7] = QStringLiteral("favoriter");
+    get<QSpinBox>("Ecvnr")->setValue(7);
+    EXPECT_EQ(get<QLineEdit>("Ecvnrkomm")->text(), QStringLiteral("favoriter"));
+    press("Button9");
+    EXPECT_EQ(cell(3, 3)->text(), QStringLiteral(" 55"));
+    EXPECT_EQ(m.SingleRowPoints[1][1], 0);
+}
+
+TEST_F(SmartWindow, BeraknaBuildsTheMultiCouponSystemWhenItsSharesAreNotCurrent) {
+    rankField(2);
+    // Single rows present: the build asks first; No keeps them and the labels
+    // show the table as it stands.
+    m.SingleRowsPresent = 1;
+    w->open();
+    press("Button3");
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{QStringLiteral("Enkelraderna raderas. Är det OK?    ")});
+    EXPECT_EQ(m.SingleRowsPresent, 1);
+    EXPECT_EQ(text("o11"), QStringLiteral("   0"));
+
+    dialogs.answers.push_back(true);
+    press("Button3");
+    EXPECT_EQ(m.SystemShareValid, 1);
+    EXPECT_EQ(text("o11"), QStringLiteral(" 50"));
+    EXPECT_EQ(text("o13"), QStringLiteral("   0"));
+}
+
+TEST_F(SmartWindow, ActivationRefreshesSharesPointsAndTheMainSwitchesOnly) {
+    m.PublicSharesComplete = 1;
+    m.PublicShareTexts[1][1] = QStringLiteral("7");
+    m.PublicShareTexts[1][2] = QStringLiteral("42");
+    m.VlkstartnrJA = true;
+    m.Vlkovrigt = true;
+    get<QCheckBox>("CBVinnare")->setChecked(false);
+    w->open();
+    EXPECT_EQ(text("s11"), QStringLiteral("  7"));
+    EXPECT_EQ(text("s12"), QStringLiteral("42"));
+    EXPECT_TRUE(get<QCheckBox>("CBStartnr")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("CBChans")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("CBovrigt")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("CBVinnare")->isChecked());
+    EXPECT_EQ(get<QSpinBox>("Ecvnr")->value(), 1);
+
+    m.PublicSharesComplete = 0;
+    w->formActivate();
+    EXPECT_EQ(text("s12"), QStringLiteral("  0"));
+}
+
+TEST_F(SmartWindow, RankColoursPaintTheFourCellsOfAHorse) {
+    setHorseRank(m, 3, 5, 2);
+    RecountRankState(m);
+    const QColor yellow = colours::fromBgr(colours::clYellow);
+    for (const char* name : {"s35", "o35", "r35"}) EXPECT_EQ(get<QLabel>(name)->palette().color(QPalette::Window), yellow) << name;
+    EXPECT_EQ(cell(3, 5)->palette().color(QPalette::Base), yellow);
+    EXPECT_EQ(get<QLabel>("s36")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(SmartWindow, LegSwitchesCoverALegAndHideItsPointsCells) {
+    w->open();
+    get<QCheckBox>("CheckBox3")->click();
+    for (const char* lock : {"Lock31", "Lock32", "Lock33"}) EXPECT_TRUE(get<QFrame>(lock)->isVisible()) << lock;
+    EXPECT_FALSE(get<QFrame>("Lock41")->isVisible());
+    for (int h = 1; h <= 15; ++h) EXPECT_FALSE(cell(3, h)->isVisible());
+    get<QCheckBox>("CheckBox3")->click();
+    for (const char* lock : {"Lock31", "Lock32", "Lock33"}) EXPECT_FALSE(get<QFrame>(lock)->isVisible()) << lock;
+    for (int h = 1; h <= 15; ++h) EXPECT_TRUE(cell(3, h)->isVisible());
+}
+
+TEST_F(SmartWindow, HintsNameHorseAndDriverOnlyWithAStartList) {
+    m.HorseNames[3][5] = QStringLiteral("5 Tornado");
+    m.DriverNames[3][5] = QStringLiteral("A. Kusk");
+    w->open();
+    EXPECT_FALSE(get<QCheckBox>("CheckBox8")->isVisible());
+    EXPECT_FALSE(get<QLabel>("Label22")->isVisible());
+    EXPECT_TRUE(get<QLabel>("r35")->toolTip().isEmpty());
+
+    m.StartListsAvailable = 1;
+    w->formActivate();
+    EXPECT_TRUE(get<QCheckBox>("CheckBox8")->isVisible());
+    for (const char* name : {"r35", "o35", "s35", "p35"})
+        EXPECT_EQ(get(name)->toolTip(), QStringLiteral("5 Tornado/A. Kusk")) << name;
+    get<QCheckBox>("CheckBox8")->click();
+    EXPECT_TRUE(get("p35")->toolTip().isEmpty());
+    EXPECT_EQ(w->horseHint(3, 5), QStringLiteral("5 Tornado/A. Kusk"));
+    EXPECT_TRUE(get("s11")->toolTip().isEmpty());
+}
+
+TEST_F(SmartWindow, TheSeedWindowMakesAConstructionRepeatable) {
+    rankField(10);
+    w->open();
+    press("Button6");
+    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("60"));
+
+    press("Button7");  // "R-kod"
+    ToolWindow* slump = windows->get(QStringLiteral("Slump"));
+    ASSERT_TRUE(slump->isVisible());
+    EXPECT_TRUE(slump->isModal());
+    auto* code = find<QLineEdit>(slump, QStringLiteral("slumpedit"));
+    EXPECT_EQ(code->text(), QStringLiteral("765"));
+    EXPECT_TRUE(find<QRadioButton>(slump, QStringLiteral("KnappNormal"))->isChecked());
+    code->clear();  // an emptied edit shows the code again
+    EXPECT_EQ(code->text(), QStringLiteral("765"));
+    code->setText(QStringLiteral("0042"));
+    EXPECT_EQ(code->text(), QStringLiteral("42"));
+    EXPECT_EQ(m.GradingCode, 42);
+    code->setText(QStringLiteral("ab"));
+    EXPECT_EQ(code->text(), QStringLiteral("42"));
+    find<QRadioButton>(slump, QStringLiteral("RadioButton2"))->click();
+    EXPECT_TRUE(m.SeedWithGradingCode);
+    click<QPushButton>(slump, QStringLiteral("Button1"));
+    EXPECT_FALSE(slump->isVisible());
+
+    press("Konstrueraknapp");
+    const std::vector<Row> first = heldRows();
+    ASSERT_EQ(first.size(), 60u);
+    press("Konstrueraknapp");
+    EXPECT_EQ(heldRows(), first);
+
+    // "Normal" draws on: the next construction differs.
+    m.SeedWithGradingCode = false;
+    press("Konstrueraknapp");
+    EXPECT_NE(heldRows(), first);
+}
+
+TEST_F(SmartWindow, HelpWindowsAndTheirTexts) {
+    w->open();
+    struct Help {
+        const char* button;
+        const char* window;
+        const char* firstLine;
+        const char* close;  // nullptr: closed with its close box
+    };
+    const Help helps[] = {
+        {"Button12", "Inforeducering", "Häst- och kusknamn kan här ses på två sätt.", "Stäng"},
+        {"Button20", "InfoVchans", "Ett system kan alltid delas upp på enkelrader och olika hästar kan finnas ", "Tillbaka"},
+        {"Button5", "InfoUtoka", "Reducerade system kan utökas till fler rader. Innan utökning kan man ändra ", nullptr},
+    };
+    for (const Help& h : helps) {
+        press(QString::fromLatin1(h.button));
+        ToolWindow* help = windows->get(QString::fromLatin1(h.window));
+        ASSERT_TRUE(help->isVisible()) << h.window;
+        auto* box = help->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        ASSERT_NE(box, nullptr) << h.window;
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_EQ(box->toPlainText().split(QLatin1Char('\n')).front(), QString::fromUtf8(h.firstLine));
+        auto* close = help->findChild<QPushButton*>(QStringLiteral("Button1"));
+        if (!h.close) {
+            EXPECT_EQ(close, nullptr);
+            help->close();
+            continue;
+        }
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), QString::fromUtf8(h.close));
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(help->isVisible()) << h.window;
+    }
+    EXPECT_EQ(SmartHelpText(QStringLiteral("InfoVchans")).split(QLatin1Char('\n')).size(), 16);
+    EXPECT_EQ(SmartHelpText(QStringLiteral("Inforeducering")).split(QLatin1Char('\n')).size(), 7);
+}
+
+TEST_F(SmartWindow, ButtonsThatNeedAStartListOrSharesSaySo) {
+    w->open();
+    press("Button15");  // leg 3's horse list
+    press("Button8");   // "Utdelningsintervall"
+    EXPECT_EQ(dialogs.texts(Kind::Notice), (QStringList{QStringLiteral("Det finns inga startlistor i programmet."),
+                                                        QStringLiteral("Streckfördelningen saknas.")}));
+    EXPECT_FALSE(windows->get(QStringLiteral("A3"))->isVisible());
+    EXPECT_EQ(m.PublicSharesComplete, 0);
+
+    m.StartListsAvailable = 1;
+    for (int leg = 1; leg <= 7; ++leg) m.PublicSharePercent[leg][1] = 100;
+    dialogs.clear();
+    press("Button15");
+    press("Button8");
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_TRUE(windows->get(QStringLiteral("A3"))->isVisible());
+    EXPECT_TRUE(windows->get(QStringLiteral("Infoutd"))->isVisible());
+    EXPECT_EQ(m.PublicSharesComplete, 1);
+    press("Button1");  // "Stäng"
+    EXPECT_FALSE(w->isVisible());
+}
