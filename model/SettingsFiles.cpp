@@ -5,6 +5,8 @@
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
 
+#include <QUrl>
+
 namespace settings {
 
 bool writeStartruta(const Model& m, bool show, QString* error) {
@@ -121,6 +123,21 @@ QString versionNoticeAddress(const Model& m) {
     const auto lines = textfile::read(datafolder::file(m.DataFolder, kVersionAddress));
     if (lines && !lines->isEmpty() && !lines->first().trimmed().isEmpty()) return lines->first().trimmed();
     return kDefaultVersionNoticeAddress;
+}
+
+QString schemaAddress(const Model& m) {
+    const auto lines = textfile::read(datafolder::file(m.DataFolder, kSchemaAddress));
+    if (!lines || lines->isEmpty()) return kDefaultSchemaAddress;
+    const QString address = lines->first().trimmed();
+    // Printable ASCII without the characters that would end or escape the
+    // attribute it stands in.
+    for (const QChar c : address)
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7F || QStringLiteral("\"<>&'").contains(c)) return kDefaultSchemaAddress;
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return kDefaultSchemaAddress;
+    return address;
 }
 
 }  // namespace settings

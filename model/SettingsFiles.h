@@ -73,4 +73,13 @@ void applyOffsetText(int32_t& value, const QString& text);
 QString versionNoticeAddress(const Model& m);
 inline const QString kDefaultVersionNoticeAddress = QStringLiteral("https://www.quorel.se/RA75/SenasteRA75.txt");
 
+// The address of the operator's file-betting schema, written into every
+// file-betting file: the first line of "schemaadress.txt" in the data folder
+// when it is an http or https address that can stand in an XML attribute
+// as it is, otherwise the built-in one.
+inline const QString kSchemaAddress = QStringLiteral("schemaadress.txt");
+inline const QString kDefaultSchemaAddress =
+    QStringLiteral("https://www.atg.se/services/schemas/filebet/1.8.2/atg_filebetting.xsd");
+QString schemaAddress(const Model& m);
+
 }  // namespace settings

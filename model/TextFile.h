@@ -17,6 +17,9 @@ QByteArray encode(const QStringList& lines, bool* lossy = nullptr);
 // too. A last line without an ending still counts.
 QStringList decode(const QByteArray& bytes);
 
+// Splits decoded text into lines as decode() does.
+QStringList splitLines(const QString& text);
+
 QString fromCp1252(const QByteArray& bytes);
 QByteArray toCp1252(const QString& text, bool* lossy = nullptr);
 
@@ -25,6 +28,15 @@ std::optional<QStringList> read(const QString& path, QString* error = nullptr);
 // Writes a whole file through a temporary so that a failed write never leaves
 // a half-written file. False on failure (*error says why).
 bool write(const QString& path, const QStringList& lines, QString* error = nullptr);
+// The same for bytes already encoded.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Writes a text whose lines are separated by CR LF, with no line ending after
+// the last one (a memo's text as it stands), through a temporary like write().
+bool writeText(const QString& path, const QString& text, QString* error = nullptr);
+
+// Writes bytes that are already a whole file, the same way.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Parses a whole line as a decimal integer (blanks around it allowed).
 std::optional<int> toInt(const QString& line);

@@ -20,11 +20,15 @@ QString withExtension(const QString& path, const QString& ext) {
 }
 
 bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines) {
+    return writeBytesAskingOverwrite(m, path, textfile::encode(lines));
+}
+
+bool writeBytesAskingOverwrite(Model& m, const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (info.exists() &&
         !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
         return false;
-    if (!textfile::write(path, lines)) {
+    if (!textfile::writeBytes(path, bytes)) {
         m.dialogs().notice(kMsgAdminRights);
         return false;
     }

@@ -3,6 +3,7 @@
 // on, and saving with the overwrite question.
 
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
 
 class Model;
@@ -22,5 +23,7 @@ QString withExtension(const QString& path, const QString& ext);
 // overwritten; a failed write gives the rights notice. False when nothing was
 // written.
 bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines);
+// The same for a file's bytes as they are to stand on disk.
+bool writeBytesAskingOverwrite(Model& m, const QString& path, const QByteArray& bytes);
 
 }  // namespace userfiles

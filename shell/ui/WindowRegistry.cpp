@@ -2,12 +2,17 @@
 #include "charts/ui/ChartColourWindow.h"
 #include "charts/ui/ChartWindow.h"
 #include "charts/ui/ShareGridWindow.h"
+#include "output/ui/OwnTextWindow.h"
+#include "output/ui/PrintWindow.h"
 #include "conditions/ui/GroupConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
+#include "output/ui/AtgFileWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
+#include "output/ui/TextReportWindow.h"
+#include "grading/ui/GradingWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -18,6 +23,7 @@
 #include "startlist/ui/StartListWindow.h"
 #include "reduction/ui/SmartExtraWindows.h"
 #include "reduction/ui/SmartReductionWindow.h"
+#include "systemfile/ui/CommentWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -33,6 +39,7 @@ void registerWindowClasses() {
     for (const char* c : {"TA1", "TA2", "TA3", "TA4", "TA5", "TA6", "TA7"}) registerWindowClass<ReductionLegListWindow>(c);
     registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
     registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
+    registerWindowClass<CommentWindow>("TKommentar");
     for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",
                              "TReservinfo", "TtxtInfo", "TInfoOmHemtning", "TInfostartnr", "TInfoUtoka", "TReducinfo",
                              "TInfoutdelning"})
@@ -44,6 +51,8 @@ void registerWindowClasses() {
     registerWindowClass<ShareGridWindow>("TProcent");
     registerWindowClass<ChartWindow>("TGrafik");
     registerWindowClass<ChartColourWindow>("TEndraferger");
+    registerWindowClass<PrintWindow>("TSkriva");
+    registerWindowClass<OwnTextWindow>("TEgentext");
     registerWindowClass<SmartReductionWindow>("TReduceraF");
     registerWindowClass<SeedWindow>("TSlump");
     registerWindowClass<SmartHelpWindow>("TInforeducering");
@@ -52,6 +61,9 @@ void registerWindowClasses() {
     registerWindowClass<ConditionedCouponViewerWindow>("TKupongerE");
     registerWindowClass<MergedCouponViewerWindow>("TKupongerkomp");
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
+    registerWindowClass<TextReportWindow>("TTextfilny");
+    registerWindowClass<AtgFileWindow>("TATGFilformny");
+    registerWindowClass<GradingWindow>("TRetta2");
     registerWindowClass<PayoutWindow>("TUtdelningen");
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
