@@ -14,8 +14,11 @@
 #include <memory>
 
 #include "model/AbcdTables.h"
+#include "model/GradingResult.h"
 #include "model/StartNumberConditionView.h"
 
+#include "model/OwnText.h"
+#include "model/SystemPrintSettings.h"
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
 #include "model/PayoutChanceState.h"
@@ -59,6 +62,7 @@ struct MainDisplay {
     bool busy = false;  // "Beräknar" / "VÄNTA!" shown during a long run
     QString mainCaption;  // the main window's caption after an import; empty: its own caption
     bool LabelResVisible = false, ResFVisible = false;  // reserve-mode letter / "?" beside the reserve button
+    QString LabelRes = QStringLiteral("-");             // the reserve-mode letter "-", "V", "F" or "L"
 };
 
 // What the smart-reduction, payout-estimate and chart windows show of a build.
@@ -294,12 +298,18 @@ public:
     PerHorse<uint8_t> ReserveFallbackOrder{};
     Arr<uint8_t, 8> CorrectRow{};
     PerHorse<uint8_t> GradingScratched{};
-    Arr<int32_t, 9> PayoutPerRow{}, WinningsPerLevel{};  // [4..8]
+    Arr<int32_t, 9> PayoutPerRow{};  // [5..7]
+    Arr<int64_t, 9> WinningsPerLevel{};  // [5..7]; a payout times a tally passes 32 bits
     uint8_t GradingDone = 0;
     int32_t RoundSaved = 0, FileHasRoundData = 0;
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};
+    int32_t SuppressSavedRowPrefill = 0;  // the saved result is already on the grading window
+    Arr<uint8_t, 8> LegHorseCount{0, 15, 15, 15, 15, 15, 15, 15};  // highest number a priority box steps to
+    GradingResult grading;
+    GradingDisplay gradingDisplay;
+    QString ResultFilePath;  // the result file dialog's last path
 
     // ---- Money
     int32_t StakeKronor = 0, StakeHalfKrona = 0;
@@ -315,6 +325,7 @@ public:
     int32_t GradingCode = 765;
     QString TrackCode, VeikkausRaceDate;
     uint8_t PaperCouponSpareSetting = 1;
+    QString SaveDialogRankFileName, OpenDialogRankFileName;  // the system file dialogs start from these
     QString SaveDialogFilFileName;  // the export save dialog starts at the file last written there
 
     // ---- Chart settings
@@ -325,6 +336,8 @@ public:
 
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;
+    SystemPrintSettings systemPrint;  // the system printout window's choices and print font
+    OwnText ownText;                  // the own text for printouts
 
     // ---- Window settings
     int32_t StartListWindowLeftOffset = 100, StartListWindowTopOffset = 100;

@@ -115,10 +115,6 @@ std::optional<QStringList> read(const QString& path, QString* error) {
     return decode(f.readAll());
 }
 
-bool write(const QString& path, const QStringList& lines, QString* error) {
-    return writeBytes(path, encode(lines), error);
-}
-
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -130,6 +126,15 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
         return false;
     }
     return true;
+}
+
+bool write(const QString& path, const QStringList& lines, QString* error) { return writeBytes(path, encode(lines), error); }
+
+bool writeText(const QString& path, const QString& text, QString* error) {
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return writeBytes(path, toCp1252(crlf), error);
 }
 
 std::optional<int> toInt(const QString& line) {

@@ -17,16 +17,6 @@ QString PayoutLimitTextChanged(Model& m, PayoutLimit which, const QString& text)
     return QString::number(limit);
 }
 
-bool RecomputePublicSharesComplete(Model& m) {
-    m.PublicSharesComplete = 1;
-    for (int leg = 1; leg <= 7; ++leg) {
-        int sum = 0;
-        for (int h = 1; h <= 15; ++h) sum += m.PublicSharePercent[leg][h];
-        if (sum == 0) m.PublicSharesComplete = 0;
-    }
-    return m.PublicSharesComplete == 1;
-}
-
 bool MayOpenPayoutLimits(Model& m) {
     if (RecomputePublicSharesComplete(m)) return true;
     m.dialogs().notice(QStringLiteral("Streckfördelningen saknas."));

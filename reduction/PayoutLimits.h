@@ -2,6 +2,7 @@
 // The payout interval's two limits in kronor, set in the window
 // "Utdelningsintervall" on every change of its edits' texts.
 
+#include "startlist/StartListChecks.h"  // RecomputePublicSharesComplete
 #include <QString>
 
 class Model;
@@ -14,8 +15,6 @@ enum class PayoutLimit { Lower, Upper };
 // returns the text the edit is to show: the limit in plain digits.
 QString PayoutLimitTextChanged(Model& m, PayoutLimit which, const QString& text);
 
-// Recomputes PublicSharesComplete: 1 when every leg's public shares sum above 0.
-bool RecomputePublicSharesComplete(Model& m);
 // "Utdelningsintervall" of the smart-reduction window (and the share check of
 // the main window's "Utdelning"): true when the payout-limit window may open,
 // otherwise the notice "Streckfördelningen saknas.".

@@ -7,6 +7,7 @@
 #include "reduction/PayoutEstimate.h"
 #include "reduction/PayoutLimits.h"
 #include "startlist/GuideSetting.h"
+#include "grading/Grading.h"
 
 #include <QUrl>
 
@@ -27,7 +28,7 @@ CouponViewer ChooseCouponViewer(Model& m) {
 
 bool PrepareGrading(Model& m) {
     m.GradingDone = 0;
-    m.notify(Model::Grading);
+    grading::PrepareGradingDisplay(m);
     if (m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) return true;
     m.dialogs().notice(QStringLiteral("Det finns inget system att rätta."));
     return false;

@@ -1,4 +1,6 @@
 #include "shell/ui/HelpWindows.h"
+#include "output/ui/OwnTextWindow.h"
+#include "output/ui/PrintWindow.h"
 #include "conditions/ui/GroupConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
@@ -7,6 +9,7 @@
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
+#include "grading/ui/GradingWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -17,6 +20,7 @@
 #include "startlist/ui/StartListWindow.h"
 #include "reduction/ui/SmartExtraWindows.h"
 #include "reduction/ui/SmartReductionWindow.h"
+#include "systemfile/ui/CommentWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -32,6 +36,7 @@ void registerWindowClasses() {
     for (const char* c : {"TA1", "TA2", "TA3", "TA4", "TA5", "TA6", "TA7"}) registerWindowClass<ReductionLegListWindow>(c);
     registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
     registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
+    registerWindowClass<CommentWindow>("TKommentar");
     for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",
                              "TReservinfo", "TtxtInfo", "TInfoOmHemtning", "TInfostartnr", "TInfoUtoka", "TReducinfo",
                              "TInfoutdelning"})
@@ -40,6 +45,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<PrintWindow>("TSkriva");
+    registerWindowClass<OwnTextWindow>("TEgentext");
     registerWindowClass<SmartReductionWindow>("TReduceraF");
     registerWindowClass<SeedWindow>("TSlump");
     registerWindowClass<SmartHelpWindow>("TInforeducering");
@@ -50,6 +57,7 @@ void registerWindowClasses() {
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
     registerWindowClass<TextReportWindow>("TTextfilny");
     registerWindowClass<AtgFileWindow>("TATGFilformny");
+    registerWindowClass<GradingWindow>("TRetta2");
     registerWindowClass<PayoutWindow>("TUtdelningen");
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");

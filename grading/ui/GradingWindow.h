@@ -1,0 +1,61 @@
+#pragma once
+// "Rätta": the correct row, the scratched horses and the operator's priority
+// order as cell grids, the payouts, and the result of the last grading. A
+// thin view of the model: every click goes to the grading routines and the
+// window repaints when the model says the grading changed.
+
+#include "widgets/ToolWindow.h"
+
+#include <QFont>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPrinter;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+class QWidget;
+
+class GradingWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    GradingWindow(AppContext& ctx, const WindowSpec& spec);
+    ~GradingWindow() override;
+    void formCreate() override;
+    void formActivate() override;
+
+    // Where "Skriv" prints; unset, the printer. Tests print to a file.
+    static std::function<void(Model&, const QFont&)>& printResult();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void repaint(unsigned changes);
+    void grade();
+    void print();
+    void saveRound();
+    // The printer "Skrivare" chose, made when first needed.
+    QPrinter& printer();
+
+    using Grid = std::array<std::array<QLabel*, 16>, 8>;
+    Grid rr_{}, st_{}, turo_{};
+    std::array<QLabel*, 8> nrett_{};
+    std::array<QLineEdit*, 8> utd_{};
+    std::array<QLabel*, 8> vinst_{};
+    QLabel* vinstSumma_ = nullptr;
+    QLabel* reservin_ = nullptr;
+    QLabel* visaantal_ = nullptr;
+    QTableWidget* rettlista_ = nullptr;
+    QWidget* vinster_ = nullptr;
+    std::array<std::array<QLabel*, 3>, 5> vinsterLines_{};
+    QScrollBar* scroll_ = nullptr;
+    QPushButton* knappnesta_ = nullptr;
+    QFont printFont_{QStringLiteral("Arial"), 10};
+    std::unique_ptr<QPrinter> printer_;
+};

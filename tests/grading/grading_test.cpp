@@ -1,0 +1,457 @@
+// The grading against a brute-force grader that expands every coupon into
+// its rows, and the priority order's stepping rule.
+
+#include "grading/Grading.h"
+#include "grading/PriorityOrder.h"
+#include "output/CouponContents.h"
+
+#include "ModelTest.h"
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+using Coupon = std::array<std::vector<int>, 8>;  // [leg 1..7] start numbers
+
+uint16_t maskOf(const std::vector<int>& horses) {
+    uint16_t mask = 0;
+    for (int h : horses) mask |= static_cast<uint16_t>(1u << (h - 1));
+    return mask;
+}
+
+// The reserves of a leg written out per mode, independent of the coupon
+// contents' own code.
+std::pair<int, int> literalReserves(const Model& m, int leg, const std::vector<int>& s) {
+    auto in = [&](int h) { return std::find(s.begin(), s.end(), h) != s.end(); };
+    const auto& order = m.ReserveOrder[leg];
+    switch (m.ReserveMode) {
+    case 3: return {m.FixedReserves[leg][1], m.FixedReserves[leg][2]};
+    case 2: {
+        std::vector<int> free;
+        for (int slot = 1; slot <= 15 && free.size() < 2; ++slot)
+            if (!in(order[slot])) free.push_back(order[slot]);
+        if (free.empty()) return {order[14], order[15]};
+        if (free.size() == 1) return {free[0], order[15]};
+        return {free[0], free[1]};
+    }
+    case 4: {
+        int b = 0;
+        for (int slot = 1; slot <= 15; ++slot)
+            if (in(order[slot])) b = slot;
+        if (b == 15) return {order[14], order[15]};
+        if (b == 14) return {order[15], order[14]};
+        return {order[b + 1], order[b + 2]};
+    }
+    default: return {0, 0};
+    }
+}
+
+// Each choice of a coupon leg and the horse it is graded as: itself, or for
+// a scratched horse its replacement (the scratched horse still counts when it
+// is the winner itself, as the counters of the grading keep it).
+std::vector<std::pair<int, int>> literalChoices(const Model& m, int leg, const std::vector<int>& s) {
+    std::vector<std::pair<int, int>> out;
+    const auto [r1, r2] = literalReserves(m, leg, s);
+    std::vector<int> c{r1, r2};
+    for (int p = 1; p <= 15; ++p) c.push_back(m.ReserveFallbackOrder[leg][p]);
+    auto on = [&](int h) { return std::find(s.begin(), s.end(), h) != s.end(); };
+    for (size_t i = 0; i < c.size(); ++i)
+        if (c[i] == 0 || m.GradingScratched[leg][c[i]] == 1 || (i >= 2 && on(c[i]))) c[i] = 0;
+    std::vector<int> sorted = s;
+    std::sort(sorted.begin(), sorted.end());
+    for (int h : sorted) {
+        int replacement = 0;
+        if (m.GradingScratched[leg][h] == 1)
+            for (int& k : c)
+                if (k != 0) {
+                    replacement = k;
+                    k = 0;
+                    break;
+                }
+        out.push_back({h, replacement});
+    }
+    return out;
+}
+
+std::array<int64_t, 8> bruteForce(const Model& m, const std::vector<Coupon>& coupons) {
+    std::array<int64_t, 8> tally{};
+    for (const Coupon& c : coupons) {
+        std::array<std::vector<std::pair<int, int>>, 8> legs;
+        for (int leg = 1; leg <= 7; ++leg) legs[leg] = literalChoices(m, leg, c[leg]);
+        std::array<size_t, 8> at{};
+        for (;;) {
+            int correct = 0;
+            for (int leg = 1; leg <= 7; ++leg) {
+                if (legs[leg].empty()) goto nextCoupon;
+                const auto [h, r] = legs[leg][at[leg]];
+                const int w = m.CorrectRow[leg];
+                if (w != 0 && (h == w || r == w)) ++correct;
+            }
+            ++tally[correct];
+            {
+                int leg = 7;
+                while (leg >= 1 && ++at[leg] == legs[leg].size()) at[leg--] = 0;
+                if (leg == 0) break;
+            }
+        }
+    nextCoupon:;
+    }
+    return tally;
+}
+
+class GradingTest : public ModelTest<> {
+protected:
+    void setMerged(const std::vector<Coupon>& coupons) {
+        m.MergedCouponCount = static_cast<int32_t>(coupons.size());
+        for (size_t j = 0; j < coupons.size(); ++j) {
+            (*m.MergedCouponList)[j + 1] = static_cast<int32_t>(j + 1);
+            m.CouponTable.at(0, static_cast<int>(j + 1)) = 1;
+            for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, static_cast<int>(j + 1)) = maskOf(coupons[j][leg]);
+        }
+    }
+    void setRows(const std::vector<std::array<int, 8>>& rows) {
+        m.SingleRowsPresent = 1;
+        m.RowTableHolds = Model::RowTableContent::SingleRows;
+        m.RowCount = static_cast<int32_t>(rows.size());
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, static_cast<int>(r + 1)) = rows[r][leg];
+    }
+    void setWinners(std::array<int, 8> w) {
+        for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(w[leg]);
+    }
+};
+
+// Every winner of 1..7 is start number 1.
+const std::array<int, 8> kOnes{0, 1, 1, 1, 1, 1, 1, 1};
+
+struct CouponCase {
+    const char* name;
+    int mode;
+    Coupon coupon;
+    std::vector<std::pair<int, int>> scratched;  // (leg, start number)
+    std::array<int64_t, 8> expected;             // [0..7]; -1: compare with brute force only
+};
+
+TEST_F(GradingTest, CouponCasesAgreeWithTheirExpansion) {
+    const std::vector<CouponCase> cases = {
+        {"3,2,2,1,1,1,1 holding every winner", 1, {{{}, {1, 2, 3}, {1, 2}, {1, 2}, {1}, {1}, {1}, {1}}}, {},
+         {0, 0, 0, 0, 2, 5, 4, 1}},
+        {"fixed reserve equal to the winner", 3, {{{}, {1, 4}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 4}},
+         {0, 0, 0, 0, 0, 0, 0, 2}},
+        {"V: two scratched in one leg", 2, {{{}, {2, 3, 4}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 2}, {1, 3}},
+         {-1}},
+        {"V: three scratched in one leg", 2, {{{}, {1, 2, 3}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 1}, {1, 2}, {1, 3}},
+         {-1}},
+        {"-: scratched with the priority order", 1, {{{}, {2, 5}, {1, 3}, {1}, {1}, {1}, {1}, {1}}}, {{1, 2}, {2, 3}},
+         {-1}},
+        {"-: every candidate scratched or on the coupon", 1, {{{}, {1, 2}, {1}, {1}, {1}, {1}, {1}, {1}}},
+         {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}, {1, 12}, {1, 13},
+          {1, 14}, {1, 15}},
+         {0, 0, 0, 0, 0, 0, 1, 1}},
+        {"L: scratched at the end of the order", 4, {{{}, {14, 15}, {1}, {2}, {1}, {1}, {1}, {1}}}, {{1, 15}},
+         {-1}},
+    };
+    for (const CouponCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.GradingScratched = {};
+        m.ReserveMode = static_cast<uint8_t>(c.mode);
+        m.FixedReserves[1] = {0, 1, 5};  // "F" leg 1: 1 then 5
+        for (auto [leg, h] : c.scratched) m.GradingScratched[leg][h] = 1;
+        setWinners(kOnes);
+        setMerged({c.coupon});
+        grading::GradeSystem(m);
+        const auto brute = bruteForce(m, {c.coupon});
+        EXPECT_EQ(m.grading.CorrectTally, brute);
+        if (c.expected[0] != -1) EXPECT_EQ(m.grading.CorrectTally, c.expected);
+        int64_t total = 0;
+        for (int64_t t : m.grading.CorrectTally) total += t;
+        EXPECT_EQ(total, coupons::CouponRows(coupons::CouponMasks(m, coupons::Store::Merged, 1)));
+        EXPECT_EQ(m.gradingDisplay.ReservinVisible, !c.scratched.empty());
+    }
+}
+
+TEST_F(GradingTest, ScratchedHorsesTakeTheReservesThenThePriorityOrder) {
+    // Mode "V", own order 1..15: leg 1 holds 1, 2, 3, all scratched. The
+    // reserves are 4 and 5; the third choice takes the first entry of the
+    // priority order that is neither scratched nor on the coupon, which is 4.
+    m.ReserveMode = 2;
+    for (int h : {1, 2, 3}) m.GradingScratched[1][h] = 1;
+    const grading::LegOutcome o = grading::GradeCouponLeg(m, 1, maskOf({1, 2, 3}));
+    EXPECT_EQ(o.marks[4], 2);
+    EXPECT_EQ(o.marks[5], 1);
+    EXPECT_EQ(o.choices, 3);
+    // With 4 scratched too, the reserves are still 4 and 5; 4 is dropped
+    // wherever it stands, 5 comes again from the priority order, then 6.
+    m.GradingScratched[1][4] = 1;
+    const grading::LegOutcome p = grading::GradeCouponLeg(m, 1, maskOf({1, 2, 3}));
+    EXPECT_EQ(p.marks[4], 0);
+    EXPECT_EQ(p.marks[5], 2);
+    EXPECT_EQ(p.marks[6], 1);
+}
+
+TEST_F(GradingTest, RandomCouponsAgreeWithTheirExpansion) {
+    QRandomGenerator rng(20);
+    for (int round = 0; round < 60; ++round) {
+        m.GradingScratched = {};
+        m.ReserveMode = static_cast<uint8_t>(1 + rng.bounded(4));
+        std::vector<Coupon> list;
+        for (int j = 0; j < 4; ++j) {
+            Coupon c;
+            for (int leg = 1; leg <= 7; ++leg) {
+                std::set<int> horses;
+                const int n = 1 + static_cast<int>(rng.bounded(leg <= 2 ? 5 : 2));
+                while (static_cast<int>(horses.size()) < n) horses.insert(1 + static_cast<int>(rng.bounded(8)));
+                c[leg].assign(horses.begin(), horses.end());
+            }
+            list.push_back(c);
+        }
+        for (int leg = 1; leg <= 7; ++leg) {
+            m.CorrectRow[leg] = static_cast<uint8_t>(rng.bounded(9));  // 0: no winner given
+            m.FixedReserves[leg] = {0, static_cast<uint8_t>(rng.bounded(9)), static_cast<uint8_t>(rng.bounded(9))};
+            for (int s = 0; s < 3; ++s) m.GradingScratched[leg][1 + rng.bounded(8)] = 1;
+            for (int p = 1; p <= 15; ++p) StepPriorityBox(m, leg, 1 + static_cast<int>(rng.bounded(15)));
+        }
+        setMerged(list);
+        grading::GradeSystem(m);
+        ASSERT_EQ(m.grading.CorrectTally, bruteForce(m, list)) << "round " << round;
+    }
+}
+
+TEST_F(GradingTest, ConditionedListIsGradedInListOrder) {
+    m.PlainCountUsed = 0;
+    m.CouponSystemBuilt = 1;
+    m.RowTableHolds = Model::RowTableContent::CouponMasks;
+    m.CouponListCount = 2;
+    m.CouponList[1] = 7;
+    m.CouponList[2] = 3;
+    for (int leg = 1; leg <= 7; ++leg) {
+        m.RowTable.at(leg, 7) = maskOf({1});
+        m.RowTable.at(leg, 3) = maskOf({2, 3});
+    }
+    setWinners(kOnes);
+    grading::GradeSystem(m);
+    ASSERT_EQ(m.grading.CouponResults.size(), 3u);
+    EXPECT_EQ(m.grading.CouponResults[1].sevens, 1);
+    EXPECT_EQ(m.grading.CouponResults[2].winning, 0);
+    EXPECT_EQ(m.grading.CorrectTally[0], 128);
+    EXPECT_EQ(m.gradingDisplay.Visaantal, "1 kupong");
+    ASSERT_EQ(m.gradingDisplay.Rettlista.size(), 1u);
+    EXPECT_EQ(m.gradingDisplay.Rettlista[0], (std::array<QString, 4>{"      1", "   1", "     0", "      0"}));
+}
+
+TEST_F(GradingTest, SingleRowsUseTenCandidates) {
+    // Mode "-", default order: horse 3 scratched becomes 1; with 1 and 2 also scratched, 4.
+    setWinners({0, 1, 5, 5, 5, 5, 5, 5});
+    setRows({{0, 3, 5, 5, 5, 5, 5, 5}});
+    m.GradingScratched[1][3] = 1;
+    grading::GradeSystem(m);
+    EXPECT_EQ(m.grading.RowCorrectCount[1], 7);
+    setWinners({0, 4, 5, 5, 5, 5, 5, 5});
+    m.GradingScratched[1][1] = m.GradingScratched[1][2] = 1;
+    grading::GradeSystem(m);
+    EXPECT_EQ(m.grading.RowCorrectCount[1], 7);
+    EXPECT_EQ(m.gradingDisplay.Visaantal, "1 vinstrad");
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][0], "7");
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "4,5,5,5,5,5,5");
+    // Positions 1..8 all scratched: the leg has no horse in grading, though
+    // the list looks further and shows position 9.
+    for (int h = 1; h <= 8; ++h) m.GradingScratched[1][h] = 1;
+    setWinners({0, 9, 5, 5, 5, 5, 5, 5});
+    grading::GradeSystem(m);
+    EXPECT_EQ(m.grading.RowCorrectCount[1], 6);
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][0], "  6");
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "9,5,5,5,5,5,5");
+}
+
+TEST_F(GradingTest, NoWinningRowAndNextLeg) {
+    setRows({{0, 2, 2, 2, 2, 2, 2, 2}});
+    setWinners({0, 1, 1, 1, 0, 0, 0, 0});
+    grading::GradeSystem(m);
+    EXPECT_EQ(m.gradingDisplay.Visaantal, "Ingen vinstrad");
+    EXPECT_EQ(m.gradingDisplay.ScrollMax, 3);
+    EXPECT_TRUE(m.gradingDisplay.KnappnestaEnabled);
+    EXPECT_EQ(m.grading.NextLeg, 4);
+    EXPECT_EQ(m.gradingDisplay.Vinst[7], "       0");
+    EXPECT_EQ(m.gradingDisplay.VinstSumma, "       0");
+    for (auto w : {std::array<int, 8>{0, 1, 1, 1, 0, 1, 0, 0}, std::array<int, 8>{0, 1, 1, 1, 1, 1, 1, 1}}) {
+        grading::ClearGradingDisplay(m);
+        setWinners(w);
+        grading::GradeSystem(m);
+        EXPECT_FALSE(m.gradingDisplay.KnappnestaEnabled);
+    }
+}
+
+TEST_F(GradingTest, WinningsPassThirtyTwoBits) {
+    m.PayoutPerRow[5] = 100000000;
+    std::vector<Coupon> list(1, Coupon{{{}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                        {1}, {1}, {1}, {1}, {1}}});
+    setMerged(list);
+    setWinners(kOnes);
+    grading::GradeSystem(m);
+    EXPECT_EQ(m.grading.CorrectTally[5], 81);
+    EXPECT_EQ(m.WinningsPerLevel[5], 8100000000LL);
+    EXPECT_EQ(m.gradingDisplay.VinstSumma, "8100000000");
+}
+
+TEST_F(GradingTest, PayoutEditKeepsTheOldValueOnBadInput) {
+    EXPECT_EQ(grading::LeavePayoutEdit(m, 6, "  250"), "     250");
+    EXPECT_EQ(m.PayoutPerRow[6], 250);
+    EXPECT_EQ(m.chance.UtdEdit[6], "     250");
+    for (const char* bad : {"abc", "-5", "100000001", ""}) {
+        EXPECT_EQ(grading::LeavePayoutEdit(m, 6, bad), "     250") << bad;
+        EXPECT_EQ(m.PayoutPerRow[6], 250);
+    }
+    EXPECT_EQ(grading::LeavePayoutEdit(m, 7, "100000000"), "100000000");
+    EXPECT_EQ(grading::LeavePayoutEdit(m, 5, "0"), "       0");
+}
+
+TEST_F(GradingTest, CorrectRowCellsMoveTheWinnerAndMirrorTheChanceRow) {
+    grading::ClickCorrectRowCell(m, 2, 5);
+    EXPECT_EQ(m.CorrectRow[2], 5);
+    EXPECT_EQ(m.ChanceCorrectRow[2], 5);
+    grading::ClickCorrectRowCell(m, 2, 7);
+    EXPECT_EQ(m.CorrectRow[2], 7);
+    EXPECT_EQ(m.ChanceCorrectRow[2], 7);
+    EXPECT_EQ(m.chance.grid[2][5], 0);
+    EXPECT_NE(m.chance.grid[2][7], 0);
+    grading::ClickCorrectRowCell(m, 2, 7);
+    EXPECT_EQ(m.CorrectRow[2], 0);
+    EXPECT_EQ(m.ChanceCorrectRow[2], 0);
+    grading::ClickCorrectRowCell(m, 8, 1);
+    grading::ClickCorrectRowCell(m, 1, 16);
+    EXPECT_EQ(m.CorrectRow, (Arr<uint8_t, 8>{}));
+}
+
+TEST_F(GradingTest, SavedResultIsRestoredWithWinnersChecked) {
+    m.SavedCorrectRow = {0, 3, 0, 15, 16, -1, 300, 1};
+    m.SavedPayouts = {0, 0, 0, 0, 0, 12, 340, 5600};
+    grading::RestoreSavedResult(m);
+    EXPECT_EQ(m.CorrectRow, (Arr<uint8_t, 8>{0, 3, 0, 15, 0, 0, 0, 1}));
+    EXPECT_EQ(m.PayoutPerRow[5], 12);
+    EXPECT_EQ(m.gradingDisplay.Utd[7], "    5600");
+    EXPECT_EQ(m.SuppressSavedRowPrefill, 1);
+    EXPECT_EQ(m.ChanceCorrectRow, (Arr<uint8_t, 8>{}));
+}
+
+// ---- Result file
+
+TEST_F(GradingTest, ResultFileOfSingleRowsByteForByte) {
+    ScopedDataFolder data;
+    std::vector<std::array<int, 8>> rows(12, std::array<int, 8>{0, 2, 2, 2, 2, 2, 2, 2});
+    rows[4] = {0, 1, 1, 1, 1, 1, 1, 1};
+    rows[11] = {0, 1, 1, 1, 1, 1, 2, 2};
+    setRows(rows);
+    setWinners(kOnes);
+    m.SystemName = "NN";
+    m.SystemDate = "DD";
+    grading::GradeSystem(m);
+    const QString path = data.base() + "/res";
+    dialogs.files.push_back(path);
+    grading::SaveResultFile(m);
+    EXPECT_EQ(m.SystemDate, "");
+    EXPECT_EQ(readBytes(path + ".txt"),
+              QByteArray("Quorel V75\r\n\r\nStorlek: 12 rader\r\n\r\nR\xe4tt rad: 1, 1, 1, 1, 1, 1, 1\r\n\r\n"
+                         "   7 r\xe4tt: 1 st\r\n   6 r\xe4tt: 0 st\r\n   5 r\xe4tt: 1 st\r\n\r\n   Vinst:  ? kr\r\n\r\n"
+                         "Rad 5:  7 r\xe4tt\r\nRad 12:      5 r\xe4tt\r\n"));
+}
+
+TEST_F(GradingTest, ResultFileOfCouponsMatchesTheFixture) {
+    ScopedDataFolder data;
+    // Coupon 1 wins nothing; coupon 2: 1 six and 2 fives; coupon 3: 1 seven.
+    std::vector<Coupon> list{
+        Coupon{{{}, {2}, {2}, {2}, {2}, {2}, {2}, {2}}},
+        Coupon{{{}, {1, 2}, {1, 2}, {1}, {1}, {1}, {1}, {2}}},
+        Coupon{{{}, {1}, {1}, {1}, {1}, {1}, {1}, {1}}},
+    };
+    setMerged(list);
+    setWinners(kOnes);
+    m.SystemName = "Lördag";
+    m.SystemDate = "2026-12-12";
+    m.SystemRowCount = 6;
+    m.CouponListCount = 3;
+    grading::LeavePayoutEdit(m, 7, "1000");
+    grading::LeavePayoutEdit(m, 5, "25");
+    grading::GradeSystem(m);
+    const QString path = data.base() + "/res.txt";
+    dialogs.files.push_back(path);
+    grading::SaveResultFile(m);
+    EXPECT_EQ(readBytes(path), readBytes(fixturePath("grading/coupon_result.txt")));
+    // An existing file is overwritten only after the question; No keeps it and the path.
+    writeBytes(path, "x");
+    dialogs.files.push_back(path);
+    dialogs.answers.push_back(false);
+    grading::SaveResultFile(m);
+    EXPECT_EQ(readBytes(path), "x");
+    EXPECT_EQ(m.ResultFilePath, path);
+}
+
+TEST_F(GradingTest, ResultFileNeedsAGrading) {
+    grading::SaveResultFile(m);
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Rätta innan resultatet kan sparas."});
+}
+
+TEST(CouponPartsTest, Texts) {
+    EXPECT_EQ(grading::CouponParts({14, 1, 0, 1}), "1 sexa + 14 femmor");
+    EXPECT_EQ(grading::CouponParts({0, 2, 1, 1}), "1 sjua + 2 sexor");
+    EXPECT_EQ(grading::CouponParts({1, 0, 2, 1}), "1 sjua + 1 femma");
+}
+
+// ---- Priority order
+
+std::vector<int> legOrder(const Model& m, int leg) {
+    return {m.ReserveFallbackOrder[leg].begin() + 1, m.ReserveFallbackOrder[leg].end()};
+}
+
+TEST(PriorityOrderTest, SteppingFromTheDefault) {
+    Model m;
+    StepPriorityBox(m, 1, 1);
+    EXPECT_EQ(legOrder(m, 1), (std::vector<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    StepPriorityBox(m, 1, 1);
+    EXPECT_EQ(legOrder(m, 1), (std::vector<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    StepPriorityBox(m, 2, 2);
+    EXPECT_EQ(legOrder(m, 2), (std::vector<int>{1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    const std::vector<std::vector<int>> afterClicksOnTen = {
+        {11, 10, 12, 13, 14, 15}, {12, 10, 11, 13, 14, 15}, {13, 10, 11, 12, 14, 15},
+        {14, 10, 11, 12, 13, 15}, {15, 10, 11, 12, 13, 14}, {0, 10, 11, 12, 13, 14},
+        {10, 0, 11, 12, 13, 14},
+    };
+    for (const auto& expected : afterClicksOnTen) {
+        StepPriorityBox(m, 3, 10);
+        EXPECT_EQ(std::vector<int>(m.ReserveFallbackOrder[3].begin() + 10, m.ReserveFallbackOrder[3].end()), expected);
+    }
+    StepPriorityBox(m, 4, 15);
+    EXPECT_EQ(m.ReserveFallbackOrder[4][15], 0);
+    StepPriorityBox(m, 4, 15);
+    EXPECT_EQ(m.ReserveFallbackOrder[4][15], 15);
+    for (int leg : {5, 6, 7}) EXPECT_EQ(legOrder(m, leg), legOrder(Model(), leg));
+}
+
+TEST(PriorityOrderTest, RandomClicksKeepTheInvariants) {
+    Model m;
+    QRandomGenerator rng(8120);
+    for (int click = 0; click < 20000; ++click) {
+        const int leg = 1 + static_cast<int>(rng.bounded(7));
+        const int pos = 1 + static_cast<int>(rng.bounded(15));
+        const auto before = m.ReserveFallbackOrder;
+        StepPriorityBox(m, leg, pos);
+        for (int other = 1; other <= 7; ++other)
+            if (other != leg) ASSERT_EQ(m.ReserveFallbackOrder[other], before[other]);
+        std::set<int> seen;
+        for (int p = 1; p <= 15; ++p) {
+            const int v = m.ReserveFallbackOrder[leg][p];
+            ASSERT_LE(v, 15);
+            if (p <= 9) ASSERT_NE(v, 0) << "position " << p;
+            if (v != 0) ASSERT_TRUE(seen.insert(v).second) << "repeated " << v;
+        }
+        // The clicked box takes a number no box to its left shows.
+        for (int p = 1; p < pos; ++p)
+            if (m.ReserveFallbackOrder[leg][pos] != 0) ASSERT_NE(m.ReserveFallbackOrder[leg][p], m.ReserveFallbackOrder[leg][pos]);
+    }
+}
+
+}  // namespace

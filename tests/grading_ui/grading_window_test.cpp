@@ -1,0 +1,223 @@
+// The grading window driven as the user drives it: winners and scratched
+// horses clicked, payouts typed, "Rätta" pressed, the labels read.
+
+#include "grading/ui/GradingWindow.h"
+#include "model/Model.h"
+
+#include "RankMarks.h"
+#include "WindowTest.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GradingWindowTest : WindowTest<> {
+    GradingWindowTest() { createWindows(); }
+    ToolWindow* grading() const { return windows->get(QStringLiteral("Retta2")); }
+    QString text(const QString& label) const {
+        QLabel* l = find<QLabel>(grading(), label);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    void press(const QString& name) { click<QLabel>(grading(), name); }
+    void typePayout(int level, const QString& value) {
+        auto* e = find<QLineEdit>(grading(), QStringLiteral("Utd%1Edit").arg(level));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, value);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    // One coupon of the conditioned store holding 3, 2, 2, 1, 1, 1, 1 horses
+    // from start number 1 upward, and a second one holding only start number 2.
+    void buildTwoCoupons() {
+        const int counts[] = {0, 3, 2, 2, 1, 1, 1, 1};
+        m.RowTableHolds = Model::RowTableContent::CouponMasks;
+        m.PlainCountUsed = 0;
+        m.CouponSystemBuilt = 1;
+        m.CouponListCount = 2;
+        m.SystemRowCount = 13;
+        for (int c = 1; c <= 2; ++c) m.CouponList[c] = c;
+        for (int leg = 1; leg <= 7; ++leg) {
+            m.RowTable.at(leg, 1) = (1 << counts[leg]) - 1;
+            m.RowTable.at(leg, 2) = 2;
+            setHorseRank(m, leg, 1, 1);
+        }
+    }
+};
+
+TEST_F(GradingWindowTest, NoSystemNoWindow) {
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    EXPECT_FALSE(grading()->isVisible());
+    EXPECT_EQ(dialogs.allTexts(), QStringList{"Det finns inget system att rätta."});
+}
+
+TEST_F(GradingWindowTest, GradeACouponSystem) {
+    buildTwoCoupons();
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    ASSERT_TRUE(grading()->isVisible());
+    EXPECT_EQ(grading()->windowTitle(), "Rätta");
+    for (int leg = 1; leg <= 7; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(text("rr101"), "1");
+    EXPECT_EQ(m.ChanceCorrectRow[3], 1);
+    typePayout(7, "1000");
+    typePayout(6, "250");
+    EXPECT_EQ(find<QLineEdit>(grading(), "Utd6Edit")->text(), "     250");
+    typePayout(5, "x");
+    EXPECT_EQ(find<QLineEdit>(grading(), "Utd5Edit")->text(), "       0");
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
+    EXPECT_EQ(text("N7rett"), "1 st");
+    EXPECT_EQ(text("N6rett"), "4 st");
+    EXPECT_EQ(text("N5rett"), "5 st");
+    EXPECT_EQ(text("N4rett"), "2");
+    EXPECT_EQ(text("N0rett"), "1");
+    EXPECT_EQ(text("Vinst7Edit"), "    1000");
+    EXPECT_EQ(text("Vinst6Edit"), "    1000");
+    EXPECT_EQ(text("VinstSummaEdit"), "    2000");
+    EXPECT_EQ(text("Visaantal"), "1 kupong");
+    auto* list = find<QTableWidget>(grading(), "Rettlista");
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), "  Kup");
+    EXPECT_EQ(list->item(1, 2)->text(), "     4");
+    EXPECT_FALSE(find<QPushButton>(grading(), "Knappnesta")->isEnabled());
+
+    // A click on a winner cell clears the result; the winner moves.
+    press("rr702");
+    EXPECT_EQ(text("rr701"), "");
+    EXPECT_EQ(text("rr702"), "2");
+    EXPECT_EQ(text("N7rett"), "");
+    EXPECT_EQ(list->item(1, 0)->text(), "");
+    EXPECT_EQ(m.GradingDone, 0);
+}
+
+TEST_F(GradingWindowTest, ScratchedHorseAndPriorityBoxes) {
+    buildTwoCoupons();
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    press("st702");
+    EXPECT_EQ(text("st702"), "2");
+    EXPECT_EQ(m.GradingScratched[7][2], 1);
+    press("Turo11");
+    EXPECT_EQ(text("Turo11"), "2");
+    EXPECT_EQ(text("Turo12"), "1");
+    for (int leg = 1; leg <= 7; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
+    EXPECT_TRUE(find<QLabel>(grading(), "Reservin")->isVisible());
+    // Coupon 2's leg 7 horse 2 is scratched: mode "-", the priority order
+    // gives 1, the winner, so its one row has a correct leg.
+    EXPECT_EQ(text("N7rett"), "1 st");
+    EXPECT_EQ(text("N1rett"), "1");
+    EXPECT_EQ(text("N0rett"), "0");
+}
+
+TEST_F(GradingWindowTest, SingleRowsShowTheWinningRows) {
+    for (int r = 1; r <= 6; ++r)
+        for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = leg <= r ? 1 : 2;
+    m.RowCount = 6;
+    m.SingleRowsPresent = 1;
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    for (int leg = 1; leg <= 3; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
+    EXPECT_EQ(text("Visaantal"), "Ingen vinstrad");
+    EXPECT_TRUE(find<QPushButton>(grading(), "Knappnesta")->isEnabled());
+    for (int leg = 4; leg <= 7; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
+    EXPECT_EQ(text("Visaantal"), "2 vinstrader");
+    EXPECT_EQ(text("Vinstgrp1"), "     5");
+    EXPECT_EQ(text("Vinstnr1"), "5");
+    EXPECT_EQ(text("Vinstrad1"), "1,1,1,1,1,2,2");
+    EXPECT_EQ(text("Vinstgrp2"), "  6");
+}
+
+TEST_F(GradingWindowTest, SavedResultComesBackOnce) {
+    buildTwoCoupons();
+    m.RoundSaved = 1;
+    m.SavedCorrectRow = {0, 3, 0, 0, 0, 0, 0, 0};
+    m.SavedPayouts = {0, 0, 0, 0, 0, 5, 6, 7};
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    EXPECT_EQ(text("rr103"), "3");
+    EXPECT_EQ(find<QLineEdit>(grading(), "Utd7Edit")->text(), "       7");
+    EXPECT_EQ(m.ChanceCorrectRow[1], 0);
+    press("rr103");
+    grading()->hide();
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    EXPECT_EQ(text("rr103"), "");
+}
+
+}  // namespace
+
+// ---- The result printout
+
+#include "grading/Grading.h"
+#include "grading/ResultPrint.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct ResultPrintTest : ModelTest<> {
+    ScopedDataFolder data;
+    QString pdf = data.base() + QStringLiteral("/result.pdf");
+    // `count` merged coupons of one row each, every one a seven against the
+    // winners 1; then coupon 3 is given one six and 14 fives, coupon 12 one
+    // seven and two sixes.
+    void gradeCoupons(int count) {
+        m.MergedCouponCount = count;
+        for (int j = 1; j <= count; ++j)
+            for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, j) = 1;
+        grading::GradeSystem(m);
+        m.grading.CouponResults[3] = {14, 1, 0, 1};
+        m.grading.CouponResults[12] = {0, 2, 1, 1};
+    }
+};
+
+TEST_F(ResultPrintTest, CouponPrintoutInPdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = 1;
+    m.SystemName = QStringLiteral("Fredag");
+    gradeCoupons(120);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        ASSERT_TRUE(grading::PrintResult(m, writer, QFont(QStringLiteral("Arial"), 10)));
+    }
+    // The text as the PDF reader lays it out; runs of blanks depend on the font,
+    // so they are compared as one (the result file keeps them exactly).
+    const QString raw = pdfText(pdf);
+    const QString text = raw.simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fredag"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rätt rad: 1, 1, 1, 1, 1, 1, 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Kup 3: 1 sexa + 14 femmor"))) << raw.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Kup 12: 1 sjua + 2 sexor")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Vinst: ? kr")));
+    // 120 winning coupons run past the first page.
+    EXPECT_TRUE(text.contains(QStringLiteral("Kup 120:")));
+    EXPECT_GE(raw.count(QLatin1Char('\f')), 2);
+}
+
+TEST_F(ResultPrintTest, RefusesWithoutGradingOrRoom) {
+    QPdfWriter writer(pdf);
+    EXPECT_FALSE(grading::PrintResult(m, writer, QFont(QStringLiteral("Arial"), 10)));
+    gradeCoupons(12);
+    EXPECT_FALSE(grading::PrintResult(m, writer, QFont(QStringLiteral("Arial"), 90)));
+    QFont tiny(QStringLiteral("Arial"));
+    tiny.setPointSizeF(0.01);
+    EXPECT_FALSE(grading::PrintResult(m, writer, tiny));
+    EXPECT_EQ(dialogs.allTexts(), (QStringList{"Rätta innan resultatet kan skrivas ut.",
+                                               "För liten skrivyta. Välj mindre tecken.",
+                                               "För liten skrivyta. Välj mindre tecken."}));
+}
+
+}  // namespace
