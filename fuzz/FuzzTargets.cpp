@@ -9,6 +9,9 @@
 #include "startlist/StartListFiles.h"
 #include "startlist/StartListOrders.h"
 #include "system/SystemRoutines.h"
+#include "systemfile/SystemFileApply.h"
+#include "systemfile/SystemFileFormat.h"
+#include "systemfile/SystemFileRestore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -210,12 +213,41 @@ int versionNotice(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int systemFile(const uint8_t* data, size_t size) {
+    const std::optional<SystemFileData> d = systemfile::ParseSystemFile(bytesOf(data, size));
+    if (!d) return 0;
+    // What the reader accepts writes back, and reads again to the same bytes.
+    const QByteArray written = systemfile::EncodeSystemFile(*d);
+    const std::optional<SystemFileData> again = systemfile::ParseSystemFile(written);
+    FUZZ_CHECK(again);
+    FUZZ_CHECK(systemfile::EncodeSystemFile(*again) == written);
+    // Loaded as the user's load does it, the rebuild included; only systems
+    // whose rebuild stays small, so that every input runs fast.
+    int64_t rows = 1;
+    for (int leg = 1; leg <= 7; ++leg) {
+        int ranked = 0;
+        for (int h = 1; h <= 15; ++h) ranked += d->horseRanks[leg].b[0][h] != 0;
+        rows *= ranked;
+    }
+    if (rows > 20000) return 0;
+    Model& m = model();
+    {
+        Model::Batch batch(m);
+        systemfile::ApplySystemFile(m, *d);
+        systemfile::RestoreAfterLoad(m, *d);
+    }
+    FUZZ_CHECK(m.singleRowCount() == (d->singleRows ? d->rowCount() : 0) || m.RowTableHolds == Model::RowTableContent::CouponMasks);
+    FUZZ_CHECK(m.CouponListCount >= 0 && (m.CouponSystemBuilt == 0 || m.CouponListCount <= 5500));
+    FUZZ_CHECK(m.KeepLoadedCouponSelection == 0);
+    return 0;
+}
+
 std::span<const Target> targets() {
     static const Target all[] = {
         {"pasted_page", pastedPage}, {"share_odds", shareOdds},     {"points_file", pointsFile},
         {"own_order", ownOrder},     {"startruta", startruta},      {"ferginst", ferginst},
         {"grafinst", grafinst},      {"list_offsets", listOffsets}, {"cp1252", cp1252},
-        {"version_notice", versionNotice},
+        {"version_notice", versionNotice}, {"system_file", systemFile},
     };
     return all;
 }

@@ -17,6 +17,8 @@
 #include "model/GradingResult.h"
 #include "model/StartNumberConditionView.h"
 
+#include "model/OwnText.h"
+#include "model/SystemPrintSettings.h"
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
 #include "model/PayoutChanceState.h"
@@ -60,6 +62,7 @@ struct MainDisplay {
     bool busy = false;  // "Beräknar" / "VÄNTA!" shown during a long run
     QString mainCaption;  // the main window's caption after an import; empty: its own caption
     bool LabelResVisible = false, ResFVisible = false;  // reserve-mode letter / "?" beside the reserve button
+    QString LabelRes = QStringLiteral("-");             // the reserve-mode letter "-", "V", "F" or "L"
 };
 
 // What the smart-reduction, payout-estimate and chart windows show of a build.
@@ -302,7 +305,7 @@ public:
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};
-    int32_t SuppressSavedRowPrefill = 0;  // the saved result is already on the grading window
+    int32_t SuppressSavedRowPrefill = 0;  // 1: the grading window does not take over the saved result
     Arr<uint8_t, 8> LegHorseCount{0, 15, 15, 15, 15, 15, 15, 15};  // highest number a priority box steps to
     GradingResult grading;
     GradingDisplay gradingDisplay;
@@ -322,6 +325,7 @@ public:
     int32_t GradingCode = 765;
     QString TrackCode, VeikkausRaceDate;
     uint8_t PaperCouponSpareSetting = 1;
+    QString SaveDialogRankFileName, OpenDialogRankFileName;  // the system file dialogs start from these
 
     // ---- Chart settings
     QString PublicShareSeriesColour = "blue", MultiCouponSeriesColour = "red", ReducedSeriesColour = "lime";
@@ -331,6 +335,8 @@ public:
 
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;
+    SystemPrintSettings systemPrint;  // the system printout window's choices and print font
+    OwnText ownText;                  // the own text for printouts
 
     // ---- Window settings
     int32_t StartListWindowLeftOffset = 100, StartListWindowTopOffset = 100;

@@ -114,18 +114,26 @@ std::optional<QStringList> read(const QString& path, QString* error) {
     return decode(f.readAll());
 }
 
-bool write(const QString& path, const QStringList& lines, QString* error) {
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error) *error = f.errorString();
         return false;
     }
-    const QByteArray bytes = encode(lines);
     if (f.write(bytes) != bytes.size() || !f.commit()) {
         if (error) *error = f.errorString();
         return false;
     }
     return true;
+}
+
+bool write(const QString& path, const QStringList& lines, QString* error) { return writeBytes(path, encode(lines), error); }
+
+bool writeText(const QString& path, const QString& text, QString* error) {
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return writeBytes(path, toCp1252(crlf), error);
 }
 
 std::optional<int> toInt(const QString& line) {

@@ -3,7 +3,6 @@
 // "Utdelningsintervall" on every change of its edits' texts.
 
 #include "startlist/StartListChecks.h"  // RecomputePublicSharesComplete
-
 #include <QString>
 
 class Model;

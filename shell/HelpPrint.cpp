@@ -1,5 +1,6 @@
 #include "shell/HelpPrint.h"
 
+#include "model/PagedPrint.h"
 #include "model/Rounding.h"
 
 #include <QFontMetrics>
@@ -29,10 +30,12 @@ PageLayout layoutFor(int widthPx, int heightPx, double widthMm, double heightMm,
 }
 
 Result print(QPagedPaintDevice& device, const QStringList& lines, const QFont& font, QList<int>* pagesOut) {
-    const PageLayout l = layoutFor(device.width(), device.height(), device.widthMM(), device.heightMM(),
-                                   font.pointSizeF() > 0 ? font.pointSizeF() : 8.0);
+    const pagedprint::DeviceScale scale = pagedprint::scaleOf(device);
+    const PageLayout l = layoutFor(static_cast<int>(scale.widthPx), static_cast<int>(scale.heightPx), scale.widthMm,
+                                   scale.heightMm, font.pointSizeF() > 0 ? font.pointSizeF() : 8.0);
     if (device.width() <= 0 || device.height() <= 0) return Result::NoPage;
     const QFontMetrics metrics(font, &device);
+    const QFontMetricsF metricsF(font, &device);
     if (metrics.horizontalAdvance(kSampleLine) > l.printableWidth) return Result::TooNarrow;
 
     QPainter painter;
@@ -46,7 +49,7 @@ Result print(QPagedPaintDevice& device, const QStringList& lines, const QFont& f
             onPage = 0;
         }
         const int y = l.top + onPage * l.pitch;
-        painter.drawText(QPoint(l.left, y + metrics.ascent()), lines[i]);
+        pagedprint::drawTextTop(painter, metricsF, l.left, y, lines[i]);
         ++onPage;
     }
     if (pagesOut && onPage > 0) pagesOut->append(onPage);

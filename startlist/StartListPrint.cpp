@@ -1,6 +1,7 @@
 #include "startlist/StartListPrint.h"
 
 #include "model/Model.h"
+#include "model/PagedPrint.h"
 #include "model/Rounding.h"
 
 #include <QFontMetricsF>
@@ -12,15 +13,17 @@ namespace startlist {
 PrintLayout LayOutStartListPrint(const Model& m, const QPagedPaintDevice& device, const QFont& font, PrintSwitches sw) {
     PrintLayout L;
     const double s = font.pointSizeF();
-    const double pxV = static_cast<double>(device.height()) / device.heightMM();
-    const double pxH = static_cast<double>(device.width()) / device.widthMM();
+    const pagedprint::DeviceScale scale = pagedprint::scaleOf(device);
+    const double pxV = scale.pxPerMmV;
+    const double pxH = scale.pxPerMmH;
     const double f = s * pxV / 2.54;
     L.lineHeight = f;
     L.pitch = static_cast<int>(rounding::halfEven(f + f / 6));
     L.top = static_cast<int>(rounding::halfEven(10 * pxV));
     L.bottom = L.top;
     L.left = static_cast<int>(rounding::halfEven(10 * pxH));
-    L.linesPerPage = static_cast<int>((device.height() - L.top - L.bottom) / (f + f / 6));
+    // A device that reports no physical size gives no lines at all.
+    L.linesPerPage = f > 0 ? static_cast<int>((device.height() - L.top - L.bottom) / (f + f / 6)) : 0;
     if (L.linesPerPage < 25) return L;
 
     QFont boldFont = font;
@@ -98,7 +101,7 @@ PrintOutcome PrintStartList(Model& m, QPagedPaintDevice& device, const QFont& fo
     }
     QPainter painter;
     if (!painter.begin(&device)) {
-        m.dialogs().notice(QStringLiteral("Utskriften kunde inte startas."));
+        m.dialogs().notice(pagedprint::kMsgPrintNotStarted);
         return PrintOutcome::Failed;
     }
     QFont normal = font, bold = font;
@@ -112,7 +115,7 @@ PrintOutcome PrintStartList(Model& m, QPagedPaintDevice& device, const QFont& fo
         QFont f = it.bold ? bold : normal;
         f.setStrikeOut(it.strikeOut);
         painter.setFont(f);
-        painter.drawText(QPointF(it.x, it.y + QFontMetricsF(f, &device).ascent()), it.text);
+        pagedprint::drawTextTop(painter, QFontMetricsF(f, &device), it.x, it.y, it.text);
     }
     painter.end();
     return PrintOutcome::Printed;

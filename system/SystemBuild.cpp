@@ -35,6 +35,7 @@ void BuildSystem(Model& m) {
 
 bool ConfirmAndBuildSystem(Model& m) {
     m.RoundSaved = 0;
+    m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
     if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "))) return false;
     Model::Batch batch(m);
     m.SingleRowsPresent = 0;
@@ -66,6 +67,7 @@ void BuildMultiCouponSystemCommand(Model& m) {
 
 bool PrepareSmartReduction(Model& m) {
     m.RoundSaved = 0;
+    m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
     if (m.CouponSystemBuilt == 1 && m.SystemSaved == 0 &&
         !m.dialogs().question(QStringLiteral("Kupongerna raderas. Är det OK?    ")))
         return false;
@@ -85,8 +87,9 @@ bool PrepareSmartReduction(Model& m) {
 
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
-void OfferToSaveBeforeLoad(Model& m) {
+bool OfferToSaveBeforeLoad(Model& m) {
     if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
-        SaveSystemFile(m);
+        return SaveSystemFile(m);
+    return true;
 }

@@ -22,9 +22,11 @@ bool PrepareSmartReduction(Model& m);
 // "Spara system".
 void SaveSystemCommand(Model& m);
 
-// "Hämta system", first step: offers to save a system that is not saved. The
-// load itself (LoadSystemFile) follows whatever the answer, under the hourglass.
-void OfferToSaveBeforeLoad(Model& m);
+// "Hämta system", first step: offers to save a system that is not saved.
+// False when the user chose to save and the save was cancelled or failed:
+// the load then does not go on, so the unsaved system is not lost. Otherwise
+// the load (LoadSystemFile) follows, under the hourglass.
+bool OfferToSaveBeforeLoad(Model& m);
 
 // The price of a number of rows in the game's currency text.
 QString PriceText(const QString& gameType, int rows);

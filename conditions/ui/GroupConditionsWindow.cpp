@@ -117,6 +117,8 @@ void GroupConditionsWindow::showBound(int group, bool high) {
 
 void GroupConditionsWindow::repaintFromModel() {
     const Model& m = model();
+    // Loading a system closes the window while it sets the boxes.
+    if (m.GroupWindowOpen == 0 && isVisible()) hide();
     for (int g = 1; g <= 3; ++g) {
         for (int n = 1; n <= 100; ++n) {
             QCheckBox* box = members_[g][n];

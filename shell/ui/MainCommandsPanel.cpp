@@ -62,6 +62,7 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
         {"Button29", "Utdelning", 514, 466, 89, 23, nullptr},
         {"Button17", "Par, triss . . .", 514, 490, 89, 23, nullptr},
         {"Button15", "Se utdelningsfördelning", 514, 524, 149, 23, nullptr},
+        {"KommentarKnapp", "Kommentar", 511, 76, 80, 23, "Skriv en kommentar och spara den i en egen fil"},
     };
     auto button = [client](const char* name) { return client->findChild<QPushButton*>(QString::fromLatin1(name)); };
     for (const ButtonSpec& b : buttons) {
@@ -119,7 +120,7 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
         {"Button1", "Information"}, {"Button30", "InfoR"},      {"Button41", "Infolistlege"}, {"Button6", "Infodiv"},
         {"CKnapp", "AboutC"},       {"Button31", "Grafik"},     {"Button39", "Procent"},      {"Button27", "Chans"},
         {"Button3", "Skriva"},      {"Button13", "Reservernytt"}, {"Button11", "Textfilny"},  {"Button20", "Veikkausfilform"},
-        {"LATGfil", "ATGFilformny"},
+        {"LATGfil", "ATGFilformny"}, {"KommentarKnapp", "Kommentar"},
     };
     for (const OpenSpec& o : opens) {
         const QString window = QString::fromLatin1(o.window);

@@ -1,4 +1,6 @@
 #include "shell/ui/HelpWindows.h"
+#include "output/ui/OwnTextWindow.h"
+#include "output/ui/PrintWindow.h"
 #include "conditions/ui/GroupConditionsWindow.h"
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "conditions/ui/OtherConditionsWindow.h"
@@ -16,6 +18,7 @@
 #include "startlist/ui/StartListWindow.h"
 #include "reduction/ui/SmartExtraWindows.h"
 #include "reduction/ui/SmartReductionWindow.h"
+#include "systemfile/ui/CommentWindow.h"
 
 // Every window class that has a window of its own, one line each.
 void registerWindowClasses() {
@@ -31,6 +34,7 @@ void registerWindowClasses() {
     for (const char* c : {"TA1", "TA2", "TA3", "TA4", "TA5", "TA6", "TA7"}) registerWindowClass<ReductionLegListWindow>(c);
     registerWindowClass<StartNumberConditionWindow>("TRadvillkor");
     registerWindowClass<GroupConditionsWindow>("TGruppvillkor");
+    registerWindowClass<CommentWindow>("TKommentar");
     for (const char* help : {"TInfoR", "TInfodiv", "TInfoABCD", "TInfografik", "TInfoChans", "TRettningsinfo",
                              "TReservinfo", "TtxtInfo", "TInfoOmHemtning", "TInfostartnr", "TInfoUtoka", "TReducinfo",
                              "TInfoutdelning"})
@@ -39,6 +43,8 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<PrintWindow>("TSkriva");
+    registerWindowClass<OwnTextWindow>("TEgentext");
     registerWindowClass<SmartReductionWindow>("TReduceraF");
     registerWindowClass<SeedWindow>("TSlump");
     registerWindowClass<SmartHelpWindow>("TInforeducering");

@@ -31,7 +31,7 @@ const std::vector<WindowSpec>& WindowSet::table() {
         {"TRettningsinfo", "Rettningsinfo", "Rättningsdelen", O::Modal},
         {"TEkonomi", "Ekonomi", "Ekonomi", O::Modeless},
         {"TInfoChans", "InfoChans", "Om poängvillkoren", O::Modeless},
-        {"TKommentar", "Kommentar", "Kommentar", O::Never},
+        {"TKommentar", "Kommentar", "Kommentar", O::Modeless},
         {"TF11", "F11", nullptr, O::Modeless},
         {"TF77", "F77", nullptr, O::Modeless},
         {"TF22", "F22", nullptr, O::Modeless},

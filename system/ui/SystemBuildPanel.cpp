@@ -38,7 +38,7 @@ SystemBuildPanel::SystemBuildPanel(ToolWindow& window) : QObject(&window), windo
                    103, 23),
             &QPushButton::clicked, this, [&m] {
                 // The question comes first, with the ordinary cursor.
-                OfferToSaveBeforeLoad(m);
+                if (!OfferToSaveBeforeLoad(m)) return;
                 BusyCursor busy;
                 LoadSystemFile(m);
             });

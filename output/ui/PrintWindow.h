@@ -1,0 +1,70 @@
+#pragma once
+// "Skriva ut systemet på papper": the sections to print, the coupons or rows,
+// margins, line spacing, copies, the font and the printer, and the settings
+// file. Its controls are views of the model's print settings; "Skriv" prints
+// the system on the device that `printDevice` gives.
+
+#include "widgets/ToolWindow.h"
+
+#include <QPageLayout>
+
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPagedPaintDevice;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+class PrintWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    PrintWindow(AppContext& ctx, const WindowSpec& spec);
+    ~PrintWindow() override;
+
+    void formCreate() override;
+    void formActivate() override;
+
+    // The device of copy 0, 1, ... of a printout; null ends it. The program
+    // prints every copy on its printer (asking for a file name when that
+    // prints to a PDF file without one); tests give PDF writers.
+    std::function<QPagedPaintDevice*(int copy)> printDevice;
+    // The printer set-up dialog: may change the orientation; false when cancelled.
+    std::function<bool(QPageLayout::Orientation&)> printerSetup;
+
+    QPageLayout::Orientation orientation() const { return orientation_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void showSettings();
+    void setUpRange();
+    void showFee();
+    void printClicked();
+    void fontClicked();
+    void saveClicked();
+    QPrinter& printer();
+    QPagedPaintDevice* programDevice();
+
+    QCheckBox* sections_[10] = {};
+    QRadioButton *KnappAllaKup_ = nullptr, *KnappValdaKup_ = nullptr;
+    QSpinBox *FromkupEdit_ = nullptr, *TomkupEdit_ = nullptr;
+    QLabel* LabelNKup_ = nullptr;
+    QSpinBox* margins_[4] = {};  // tmarginal, bmarginal, vmarginal, hmarginal
+    QRadioButton* spacings_[4] = {};
+    QSpinBox* NKopiorEdit_ = nullptr;
+    QLabel* LabelAvgift_ = nullptr;
+    QGroupBox* feeBox_ = nullptr;
+    QRadioButton *RBV75_ = nullptr, *RBGS75_ = nullptr;
+    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    std::unique_ptr<QPrinter> printer_;
+    bool askedForFile_ = false;  // the PDF file of this printout was asked for
+};

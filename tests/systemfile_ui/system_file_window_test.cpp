@@ -1,0 +1,239 @@
+// Saving and loading a whole system through the main window's buttons, and
+// the comment window, driven through their real controls.
+
+#include "conditions/StartNumberConditions.h"
+#include "model/Model.h"
+#include "systemfile/SystemFile.h"
+#include "shell/ui/MainWindow.h"
+#include "systemfile/CommentFile.h"
+#include "systemfile/ui/CommentWindow.h"
+
+#include "RecordingDialogs.h"
+#include "SystemScenarios.h"
+#include "TestEnv.h"
+#include "WindowTest.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+
+struct SystemFileWindows : WindowTest<> {
+    SystemFileWindows() {
+        createWindows();
+        main = windows->as<MainWindow>("D75a");
+    }
+    QString text(const ToolWindow* w, const char* name) const { return find<QLabel>(w, QString::fromLatin1(name))->text(); }
+    void click(const ToolWindow* w, const char* name) { WindowTest::click<QPushButton>(w, QString::fromLatin1(name)); }
+    void press(const char* cell) {
+        QLabel* l = find<QLabel>(main, QString::fromLatin1(cell));
+        QTest::mousePress(l, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    // What the main window and the condition windows show of a system.
+    QStringList onScreen() {
+        windows->open(QStringLiteral("Radvillkor"));
+        windows->open(QStringLiteral("Chansvillkor"));
+        const ToolWindow* sn = windows->get(QStringLiteral("Radvillkor"));
+        const ToolWindow* pt = windows->get(QStringLiteral("Chansvillkor"));
+        QStringList out;
+        for (const char* name : {"LabelRadantal", "LabelKup", "Prisrader", "Maxrader", "Lantalraderutan", "LRaderoreduc", "Lsnvlk"})
+            out << QString::fromLatin1(name) + QLatin1Char('=') + text(main, name);
+        out << QStringLiteral("Namn=") + find<QLineEdit>(main, QStringLiteral("Namn"))->text();
+        for (const char* name : {"VlkstartnrJA", "VlkvinstchJA", "Vlkovrigt", "CBUtdelning"})
+            out << QString::fromLatin1(name) + QLatin1Char('=') + QString::number(find<QCheckBox>(main, QString::fromLatin1(name))->isChecked());
+        out << QStringLiteral("Vlkrubrik=") + text(sn, "Vlkrubrik");
+        out << QStringLiteral("LVnr=") + text(pt, "LVnr") << QStringLiteral("Laktiva=") + text(pt, "Laktiva");
+        for (const char* cell : {"R1101", "R1102", "R3403", "R5203"})
+            out << QString::fromLatin1(cell) + QLatin1Char('=') + text(main, cell);
+        return out;
+    }
+
+    MainWindow* main = nullptr;
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(SystemFileWindows, SaveClearWithZeroAndLoadShowTheSameSystem) {
+    // Built through the rank grid and the build button, with conditions set
+    // through their routines and a partial coupon selection.
+    for (const char* cell : {"R1101", "R1102", "R2101", "R2202", "R3101", "R3403", "R4101", "R4202", "R5101", "R5203",
+                             "R6101", "R7101", "R7102"})
+        press(cell);
+    find<QLineEdit>(main, QStringLiteral("Namn"))->setText(QStringLiteral("Fredag"));
+    // Start-number condition 1: not exactly one of the horses 1 of legs 1 and 2.
+    PressStartNumberCell(m, 1101);
+    PressStartNumberCell(m, 1201);
+    PressConditionCount(m, 1, 1);
+    click(main, "Button16");  // "Startnr, kusk": switch on, window open
+    click(main, "Berekna");
+    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.PlainCountUsed, 0);
+    ASSERT_GE(m.StoredCouponCount, 2);
+    m.CouponIncluded[1] = 0;
+    const QStringList before = onScreen();
+    const int coupons = m.StoredCouponCount;
+
+    dialogs.files.push_back(dir.filePath(QStringLiteral("fredag")));
+    click(main, "Button9");  // "Spara system"
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("fredag.V75"))));
+    EXPECT_EQ(m.SystemSaved, 1);
+
+    dialogs.answers = {true};
+    click(main, "Button10");  // "0": every rank mark goes
+    EXPECT_EQ(m.FullSystemRows, 0);
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_NE(onScreen(), before);
+
+    dialogs.clear();
+    dialogs.files.push_back(dir.filePath(QStringLiteral("fredag.V75")));
+    click(main, "Button8");  // "Hämta system": nothing unsaved, so no question
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList());
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList());
+    EXPECT_EQ(onScreen(), before);
+    EXPECT_EQ(text(main, "Lvchvlk"), QStringLiteral("0"));  // the count of active point conditions, shown by every load
+    EXPECT_EQ(m.StoredCouponCount, coupons);
+    EXPECT_EQ(m.CouponIncluded[1], 0);
+    EXPECT_EQ(m.CouponIncluded[2], 1);
+    EXPECT_EQ(m.CouponListCount, coupons - 1);
+}
+
+TEST_F(SystemFileWindows, UnsavedSystemAsksFirstAndACancelledSaveKeepsIt) {
+    scenario::rankSmallField(m);
+    click(main, "Berekna");
+    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    dialogs.answers = {true};  // save first; the save dialog is then cancelled
+    click(main, "Button8");
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan nytt system hämtas in?"});
+    EXPECT_EQ(dialogs.texts(Kind::Save).size(), 1);
+    EXPECT_TRUE(dialogs.texts(Kind::Open).isEmpty());  // no load: the unsaved system stays
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+}
+
+TEST_F(SystemFileWindows, CloseQuestionYesSavesAndTheProgramStaysOpen) {
+    scenario::rankSmallField(m);
+    click(main, "Berekna");
+    main->show();
+    dialogs.answers = {true};
+    dialogs.files.push_back(dir.filePath(QStringLiteral("vid stängning")));
+    main->close();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan programmet stängs?"});
+    EXPECT_TRUE(readBytes(dir.filePath(QStringLiteral("vid stängning.V75"))).startsWith("V75 v11 ur\r\n"));
+}
+
+TEST_F(SystemFileWindows, LoadClosesTheGroupWindowAndEnablesEveryBox) {
+    windows->open(QStringLiteral("Gruppvillkor"));
+    const ToolWindow* group = windows->get(QStringLiteral("Gruppvillkor"));
+    ASSERT_TRUE(group->isVisible());
+    EXPECT_FALSE(find<QCheckBox>(group, QStringLiteral("CB15"))->isEnabled());  // condition 5 is not active
+    scenario::start(m);
+    dialogs.files.push_back(dir.filePath(QStringLiteral("tom")));
+    ASSERT_TRUE(SaveSystemFile(m));
+    dialogs.files.push_back(dir.filePath(QStringLiteral("tom.V75")));
+    click(main, "Button8");
+    EXPECT_FALSE(group->isVisible());
+    EXPECT_TRUE(find<QCheckBox>(group, QStringLiteral("CB15"))->isEnabled());
+}
+
+// ---- The comment window
+
+struct CommentWindowTest : SystemFileWindows {
+    CommentWindowTest() {
+        click(main, "KommentarKnapp");
+        w = windows->as<CommentWindow>("Kommentar");
+        memo = find<QPlainTextEdit>(w, QStringLiteral("Memo1"));
+    }
+    CommentWindow* w = nullptr;
+    QPlainTextEdit* memo = nullptr;
+};
+
+TEST_F(CommentWindowTest, OpensFromTheMainWindowAsDesigned) {
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Kommentar"));
+    EXPECT_EQ(w->client()->size(), QSize(411, 348));
+    EXPECT_EQ(find<QPushButton>(w, QStringLiteral("Button1"))->text(), QStringLiteral("Ändra teckensnitt"));
+    EXPECT_EQ(find<QPushButton>(w, QStringLiteral("Button3"))->geometry(), QRect(38, 316, 57, 25));
+    EXPECT_EQ(find<QPushButton>(w, QStringLiteral("Button4"))->geometry(), QRect(318, 316, 57, 25));
+    EXPECT_EQ(memo->size(), QSize(393, 297));
+    EXPECT_EQ(memo->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(memo->font().pointSize(), 8);
+    click(w, "Button4");  // "Tillbaka" hides it and keeps the text
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(CommentWindowTest, SaveWritesTheTextAsTypedAndTheFont) {
+    memo->setPlainText(QStringLiteral("Rad ett\nRad två\nRad tre"));
+    dialogs.fonts.push_back([] {
+        QFont f(QStringLiteral("Times"));
+        f.setPointSize(12);
+        f.setBold(true);
+        f.setItalic(true);
+        return f;
+    }());
+    click(w, "Button1");
+    EXPECT_EQ(memo->font().pointSize(), 12);
+    dialogs.files.push_back(dir.filePath(QStringLiteral("notes.txt")));
+    click(w, "SparaKnapp");
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("notes.kom"))), QByteArray("Rad ett\r\nRad tv\xE5\r\nRad tre"));
+    EXPECT_EQ(readBytes(data.file(QStringLiteral("inst.kmo"))),
+              QByteArray("Times\r\n12\r\nFet\r\nKursiv\r\nejUnderstruken\r\nejGenomstruken\r\n"));
+
+    // Saving over it asks with the file's name alone; No writes neither file.
+    writeBytes(data.file(QStringLiteral("inst.kmo")), "kept\r\n");
+    dialogs.files.push_back(dir.filePath(QStringLiteral("notes.kom")));
+    dialogs.answers = {false};
+    memo->setPlainText(QStringLiteral("annat"));
+    click(w, "SparaKnapp");
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska filen notes.kom skrivas över?"});
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("notes.kom"))), QByteArray("Rad ett\r\nRad tv\xE5\r\nRad tre"));
+    EXPECT_EQ(readBytes(data.file(QStringLiteral("inst.kmo"))), "kept\r\n");
+}
+
+TEST_F(CommentWindowTest, FetchReadsTheFontThenTheComment) {
+    writeBytes(data.file(QStringLiteral("inst.kmo")), "Courier\r\n11\r\nejFet\r\nKursiv\r\nejUnderstruken\r\nGenomstruken\r\n");
+    writeBytes(dir.filePath(QStringLiteral("old.kom")), "f\xF6rsta\r\nandra");
+    memo->setPlainText(QStringLiteral("skrivet"));
+    dialogs.files.push_back(dir.filePath(QStringLiteral("old.txt")));
+    click(w, "Button2");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("första\nandra"));
+    EXPECT_EQ(w->commentFont(), (comment::Font{QStringLiteral("Courier"), 11, false, true, false, true}));
+    EXPECT_EQ(memo->font().pointSize(), 11);
+    EXPECT_TRUE(memo->font().strikeOut());
+
+    click(w, "Button3");  // "Rensa"
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
+TEST_F(CommentWindowTest, CancelledOrMissingFileKeepsTheMemo) {
+    writeBytes(data.file(QStringLiteral("inst.kmo")), "Arial\r\nstor\r\nFet\r\n");
+    memo->setPlainText(QStringLiteral("skrivet"));
+    click(w, "Button2");  // the open dialog is cancelled
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("skrivet"));
+    EXPECT_EQ(w->commentFont().pointSize, 10);  // the size was no integer
+    EXPECT_FALSE(w->commentFont().bold);        // and the style stayed
+    dialogs.files.push_back(dir.filePath(QStringLiteral("saknas.kom")));
+    click(w, "Button2");
+    EXPECT_EQ(dialogs.texts(Kind::Information), QStringList{"Filen " + dir.filePath(QStringLiteral("saknas.kom")) + " finns ej."});
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("skrivet"));
+}
+
+TEST_F(CommentWindowTest, TextReadWithAByteOrderMarkIsSavedInItsEncoding) {
+    const QByteArray utf8 = QByteArray("\xEF\xBB\xBF") + QStringLiteral("ł och å\r\n").toUtf8();
+    writeBytes(dir.filePath(QStringLiteral("utf.kom")), utf8);
+    dialogs.files.push_back(dir.filePath(QStringLiteral("utf.kom")));
+    click(w, "Button2");
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ł och å\n"));
+    dialogs.files.push_back(dir.filePath(QStringLiteral("copy.kom")));
+    click(w, "SparaKnapp");
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("copy.kom"))), utf8);
+}
