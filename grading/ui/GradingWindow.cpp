@@ -5,7 +5,6 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "systemfile/SystemFile.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -320,7 +319,7 @@ void GradingWindow::saveRound() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // RoundSaved stays 1 also when the dialog is cancelled, so every later
     // save carries the then current correct row and payouts.
-    SaveRoundWithSystem(m);
+    if (m.systemRoutines.saveRoundWithSystem) m.systemRoutines.saveRoundWithSystem(m);
     QApplication::restoreOverrideCursor();
 }
 
