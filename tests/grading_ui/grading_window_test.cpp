@@ -236,8 +236,10 @@ TEST_F(GradingWindowTest, SaveRoundWritesTheResultBlock) {
     click<QPushButton>(grading(), QStringLiteral("Button9"));
     EXPECT_EQ(m.RoundSaved, 1);
     const QByteArray bytes = readBytes(path);
-    EXPECT_TRUE(bytes.contains("\r\nSparaomg\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n12\r\n789\r\n123456\r\n"))
-        << bytes.left(2000).toStdString();
+    // The saved-result word, the start-list word, then the correct row and the payouts for 5, 6 and 7.
+    const QByteArray values = "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n12\r\n789\r\n123456\r\n";
+    EXPECT_TRUE(bytes.contains("\r\nSparaomg\r\nSparaomgdata" + values) ||
+                bytes.contains("\r\nSparaomg\r\nEjSparaomgdata" + values));
 }
 
 }  // namespace
