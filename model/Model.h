@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "model/AbcdTables.h"
+#include "model/ChartDisplay.h"
 #include "model/GradingResult.h"
 #include "model/StartNumberConditionView.h"
 
@@ -73,7 +74,7 @@ struct ResultDisplay {
     Arr<int, 16> payoutBarWidths{};          // systemstapel1..15
     Arr<QString, 16> LSP{}, Lrader{};        // payout-estimate labels 1..15
     PerHorse<QString> chartPercentLabels{};  // lp11..lp715 of the chart window
-    QString chartLabel1, chartLabel2;        // the chart window's game heading (Label1, Label2)
+    QString chartLabel1 = QStringLiteral("Bana"), chartLabel2 = QStringLiteral("Hämtad");  // the chart window's game heading (Label1, Label2)
     bool chartLabel3Visible = false;         // and its note, shown once a start list is in
 };
 
@@ -333,6 +334,7 @@ public:
     uint8_t ShowPublicShareSeries = 1, ShowMultiCouponSeries = 0, ShowReducedSeries = 0;
     Arr<Arr<int32_t, 16>, 3> ChartRowTops{};  // [block 1..2][start number 1..15]
     int32_t ChartSeriesCount = 0;
+    ChartDisplay chart;  // what the chart, its colour window and the share grid show
 
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;

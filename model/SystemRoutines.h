@@ -15,6 +15,7 @@ class Model;
 struct SystemRoutines {
     std::function<void(Model&)> clearComputedSystem;    // ClearComputedSystem (model/ClearComputedSystem.h)
     std::function<bool(Model&)> confirmAndBuildSystem;  // ConfirmAndBuildSystem (system/SystemBuild.h)
+    std::function<bool(Model&)> saveRoundWithSystem;    // "Spara omgången" (systemfile/SystemFile.h)
 
     // What a model starts with.
     static SystemRoutines& installed();

@@ -32,9 +32,6 @@ bool write(const QString& path, const QStringList& lines, QString* error = nullp
 // the last one (a memo's text as it stands), through a temporary like write().
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);
 
-// Writes bytes that are already a whole file, the same way.
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-
 // Parses a whole line as a decimal integer (blanks around it allowed).
 std::optional<int> toInt(const QString& line);
 

@@ -263,11 +263,6 @@ QString SingleRowPriceText(const QString& gameType, int rows) {
     return {};
 }
 
-QString PublicShareLabelText(const Model& m, int leg, int h) {
-    const QString t = m.PublicSharesComplete == 1 ? m.PublicShareTexts[leg][h] : QStringLiteral("  0");
-    return t.size() == 1 ? QStringLiteral("  ") + t : t;
-}
-
 void WriteMultiCouponShareLabels(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);

@@ -4,6 +4,8 @@
 // restrictions and differ enough from every row kept, and makes them the
 // program's system of single rows, packed into coupons.
 
+#include "model/PublicShareText.h"
+
 #include <QString>
 
 #include <array>
@@ -93,9 +95,7 @@ void ComputeSingleRowShares(Model& m);
 // ("350,50 kr", "350 kr"), RA75 a krona ("701 kr"); null for another game.
 QString SingleRowPriceText(const QString& gameType, int rows);
 
-// The text of an s cell: the public share as imported, "  0" without a full
-// distribution; one character gets two blanks in front.
-QString PublicShareLabelText(const Model& m, int leg, int h);
+// The text of an s cell: PublicShareLabelText (model/PublicShareText.h).
 
 // Writes SystemSharePercent into the o labels, in padded form.
 void WriteMultiCouponShareLabels(Model& m);

@@ -1,5 +1,6 @@
 #include "startlist/PastedPageImport.h"
 
+#include "charts/ChartForm.h"
 #include "startlist/StartListOrders.h"
 
 namespace startlist {
@@ -289,6 +290,7 @@ void CommitImportedStartList(Model& m, const startlist::ParsedStartList& p) {
     m.TrackName = p.TrackName;
     m.OwnOrderMode = 0;
     SortStartListByShare(m);
+    RefreshChartForm(m);
     m.notify(Model::StartList | Model::Charts | Model::Settings);
 }
 

@@ -1,5 +1,6 @@
 #include "system/ClearAllRankMarks.h"
 
+#include "charts/ShareGrid.h"
 #include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
@@ -25,6 +26,7 @@ bool ClearAllRankMarks(Model& m) {
     RecountRankState(m);
     m.SystemShareValid = 0;
     ClearComputedSystem(m);
+    ResetShareGridMultiShares(m);
     m.RowCount = 0;
     m.FullSystemRows = 0;
     m.RemainingRows = 0;

@@ -87,8 +87,6 @@ bool PrepareSmartReduction(Model& m) {
 
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
-void SaveRoundCommand(Model& m) { SaveRoundWithSystem(m); }
-
 bool OfferToSaveBeforeLoad(Model& m) {
     if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))

@@ -22,10 +22,6 @@ bool PrepareSmartReduction(Model& m);
 // "Spara system".
 void SaveSystemCommand(Model& m);
 
-// "Spara omgången" of the grading window: the system with the graded result
-// (RoundSaved stays 1 whatever comes of the save).
-void SaveRoundCommand(Model& m);
-
 // "Hämta system", first step: offers to save a system that is not saved.
 // False when the user chose to save and the save was cancelled or failed:
 // the load then does not go on, so the unsaved system is not lost. Otherwise

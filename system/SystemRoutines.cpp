@@ -2,9 +2,11 @@
 
 #include "model/SystemRoutines.h"
 #include "system/SystemBuild.h"
+#include "systemfile/SystemFile.h"
 
 void InstallSystemRoutines() {
     SystemRoutines& r = SystemRoutines::installed();
     r.clearComputedSystem = wholesystem::ClearComputedSystem;
     r.confirmAndBuildSystem = ConfirmAndBuildSystem;
+    r.saveRoundWithSystem = SaveRoundWithSystem;
 }

@@ -5,7 +5,6 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "system/SystemBuild.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -261,6 +260,7 @@ void GradingWindow::closeEvent(QCloseEvent* event) {
 
 void GradingWindow::formActivate() {
     Model& m = model();
+    printFont_ = m.systemPrint.font;
     if (printer_)
         printer_->setPageOrientation(m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
     grading::ClearGradingDisplay(m);
@@ -317,8 +317,9 @@ void GradingWindow::print() {
 void GradingWindow::saveRound() {
     Model& m = model();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Every later save carries the then current correct row and payouts.
-    SaveRoundCommand(m);
+    // RoundSaved stays 1 also when the dialog is cancelled, so every later
+    // save carries the then current correct row and payouts.
+    if (m.systemRoutines.saveRoundWithSystem) m.systemRoutines.saveRoundWithSystem(m);
     QApplication::restoreOverrideCursor();
 }
 

@@ -57,8 +57,6 @@ QLineEdit* edit(QWidget* parent, const QString& name, int left, int top, int wid
 }  // namespace
 
 AtgFileWindow::AtgFileWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(252, 358)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    centreWhenFirstShown();
     QWidget* c = client();
     c->setFont(look::arialPoints(8));
 
@@ -129,6 +127,11 @@ AtgFileWindow::AtgFileWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     connect(&model(), &Model::changed, this, [this](unsigned) {
         if (isVisible()) refresh();
     });
+}
+
+void AtgFileWindow::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    centreOverMainWindow();
 }
 
 int AtgFileWindow::multiplier() const {

@@ -29,6 +29,9 @@ public:
     // Writes the price into "Pris" and the main window's price label.
     void ShowAtgFilePrice();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     void codeEdited(const QString& text);

@@ -15,7 +15,6 @@
 using textreport::SystemKind;
 
 TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(640, 470)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QWidget* c = client();
     c->setFont(look::arialPoints(9));
 
@@ -93,6 +92,12 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
                                  "ATG Tillsammans."};
     for (int i = 0; i < 4; ++i)
         look::addLabel(c, QStringLiteral("Label%1").arg(5 + i), QString::fromUtf8(notes[i]), x, 346 + 15 * i);
+
+    // The size of the system follows it; the memo and the range wait for the
+    // next activation.
+    connect(&model(), &Model::changed, this, [this](unsigned) {
+        if (isVisible()) showSize();
+    });
 }
 
 void TextReportWindow::formCreate() { placeAtCreation(); }
@@ -109,13 +114,18 @@ void TextReportWindow::setRange(int first, int last) {
     last_->setText(QString::number(last));
 }
 
-void TextReportWindow::formActivate() {
-    Model& m = model();
-    const SystemKind kind = textreport::KindOf(m);
-    const bool rows = kind == SystemKind::SingleRows;
+void TextReportWindow::showSize() {
+    const Model& m = model();
+    const bool rows = textreport::KindOf(m) == SystemKind::SingleRows;
     rangeHeading_->setText(rows ? QStringLiteral("Radnummer") : QStringLiteral("Kupongnummer"));
     range_->setText(rows ? QStringLiteral("Rader") : QStringLiteral("Kuponger"));
     size_->setText(textreport::SizeText(m));
+}
+
+void TextReportWindow::formActivate() {
+    Model& m = model();
+    const SystemKind kind = textreport::KindOf(m);
+    showSize();
 
     // What the user typed or read into the memo stays until the system
     // changes; so does the range, unless the window is being opened.

@@ -33,6 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showSize();
     void rangeEdited(QLineEdit* edit, int& number);
     void setRange(int first, int last);
     QStringList memoLines() const;

@@ -1,6 +1,7 @@
 #include "reduction/ui/SmartReductionWindow.h"
 
 #include "charts/ChartLabels.h"
+#include "charts/ShareGrid.h"
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "reduction/SmartPoints.h"
@@ -421,6 +422,7 @@ void SmartReductionWindow::showPublicShareLabels() {
     const Model& m = model();
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) s_[leg][h]->setText(PublicShareLabelText(m, leg, h));
+    WriteShareGridPublicShares(model());  // the share grid's s cells take the same texts
 }
 
 void SmartReductionWindow::setHorseHints() {

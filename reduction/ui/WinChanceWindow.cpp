@@ -156,6 +156,9 @@ WinChanceWindow::WinChanceWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     connect(&model(), &Model::changed, this, [this](unsigned changes) {
         if (changes & Model::Chance) repaintFromModel();
     });
+    // A smart construction writes the number of rows it built into the row-count edit.
+    connect(&model(), &Model::chanceRowCountSet, this,
+            [this](int rows) { SetChanceRowCountText(model(), QString::number(rows)); });
     repaintFromModel();
 }
 

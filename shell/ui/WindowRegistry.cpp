@@ -1,4 +1,7 @@
 #include "shell/ui/HelpWindows.h"
+#include "charts/ui/ChartColourWindow.h"
+#include "charts/ui/ChartWindow.h"
+#include "charts/ui/ShareGridWindow.h"
 #include "output/ui/OwnTextWindow.h"
 #include "output/ui/PrintWindow.h"
 #include "conditions/ui/GroupConditionsWindow.h"
@@ -45,6 +48,9 @@ void registerWindowClasses() {
     registerWindowClass<ListOffsetsWindow>("TInfolistlege");
     registerWindowClass<AboutWindow>("TAboutC");
     registerWindowClass<MarkingHelpWindow>("TMarkeraflerah");
+    registerWindowClass<ShareGridWindow>("TProcent");
+    registerWindowClass<ChartWindow>("TGrafik");
+    registerWindowClass<ChartColourWindow>("TEndraferger");
     registerWindowClass<PrintWindow>("TSkriva");
     registerWindowClass<OwnTextWindow>("TEgentext");
     registerWindowClass<SmartReductionWindow>("TReduceraF");

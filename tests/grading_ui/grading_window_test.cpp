@@ -221,3 +221,25 @@ TEST_F(ResultPrintTest, RefusesWithoutGradingOrRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GradingWindowTest, SaveRoundWritesTheResultBlock) {
+    buildTwoCoupons();
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    for (int leg = 1; leg <= 7; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(leg, 2, 10, QLatin1Char('0')));
+    typePayout(7, "123456");
+    typePayout(6, "789");
+    typePayout(5, "12");
+    const QString path = data.base() + QStringLiteral("/omg.V75");
+    dialogs.files.push_back(path);
+    click<QPushButton>(grading(), QStringLiteral("Button9"));
+    EXPECT_EQ(m.RoundSaved, 1);
+    const QByteArray bytes = readBytes(path);
+    // The saved-result word, the start-list word, then the correct row and the payouts for 5, 6 and 7.
+    const QByteArray values = "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n12\r\n789\r\n123456\r\n";
+    EXPECT_TRUE(bytes.contains("\r\nSparaomg\r\nSparaomgdata" + values) ||
+                bytes.contains("\r\nSparaomg\r\nEjSparaomgdata" + values));
+}
+
+}  // namespace

@@ -86,7 +86,7 @@ TEST(ClearComputedSystem, ChartPercentLabelsFollowTheOneShownSeries) {
     // With the public series alone shown, its texts are (re)written.
     Model p;
     p.ChartSeriesCount = 1;
-    p.PublicShareTexts[2][3] = "17";
+    p.PublicSharePercent[2][3] = 17;
     ClearComputedSystem(p);
     EXPECT_EQ(p.results.chartPercentLabels[2][3], "17 %");
 }

@@ -156,3 +156,16 @@ TEST_F(PayoutWindows, TheLimitEditsStoreEveryChange) {
     click<QPushButton>(limits, QStringLiteral("Button1"));  // "Tillbaka"
     EXPECT_FALSE(limits->isVisible());
 }
+
+TEST_F(PayoutWindows, FixedBordersAtTheDesignedSizes) {
+    const std::pair<const char*, QSize> designed[] = {
+        {"Utdelningen", {645, 427}}, {"InfoIntervall", {500, 309}}, {"Infoutd", {371, 211}}, {"Chans", {734, 346}}};
+    for (const auto& [name, size] : designed) {
+        ToolWindow* w = windows->get(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->fixedBorder()) << name;
+        EXPECT_EQ(w->client()->size(), size) << name;
+    }
+    EXPECT_EQ(windows->get(QStringLiteral("Infoutd"))->windowTitle(), QStringLiteral("Utdelningsintervall"));
+    EXPECT_EQ(estimate->windowTitle(), QStringLiteral("Beräknad utdelning"));
+}

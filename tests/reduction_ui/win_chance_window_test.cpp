@@ -176,3 +176,16 @@ TEST_F(WinChanceWindowTest, APressDuringALongRunCancelsAndKeepsThePreviousResult
     EXPECT_FALSE(find<QPushButton>(chance, QStringLiteral("KnAvbryt"))->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(WinChanceWindowTest, ASmartConstructionWritesItsRowCountIntoTheEdit) {
+    markField();
+    open();
+    typeAndLeave("EditNRader", QStringLiteral("250"), "Utd5Edit");
+    emit m.chanceRowCountSet(1234);
+    EXPECT_EQ(edit("EditNRader")->text(), QStringLiteral("1234"));
+    EXPECT_EQ(m.chance.ChanceSystemRowCount, 250);  // the edit's rule did not run
+    for (int leg = 1; leg <= 7; ++leg) clickCell(leg, 1);
+    press("Button2");
+    EXPECT_EQ(m.chance.ChanceSystemRowCount, 1234);  // read from the edit by the calculator
+    EXPECT_EQ(text("Lch6"), QStringLiteral("1233"));  // 1234 x 999 / 1000 = 1232.77
+}
