@@ -28,6 +28,9 @@ std::optional<QStringList> read(const QString& path, QString* error = nullptr);
 // Writes a whole file through a temporary so that a failed write never leaves
 // a half-written file. False on failure (*error says why).
 bool write(const QString& path, const QStringList& lines, QString* error = nullptr);
+// The same for bytes already encoded.
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
 // Writes a text whose lines are separated by CR LF, with no line ending after
 // the last one (a memo's text as it stands), through a temporary like write().
 bool writeText(const QString& path, const QString& text, QString* error = nullptr);

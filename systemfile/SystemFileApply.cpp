@@ -212,6 +212,8 @@ void applyStartList(Model& m, const SystemFileData& d) {
     // The file's display order is not used: the list is shown by public share.
     m.OwnOrderPresent = 1;
     m.GameType = m.TrackName.contains(QLatin1String("Grand Slam")) ? QStringLiteral("ra75") : QStringLiteral("v75");
+    const QString pool = m.GameType == QLatin1String("ra75") ? QStringLiteral("RA75-%1") : QStringLiteral("V75-%1");
+    for (int leg = 1; leg <= 7; ++leg) m.chart.legHeadings[leg] = pool.arg(leg);
     m.StartListWindowOdds = m.OddsTexts;
     // The captions name the game of the loaded start list.
     m.display.mainCaption = MainCaptionAfterImport(m);

@@ -1,5 +1,6 @@
 #include "systemfile/SystemFileRestore.h"
 
+#include "charts/ChartForm.h"
 #include "charts/ChartLabels.h"
 #include "conditions/StartNumberConditions.h"
 #include "grading/ReserveSettings.h"
@@ -109,7 +110,10 @@ void ShowLoadedReserves(Model& m) {
 
 void ShowLoadedMultiCouponShares(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);
+        for (int h = 1; h <= 15; ++h) {
+            m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);
+            m.chart.gridMultiShares[leg][h] = m.results.multiShareLabels[leg][h];
+        }
     m.notify(Model::Results | Model::Charts);
 }
 
@@ -192,6 +196,7 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     ShowLoadedMultiCouponShares(m);
     SetMultiCouponShareBars(m);
     SetSingleRowShareBars(m);
+    RefreshChartForm(m);
     WriteChartPercentLabels(m);
     m.KeepMultiCouponResults = 0;
 

@@ -290,6 +290,8 @@ TEST_F(SaveLoad, TrackNameDecidesTheGameType) {
         m.GameType = QStringLiteral("x");
         EXPECT_TRUE(loadLines(ls));
         EXPECT_EQ(m.GameType, QString::fromLatin1(c.type)) << c.track;
+        // The chart's leg headings name the pool.
+        EXPECT_EQ(m.chart.legHeadings[7], QString::fromLatin1(c.type).toUpper() + QStringLiteral("-7")) << c.track;
     }
 }
 
