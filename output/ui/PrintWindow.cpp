@@ -1,4 +1,5 @@
 #include "output/ui/PrintWindow.h"
+#include "output/ui/PrinterDevice.h"
 
 #include "model/Model.h"
 #include "model/UserFiles.h"
@@ -10,7 +11,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintDialog>
@@ -284,23 +284,4 @@ QPrinter& PrintWindow::printer() {
     return *printer_;
 }
 
-QPagedPaintDevice* PrintWindow::programDevice() {
-    QPrinter& p = printer();
-    p.setPageOrientation(orientation_);
-    if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty()) {
-        FileDialogRequest r;
-        r.title = QStringLiteral("Spara som pdf-fil");
-        r.filter = QStringLiteral("PDF-fil (*.pdf)");
-        r.defaultSuffix = QStringLiteral("pdf");
-        QString path = model().dialogs().saveFileName(r);
-        if (path.isEmpty()) return nullptr;
-        path = userfiles::withExtension(path, QStringLiteral(".pdf"));
-        const QFileInfo info(path);
-        if (info.exists() &&
-            !model().dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
-            return nullptr;
-        p.setOutputFileName(path);
-        askedForFile_ = true;
-    }
-    return &p;
-}
+QPagedPaintDevice* PrintWindow::programDevice() { return ReadyPrinter(printer(), orientation_, model(), &askedForFile_); }

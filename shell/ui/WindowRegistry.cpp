@@ -9,6 +9,7 @@
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
 #include "output/ui/AtgFileWindow.h"
+#include "output/ui/CouponFillWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
@@ -63,6 +64,7 @@ void registerWindowClasses() {
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
     registerWindowClass<TextReportWindow>("TTextfilny");
     registerWindowClass<AtgFileWindow>("TATGFilformny");
+    registerWindowClass<CouponFillWindow>("TFyllikup");
     registerWindowClass<GradingWindow>("TRetta2");
     registerWindowClass<PayoutWindow>("TUtdelningen");
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
