@@ -76,31 +76,32 @@ public:
     explicit CouponSketch(QWidget* parent) : QWidget(parent) {}
 
 protected:
+    static constexpr int kLeft = 24, kTop = 40, kCell = 8, kLegWidth = 4 * kCell + 2;
+    static constexpr int kRight = kLeft + 7 * kLegWidth - 2, kBottom = kTop + 88;
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
         p.setPen(Qt::black);
-        const int left = 24, top = 40, cell = 10, legWidth = 4 * cell + 2;
         for (int leg = 0; leg < 7; ++leg) {
-            const int x = left + leg * legWidth;
+            const int x = kLeft + leg * kLegWidth;
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 4; ++c) {
                     if (r == 3 && c == 3) continue;  // fifteen horses a leg
-                    p.drawRect(x + c * cell, top + r * cell, cell - 2, cell - 3);
-                    p.drawRect(x + c * cell, top + 50 + r * cell, cell - 2, cell - 3);
+                    p.drawRect(x + c * kCell, kTop + r * kCell, kCell - 2, kCell - 3);
+                    p.drawRect(x + c * kCell, kTop + 42 + r * kCell, kCell - 2, kCell - 3);
                 }
-            p.drawRect(x + cell, top + 92, cell - 2, cell - 3);
-            p.drawRect(x + 2 * cell, top + 92, cell - 2, cell - 3);
+            p.drawRect(x + kCell, kTop + 80, kCell - 2, kCell - 3);
+            p.drawRect(x + 2 * kCell, kTop + 80, kCell - 2, kCell - 3);
         }
-        const int right = left + 7 * legWidth - 2, bottom = top + 100;
         QPen dashed(Qt::blue);
         dashed.setStyle(Qt::DashLine);
         p.setPen(dashed);
-        p.drawRect(left - 2, top - 2, right - left + 4, bottom - top + 4);
-        p.drawLine(0, top - 2, left - 2, top - 2);           // left margin
-        p.drawLine(left - 2, 0, left - 2, top - 2);          // top margin
-        p.drawLine((left + right) / 2, top - 6, (left + right) / 2, bottom + 6);
-        p.drawLine(left - 6, (top + bottom) / 2, right + 6, (top + bottom) / 2);
+        p.drawRect(kLeft - 3, kTop - 3, kRight - kLeft + 6, kBottom - kTop + 6);
+        p.drawLine(kLeft + 20, 0, kLeft + 20, kTop - 3);                     // top margin
+        p.drawLine(0, kBottom + 3, kLeft - 3, kBottom + 3);                  // left margin
+        p.drawLine(kLeft - 3, kBottom + 12, kRight + 3, kBottom + 12);       // width
+        p.drawLine(kRight + 8, kTop - 3, kRight + 8, kBottom + 3);           // height
     }
 };
 
@@ -166,9 +167,9 @@ void CouponFillWindow::buildControls() {
         const char* text;
         int left, top;
     } sketchLabels[] = {
-        {"Toppmarg.", 30, 12},          {"Vänstermarginal", 4, 24},  {"Bredd ( 1600 )", 120, 150},
-        {"Höjd", 4, 150},               {"( 620 )", 4, 166},         {"Mittpunkt ( 0,0 )", 130, 190},
-        {"Vridning (0)", 220, 12},      {"+", 162, 82},
+        {"Toppmarg.", 50, 6},       {"Vänstermarginal", 4, 150}, {"Bredd ( 1600 )", 110, 150},
+        {"Höjd", 272, 66},          {"( 620 )", 272, 82},        {"Mittpunkt ( 0,0 )", 100, 180},
+        {"Vridning (0)", 200, 6},   {"+", 138, 76},
     };
     for (const auto& l : sketchLabels) {
         QLabel* label = look::addLabel(sketch, QString(), QString::fromUtf8(l.text), l.left, l.top);
