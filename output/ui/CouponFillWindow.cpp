@@ -26,6 +26,8 @@ namespace {
 
 using S = PaperCouponSettings;
 
+constexpr int kMaxFontPoints = 14;
+
 // The boxes the spin edits stand in: -1 is the window itself.
 const struct {
     const char* caption;
@@ -336,7 +338,11 @@ void CouponFillWindow::print(bool test) {
 
 void CouponFillWindow::fontClicked() {
     S& s = model().paperCoupon;
-    if (const auto f = model().dialogs().chooseFont(s.font)) s.font = *f;
+    if (auto f = model().dialogs().chooseFont(s.font)) {
+        // The coupons' boxes take no larger print.
+        if (f->pointSize() > kMaxFontPoints) f->setPointSize(kMaxFontPoints);
+        s.font = *f;
+    }
     s.printerFont = s.font;
 }
 

@@ -204,6 +204,13 @@ TEST_F(CouponFillWindowTest, TheFontDialogGivesThePrintFontAndThePrinterKeepsIts
     press("Button3");  // cancelled
     EXPECT_EQ(m.paperCoupon.font, chosen);
     EXPECT_EQ(dialogs.texts(Kind::Font).size(), 2);
+    QFont large = chosen;
+    large.setPointSize(20);
+    dialogs.fonts.push_back(large);
+    press("Button3");
+    EXPECT_EQ(m.paperCoupon.font.pointSize(), 14);
+    dialogs.fonts.push_back(chosen);
+    press("Button3");
 
     press("Button1");
     EXPECT_EQ(w->orientation(), QPageLayout::Landscape);
