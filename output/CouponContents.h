@@ -97,7 +97,7 @@ struct ReserveRule {
 };
 // The ABCD-store coupon viewer and the printout.
 inline constexpr ReserveRule kKeepFoundRule{VPair::KeepFound, FixedZero::Kept};
-// The conditioned and merged viewers, the single-row viewer, grading and the
+// The conditioned and merged viewers, the single-row viewer, grading, the
 // next-leg analysis and the paper coupons.
 inline constexpr ReserveRule kCompleteRule{VPair::Complete, FixedZero::Kept};
 // The ATG and Veikkaus files.
