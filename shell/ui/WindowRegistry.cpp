@@ -13,6 +13,9 @@
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
 #include "grading/ui/GradingWindow.h"
+#include "grading/ui/LedgerWindow.h"
+#include "grading/ui/NextLegWindow.h"
+#include "grading/ui/ReserveOrderWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -68,4 +71,7 @@ void registerWindowClasses() {
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
     registerWindowClass<WinChanceWindow>("TChans");
+    registerWindowClass<ReserveOrderWindow>("TReservernytt");
+    registerWindowClass<NextLegWindow>("TNesta");
+    registerWindowClass<LedgerWindow>("TEkonomi");
 }
