@@ -179,14 +179,18 @@ std::optional<QString> SaveVeikkausFile(Model& m, const QStringList& lines) {
     return path;
 }
 
-std::optional<QString> WriteVeikkausCouponFile(Model& m, const VeikkausRequest& r) {
-    if (!CheckVeikkausRequest(m, r)) return std::nullopt;
+QStringList BuildVeikkausFile(Model& m, const VeikkausRequest& r) {
     m.VeikkausRaceDate = r.raceDate;
     if (m.GameDateText != r.raceDate) {
         m.GameDateText = r.raceDate;
         m.notify(Model::StartList);
     }
-    return SaveVeikkausFile(m, BuildVeikkausLines(m, r));
+    return BuildVeikkausLines(m, r);
+}
+
+std::optional<QString> WriteVeikkausCouponFile(Model& m, const VeikkausRequest& r) {
+    if (!CheckVeikkausRequest(m, r)) return std::nullopt;
+    return SaveVeikkausFile(m, BuildVeikkausFile(m, r));
 }
 
 }  // namespace veikkaus

@@ -99,7 +99,10 @@ QStringList BuildVeikkausLines(const Model& m, const VeikkausRequest& r);
 // failed (reported; no half-written file is left).
 std::optional<QString> SaveVeikkausFile(Model& m, const QStringList& lines);
 
-// Checks, builds and saves; the race date becomes the shared game date.
+// The request's lines; the race date becomes the shared game date.
+QStringList BuildVeikkausFile(Model& m, const VeikkausRequest& r);
+
+// Checks, builds and saves.
 std::optional<QString> WriteVeikkausCouponFile(Model& m, const VeikkausRequest& r);
 
 }  // namespace veikkaus

@@ -168,7 +168,7 @@ void VeikkausFileWindow::saveClicked() {
     r.stakeV75 = stakeV75_->isChecked();
     if (!veikkaus::CheckVeikkausRequest(m, r)) return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto path = veikkaus::WriteVeikkausCouponFile(m, r);
+    const QStringList lines = veikkaus::BuildVeikkausFile(m, r);
     QGuiApplication::restoreOverrideCursor();
-    if (path) saved_->setText(QFileInfo(*path).fileName());
+    if (const auto path = veikkaus::SaveVeikkausFile(m, lines)) saved_->setText(QFileInfo(*path).fileName());
 }
