@@ -12,6 +12,8 @@
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
+#include "output/ui/VeikkausFileWindow.h"
+#include "output/ui/GroupGameWindow.h"
 #include "grading/ui/GradingWindow.h"
 #include "grading/ui/LedgerWindow.h"
 #include "grading/ui/NextLegWindow.h"
@@ -74,4 +76,6 @@ void registerWindowClasses() {
     registerWindowClass<ReserveOrderWindow>("TReservernytt");
     registerWindowClass<NextLegWindow>("TNesta");
     registerWindowClass<LedgerWindow>("TEkonomi");
+    registerWindowClass<VeikkausFileWindow>("TVeikkausfilform");
+    registerWindowClass<GroupGameWindow>("TPorukkapeli");
 }
