@@ -12,6 +12,8 @@
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
+#include "output/ui/VeikkausFileWindow.h"
+#include "output/ui/GroupGameWindow.h"
 #include "grading/ui/GradingWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
@@ -68,4 +70,6 @@ void registerWindowClasses() {
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
     registerWindowClass<WinChanceWindow>("TChans");
+    registerWindowClass<VeikkausFileWindow>("TVeikkausfilform");
+    registerWindowClass<GroupGameWindow>("TPorukkapeli");
 }
