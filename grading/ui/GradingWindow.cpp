@@ -5,6 +5,7 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "output/ui/PrinterDevice.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -64,11 +64,6 @@ void gridFrame(QWidget* parent, int top, bool positions) {
 }
 
 }  // namespace
-
-std::function<void(Model&, const QFont&)>& GradingWindow::printResult() {
-    static std::function<void(Model&, const QFont&)> print;
-    return print;
-}
 
 GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(800, 600)) {
     centreWhenFirstShown();
@@ -217,8 +212,8 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     connect(made[0], &QPushButton::clicked, this, [this] { grade(); });
     connect(made[1], &QPushButton::clicked, this, [this] { windows().open(QStringLiteral("Nesta")); });
     connect(made[2], &QPushButton::clicked, this, [this] {
-        QPrintDialog dialog(&printer(), this);
-        dialog.exec();
+        QPageLayout::Orientation o = orientation_;
+        if (printerSetup && printerSetup(o)) orientation_ = o;
     });
     connect(made[3], &QPushButton::clicked, this, [this] {
         // The print font for the result printout; whatever the answer, the printout takes the dialog's font.
@@ -233,6 +228,11 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         if (ToolWindow* w = windows().get(QStringLiteral("Nesta"))) w->hide();
         close();
     });
+
+    printDevice = [this]() -> QPagedPaintDevice* {
+        return printerdevice::PrinterForPrintout(model(), printer(), orientation_, askedForFile_);
+    };
+    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
 
     connect(&model(), &Model::changed, this, [this](unsigned changes) { repaint(changes); });
     repaint(Model::All);
@@ -252,17 +252,15 @@ QPrinter& GradingWindow::printer() {
 GradingWindow::~GradingWindow() = default;
 
 void GradingWindow::closeEvent(QCloseEvent* event) {
-    // The orientation is kept for the next showing; without a printer asked yet, portrait.
-    model().GradingPrintPortrait =
-        !printer_ || printer_->pageLayout().orientation() == QPageLayout::Portrait ? 1 : 0;
+    // The orientation is kept for the next showing.
+    model().GradingPrintPortrait = orientation_ == QPageLayout::Portrait ? 1 : 0;
     ToolWindow::closeEvent(event);
 }
 
 void GradingWindow::formActivate() {
     Model& m = model();
     printFont_ = m.systemPrint.font;
-    if (printer_)
-        printer_->setPageOrientation(m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    orientation_ = m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
     grading::ClearGradingDisplay(m);
     const bool showList = m.CouponSystemBuilt == 1 || m.MergedCouponCount > 0;
     m.gradingDisplay.showVinster = !showList && m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
@@ -302,16 +300,13 @@ void GradingWindow::grade() {
 }
 
 void GradingWindow::print() {
-    Model& m = model();
-    if (m.GradingDone != 1) {
-        m.dialogs().notice(QStringLiteral("Rätta innan resultatet kan skrivas ut."));
-        return;
-    }
-    if (printResult()) {
-        printResult()(m, printFont_);
-        return;
-    }
-    grading::PrintResult(m, printer(), printFont_);
+    systemprint::DeviceTarget target([this](int copy) -> QPagedPaintDevice* {
+        return copy == 0 && printDevice ? printDevice() : nullptr;
+    });
+    grading::PrintResult(model(), target, printFont_);
+    // A PDF file named for this printout is asked for again next time.
+    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
+    askedForFile_ = false;
 }
 
 void GradingWindow::saveRound() {
