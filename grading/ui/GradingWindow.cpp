@@ -21,12 +21,13 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int kCell = 21;  // pitch of the three grids
 constexpr int kGridLeft = 28;
-constexpr int kRrTop = 40, kStTop = 232, kTuroTop = 424;
+constexpr int kRrTop = 40, kStTop = 250, kTuroTop = 440;
 
 QColor bgr(uint32_t c) { return colours::fromBgr(c); }
 
@@ -147,8 +148,9 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         nrett_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    reservin_ = look::addLabel(c, QStringLiteral("Reservin"), QStringLiteral("Ordinarie har ersatts med reserv"), px,
-                               262);
+    // Under the winning coupons, clear of the lists it would otherwise hide behind.
+    reservin_ = look::addLabel(c, QStringLiteral("Reservin"), QStringLiteral("Ordinarie har ersatts med reserv"),
+                               px + 140, 386);
     reservin_->setFont(look::arialPoints(8, true));
     look::setTextColour(reservin_, Qt::yellow);
     reservin_->adjustSize();
@@ -165,7 +167,10 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     rettlista_->verticalHeader()->hide();
     rettlista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rettlista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rettlista_->setFont(fixed);
+    // The blanks that right-align the numbers are sized for the window's
+    // proportional font, where a blank is half a digit; nothing is elided.
+    rettlista_->setTextElideMode(Qt::ElideNone);
+    rettlista_->setWordWrap(false);
     const int widths[] = {50, 34, 45, 56};
     for (int col = 0; col < 4; ++col) rettlista_->setColumnWidth(col, widths[col]);
     rettlista_->verticalHeader()->setDefaultSectionSize(18);
@@ -262,13 +267,28 @@ void GradingWindow::formActivate() {
     printFont_ = m.systemPrint.font;
     orientation_ = m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
     grading::ClearGradingDisplay(m);
-    const bool showList = m.CouponSystemBuilt == 1 || m.MergedCouponCount > 0;
-    m.gradingDisplay.showVinster = !showList && m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
+    // The winning-rows list for single rows not packed into coupons, else the coupon grid.
+    m.gradingDisplay.showVinster = m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
     if (m.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) {
         grading::RestoreSavedResult(m);
         for (int k = 5; k <= 7; ++k) utd_[k]->setText(m.gradingDisplay.Utd[k]);
     }
     repaint(Model::All);
+}
+
+void GradingWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            // A modal dialog opened from here (printer, font, file, message)
+            // takes the activation away. Coming back from it is no new
+            // activation: "Teckensnitt" and then "Skriv" print the result.
+            behindDialog_ = QApplication::activeModalWidget() != nullptr;
+        } else if (std::exchange(behindDialog_, false)) {
+            QWidget::changeEvent(event);
+            return;
+        }
+    }
+    ToolWindow::changeEvent(event);
 }
 
 bool GradingWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -346,7 +366,13 @@ void GradingWindow::repaint(unsigned changes) {
     const int rows = std::max(1, d.RettlistaRows);
     rettlista_->setRowCount(rows);
     const char* head[] = {"  Kup", "  7 r", "  6 r", "   5 r"};
-    for (int col = 0; col < 4; ++col) rettlista_->setItem(0, col, new QTableWidgetItem(QString::fromLatin1(head[col])));
+    for (int col = 0; col < 4; ++col) {
+        // The fixed header row.
+        auto* item = new QTableWidgetItem(QString::fromLatin1(head[col]));
+        item->setBackground(bgr(colours::clSilver));
+        item->setFlags(Qt::ItemIsEnabled);
+        rettlista_->setItem(0, col, item);
+    }
     for (int r = 1; r < rows; ++r)
         for (int col = 0; col < 4; ++col)
             rettlista_->setItem(r, col,

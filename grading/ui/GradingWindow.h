@@ -44,6 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void repaint(unsigned changes);
@@ -70,4 +71,5 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
     bool askedForFile_ = false;  // the PDF file of this printout was asked for
+    bool behindDialog_ = false;  // a modal dialog took the activation away
 };

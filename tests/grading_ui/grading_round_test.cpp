@@ -9,11 +9,14 @@
 
 #include "WindowTest.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +172,42 @@ TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
     EXPECT_EQ(text("rr701"), "1");
     EXPECT_EQ(text("rr703"), "");
     EXPECT_EQ(payoutText(6), "     250");
+}
+
+TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
+    buildSystem();
+    enterRaceDay();
+    QApplication::setActiveWindow(grading);
+    QTest::qWait(50);
+    click<QPushButton>(grading, QStringLiteral("Button1"));
+    ASSERT_EQ(text("N7rett"), "1 st");
+
+    // A modal dialog over the window, as the font, printer and file dialogs
+    // and the messages are: coming back from it is no new activation, so
+    // "Teckensnitt" and then "Skriv" still print the result. The window
+    // system's activation is played here as a window manager gives it.
+    QDialog dialog(grading);
+    QTimer::singleShot(0, &dialog, [&] {
+        QApplication::setActiveWindow(&dialog);
+        QTest::qWait(50);
+        dialog.accept();
+    });
+    dialog.exec();
+    QApplication::setActiveWindow(grading);
+    QTest::qWait(50);
+    EXPECT_EQ(text("N7rett"), "1 st");
+    EXPECT_EQ(m.GradingDone, 1);
+
+    // Another window of the program taking the activation: coming back to
+    // "Rätta" is an activation, which clears the result.
+    ToolWindow* chance = windows->get(QStringLiteral("Chans"));
+    chance->show();
+    QApplication::setActiveWindow(chance);
+    QTest::qWait(50);
+    QApplication::setActiveWindow(grading);
+    QTest::qWait(50);
+    EXPECT_EQ(text("N7rett"), "");
+    EXPECT_EQ(m.GradingDone, 0);
 }
 
 }  // namespace
