@@ -12,6 +12,7 @@
 #include "systemfile/SystemFileApply.h"
 #include "systemfile/SystemFileFormat.h"
 #include "systemfile/SystemFileRestore.h"
+#include "systemfile/SystemFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -239,6 +240,9 @@ int systemFile(const uint8_t* data, size_t size) {
     FUZZ_CHECK(m.singleRowCount() == (d->singleRows ? d->rowCount() : 0) || m.RowTableHolds == Model::RowTableContent::CouponMasks);
     FUZZ_CHECK(m.CouponListCount >= 0 && (m.CouponSystemBuilt == 0 || m.CouponListCount <= 5500));
     FUZZ_CHECK(m.KeepLoadedCouponSelection == 0);
+    // The loaded system saves as a file that loads again: a save never
+    // writes what the reader would refuse.
+    FUZZ_CHECK(systemfile::ParseSystemFile(systemfile::WriteSystemFile(m)));
     return 0;
 }
 

@@ -27,7 +27,8 @@ struct LegOutcome {
     int choices = 0;
     bool replaced = false;
 };
-LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask);
+// The priority order is tried from position 1 up to `fallbackCount`.
+LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask, int fallbackCount = 15);
 
 // Rows with exactly k correct legs, k = 0..7, from each leg's winning and
 // losing choices: the coefficients of the product of (X + W t).

@@ -12,7 +12,12 @@
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
+#include "output/ui/VeikkausFileWindow.h"
+#include "output/ui/GroupGameWindow.h"
 #include "grading/ui/GradingWindow.h"
+#include "grading/ui/LedgerWindow.h"
+#include "grading/ui/NextLegWindow.h"
+#include "grading/ui/ReserveOrderWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -68,4 +73,9 @@ void registerWindowClasses() {
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
     registerWindowClass<WinChanceWindow>("TChans");
+    registerWindowClass<ReserveOrderWindow>("TReservernytt");
+    registerWindowClass<NextLegWindow>("TNesta");
+    registerWindowClass<LedgerWindow>("TEkonomi");
+    registerWindowClass<VeikkausFileWindow>("TVeikkausfilform");
+    registerWindowClass<GroupGameWindow>("TPorukkapeli");
 }
