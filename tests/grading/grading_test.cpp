@@ -355,6 +355,31 @@ TEST_F(GradingTest, WinningsPassThirtyTwoBits) {
     EXPECT_EQ(m.gradingDisplay.VinstSumma, "8100000000");
 }
 
+TEST_F(GradingTest, ResultsAreSizedToTheGradedStore) {
+    // More merged coupons than the 5500 of a coupon list, and more single
+    // rows than 100,000: the last of each is graded and listed.
+    std::vector<Coupon> list(6000, Coupon{{{}, {2}, {2}, {2}, {2}, {2}, {2}, {2}}});
+    list.back() = Coupon{{{}, {1}, {1}, {1}, {1}, {1}, {1}, {1}}};
+    setMerged(list);
+    setWinners(kOnes);
+    grading::GradeSystem(m);
+    ASSERT_EQ(m.grading.CouponResults.size(), 6001u);
+    EXPECT_EQ(m.grading.CouponResults[6000].sevens, 1);
+    ASSERT_EQ(m.gradingDisplay.Rettlista.size(), 1u);
+    EXPECT_EQ(m.gradingDisplay.Rettlista[0][0], "  6000");
+
+    m.MergedCouponCount = 0;
+    std::vector<std::array<int, 8>> rows(100005, std::array<int, 8>{0, 2, 2, 2, 2, 2, 2, 2});
+    rows.back() = {0, 1, 1, 1, 1, 1, 2, 2};
+    setRows(rows);
+    grading::GradeSystem(m);
+    ASSERT_EQ(m.grading.RowCorrectCount.size(), 100006u);
+    EXPECT_EQ(m.grading.RowCorrectCount[100005], 5);
+    EXPECT_EQ(m.grading.CorrectTally[0], 100004);
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][1], "100005");
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "1,1,1,1,1,2,2");
+}
+
 TEST_F(GradingTest, PayoutEditKeepsTheOldValueOnBadInput) {
     EXPECT_EQ(grading::LeavePayoutEdit(m, 6, "  250"), "     250");
     EXPECT_EQ(m.PayoutPerRow[6], 250);

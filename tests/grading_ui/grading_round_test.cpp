@@ -117,6 +117,8 @@ TEST_F(GradingRound, BuildEnterAndGrade) {
 TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
     buildSystem();
     enterRaceDay();
+    // The priority order is no part of the file and survives loading it.
+    pressLabel(grading, QStringLiteral("Turo11"));
     const QString path = data.base() + QStringLiteral("/omgang.V75");
     dialogs.files.push_back(path);
     click<QPushButton>(grading, QStringLiteral("Button9"));
@@ -146,6 +148,8 @@ TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
     EXPECT_EQ(text("rr104"), "4");
     EXPECT_EQ(text("rr701"), "1");
     EXPECT_EQ(text("rr702"), "");
+    EXPECT_EQ(text("Turo11"), "2");
+    EXPECT_EQ(text("Turo12"), "1");
     EXPECT_EQ(payoutText(7), "   10000");
     EXPECT_EQ(m.SuppressSavedRowPrefill, 1);
     // The win-chance window keeps the row the user last clicked.
