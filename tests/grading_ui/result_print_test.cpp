@@ -235,7 +235,7 @@ struct GradingPrintButtons : WindowTest<> {
         m.SystemName = QStringLiteral("Lördag");
         w->printDevice = [this]() -> QPagedPaintDevice* {
             ++devicesAsked;
-            writer = std::make_unique<QPdfWriter>(pdf);
+            if (!writer) writer = std::make_unique<QPdfWriter>(pdf);
             return writer.get();
         };
         w->printerSetup = [this](QPageLayout::Orientation& o) {
