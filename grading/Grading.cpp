@@ -191,7 +191,7 @@ void ShowWinningRows(Model& m, int scrollPos) {
         QStringList horses;
         for (int leg = 1; leg <= 7; ++leg) {
             const int h = m.RowTable.at(leg, r);
-            horses << QString::number(scratched(m, leg, h) ? SingleRowReplacement(m, leg, h, 15) : h);
+            horses << QString::number(scratched(m, leg, h) ? SingleRowReplacement(m, leg, h, kSingleRowFallbackPositions) : h);
         }
         line[2] = horses.join(QLatin1Char(','));
         if (i == p + 3) break;
@@ -239,7 +239,7 @@ void GradeSystem(Model& m) {
                 int h = m.RowTable.at(leg, r);
                 if (scratched(m, leg, h)) {
                     replaced = true;
-                    h = SingleRowReplacement(m, leg, h, 8);
+                    h = SingleRowReplacement(m, leg, h, kSingleRowFallbackPositions);
                 }
                 if (h >= 1 && h <= 15 && h == m.CorrectRow[leg]) ++correct;
             }

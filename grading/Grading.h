@@ -38,6 +38,12 @@ std::array<int64_t, 8> CorrectCounts(const std::array<int, 8>& winners, const st
 // first of the reserves and positions 1..fallbackCount of the priority order
 // that is neither 0 nor scratched; 0 when none is.
 int SingleRowReplacement(const Model& m, int leg, int h, int fallbackCount);
+// A single row's scratched horse is replaced from the two reserves and the
+// first 8 positions of the priority order (10 candidates), the positions the
+// next-leg analysis looks at. The list of winning rows shows the horse the
+// grading used, so it looks at the same 10 and never at a horse that was not
+// graded.
+constexpr int kSingleRowFallbackPositions = 8;
 
 // The whole grading ("Rätta"): results into m.grading, texts into
 // m.gradingDisplay, GradingDone := 1.

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,16 +122,9 @@ CouponFillWindow::CouponFillWindow(AppContext& ctx, const WindowSpec& spec) : To
     printDevice = [this](const QString& title) -> QPagedPaintDevice* {
         QPrinter& p = printer();
         p.setDocName(title);
-        return ReadyPrinter(p, orientation_, model(), &askedForFile_);
+        return printerdevice::PrinterForPrintout(model(), p, orientation_, askedForFile_);
     };
-    printerSetup = [this](QPageLayout::Orientation& o) {
-        QPrinter& p = printer();
-        p.setPageOrientation(o);
-        QPrintDialog dialog(&p, this);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        o = p.pageLayout().orientation();
-        return true;
-    };
+    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
 }
 
 CouponFillWindow::~CouponFillWindow() = default;

@@ -1,16 +1,17 @@
 #include "output/ui/PrintWindow.h"
-#include "output/ui/PrinterDevice.h"
 
 #include "model/Model.h"
 #include "model/UserFiles.h"
 #include "output/PrintSettingsFile.h"
 #include "output/SystemPrint.h"
+#include "output/ui/PrinterDevice.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrintDialog>
@@ -79,14 +80,7 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 PrintWindow::PrintWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(596, 384)) {
     buildControls();
     printDevice = [this](int) { return programDevice(); };
-    printerSetup = [this](QPageLayout::Orientation& o) {
-        QPrinter& p = printer();
-        p.setPageOrientation(o);
-        QPrintDialog dialog(&p, this);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        o = p.pageLayout().orientation();
-        return true;
-    };
+    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -284,4 +278,6 @@ QPrinter& PrintWindow::printer() {
     return *printer_;
 }
 
-QPagedPaintDevice* PrintWindow::programDevice() { return ReadyPrinter(printer(), orientation_, model(), &askedForFile_); }
+QPagedPaintDevice* PrintWindow::programDevice() {
+    return printerdevice::PrinterForPrintout(model(), printer(), orientation_, askedForFile_);
+}

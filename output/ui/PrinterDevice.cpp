@@ -4,11 +4,23 @@
 #include "model/UserFiles.h"
 
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrinter>
 
-QPagedPaintDevice* ReadyPrinter(QPrinter& p, QPageLayout::Orientation orientation, Model& m, bool* askedForFile) {
-    p.setPageOrientation(orientation);
-    if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty()) {
+namespace printerdevice {
+
+bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, QPageLayout::Orientation& orientation) {
+    printer.setPageOrientation(orientation);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    orientation = printer.pageLayout().orientation();
+    return true;
+}
+
+QPagedPaintDevice* PrinterForPrintout(Model& m, QPrinter& printer, QPageLayout::Orientation orientation,
+                                      bool& askedForFile) {
+    printer.setPageOrientation(orientation);
+    if (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()) {
         FileDialogRequest r;
         r.title = QStringLiteral("Spara som pdf-fil");
         r.filter = QStringLiteral("PDF-fil (*.pdf)");
@@ -20,8 +32,10 @@ QPagedPaintDevice* ReadyPrinter(QPrinter& p, QPageLayout::Orientation orientatio
         if (info.exists() &&
             !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
             return nullptr;
-        p.setOutputFileName(path);
-        if (askedForFile) *askedForFile = true;
+        printer.setOutputFileName(path);
+        askedForFile = true;
     }
-    return &p;
+    return &printer;
 }
+
+}  // namespace printerdevice

@@ -1,14 +1,27 @@
 #pragma once
-// The program's printer as the device of a print job: set to the window's
-// orientation and, when it prints to a PDF file without a name, given one
-// the user chooses (with the overwrite question).
+// The program's printer as the device of a printout, shared by the printout
+// of the system and that of the grading result: the printer dialog, and the
+// file name asked for when the printer writes a PDF file that has none.
 
 #include <QPageLayout>
 
 class Model;
 class QPagedPaintDevice;
 class QPrinter;
+class QWidget;
 
-// Null when the user cancels the file choice; *askedForFile is set when a
-// file name was asked for, so the caller can forget it after the job.
-QPagedPaintDevice* ReadyPrinter(QPrinter& printer, QPageLayout::Orientation orientation, Model& m, bool* askedForFile);
+namespace printerdevice {
+
+// The printer dialog over `parent`, the printer turned to `orientation`
+// first; on OK `orientation` becomes the one the user chose. False when
+// cancelled.
+bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, QPageLayout::Orientation& orientation);
+
+// The printer turned to `orientation`, to print on. When it writes a PDF file
+// that has no name yet, the name is asked for (".pdf" forced, an existing
+// file replaced only after the question) and `askedForFile` set, so that the
+// caller forgets the name after the printout. Null when the user cancels.
+QPagedPaintDevice* PrinterForPrintout(Model& m, QPrinter& printer, QPageLayout::Orientation orientation,
+                                      bool& askedForFile);
+
+}  // namespace printerdevice
