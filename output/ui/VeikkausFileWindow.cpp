@@ -22,31 +22,11 @@ namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, bool bold = false,
               int width = -1) {
-    QLabel* l = look::addLabel(parent, name, text, left, top, width);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        if (width <= 0) l->adjustSize();
-    }
-    return l;
-}
-
-QRadioButton* radio(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(name);
-    r->move(left, top);
-    r->adjustSize();
-    return r;
+    return bold ? look::addBoldLabel(parent, name, text, left, top, width) : look::addLabel(parent, name, text, left, top, width);
 }
 
 QSpinBox* spin(QWidget* parent, const QString& name, int left, int top) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setGeometry(left, top, 62, 22);
-    s->setRange(1, 1);
-    s->setValue(1);
-    return s;
+    return look::addSpin(parent, name, left, top, 62, 1, 1);
 }
 
 // A field of the file: the separators of the file cannot be typed into it.
@@ -69,10 +49,10 @@ VeikkausFileWindow::VeikkausFileWindow(AppContext& ctx, const WindowSpec& spec) 
     label(c, QStringLiteral("Label1"), QStringLiteral("Tarkista ratatunnus ja ravipäivämäärä"), 10, 8, true);
     label(c, QStringLiteral("Label2"), QStringLiteral("ennen kuin teet tiedoston."), 10, 24, true);
 
-    allCoupons_ = radio(c, QStringLiteral("RadioButton1"), QString(), 10, 50);
+    allCoupons_ = look::addRadio(c, QStringLiteral("RadioButton1"), QString(), 10, 50);
     allCoupons_->setChecked(true);
     all_ = label(c, QStringLiteral("labelalla"), QStringLiteral("alla kuponger, 0 st"), 30, 51, false, 200);
-    range_ = radio(c, QStringLiteral("RadioButton2"), QString(), 10, 76);
+    range_ = look::addRadio(c, QStringLiteral("RadioButton2"), QString(), 10, 76);
     label(c, QStringLiteral("Label3"), QStringLiteral("kupongit"), 30, 77);
     first_ = spin(c, QStringLiteral("SpinEdit1"), 84, 73);
     label(c, QStringLiteral("Label4"), QStringLiteral("-"), 151, 77);
@@ -94,8 +74,8 @@ VeikkausFileWindow::VeikkausFileWindow(AppContext& ctx, const WindowSpec& spec) 
     track_ = edit(c, QStringLiteral("EB"), QStringLiteral("S"), 74, 163, 42);
 
     label(c, QStringLiteral("Label11"), QStringLiteral("Panos"), 10, 196);
-    stakeV75_ = radio(c, QStringLiteral("VeljaV75"), QStringLiteral("0,05 V75"), 74, 194);
-    stakeRA75_ = radio(c, QStringLiteral("VeljaRA75"), QStringLiteral("0,1 RA75"), 154, 194);
+    stakeV75_ = look::addRadio(c, QStringLiteral("VeljaV75"), QStringLiteral("0,05 V75"), 74, 194);
+    stakeRA75_ = look::addRadio(c, QStringLiteral("VeljaRA75"), QStringLiteral("0,1 RA75"), 154, 194);
     stakeV75_->setChecked(true);
     auto* stakeGroup = new QButtonGroup(this);
     stakeGroup->addButton(stakeV75_);
@@ -122,7 +102,7 @@ VeikkausFileWindow::VeikkausFileWindow(AppContext& ctx, const WindowSpec& spec) 
     const auto& tracks = veikkaus::TrackTable();
     for (int i = 0; i < static_cast<int>(tracks.size()); ++i) {
         const veikkaus::Track& t = tracks[i];
-        QRadioButton* r = radio(panel, QString::fromLatin1(t.button), QString::fromUtf8(t.caption), 8 + 120 * (i / 13),
+        QRadioButton* r = look::addRadio(panel, QString::fromLatin1(t.button), QString::fromUtf8(t.caption), 8 + 120 * (i / 13),
                                 8 + 21 * (i % 13));
         if (QLatin1String(t.button) == QLatin1String("cbsolvalla")) r->setChecked(true);
         const QString code = QString::fromUtf8(t.code);
