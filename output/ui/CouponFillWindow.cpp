@@ -106,13 +106,6 @@ protected:
     }
 };
 
-QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int low, int high) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(low, high);
-    s->setGeometry(left, top, 72, 22);
-    return s;
-}
 
 }  // namespace
 
@@ -144,7 +137,7 @@ void CouponFillWindow::buildControls() {
         QWidget* in = groups[k.group];
         const int spinLeft = k.group == 3 ? 160 : 136;
         look::addLabel(in, QString(), QString::fromUtf8(k.caption), k.group == 1 && i >= 4 ? 24 : 10, k.top + 3);
-        spins_[i] = addSpin(in, QString::fromLatin1(k.name), spinLeft, k.top, k.low, k.high);
+        spins_[i] = look::addSpin(in, QString::fromLatin1(k.name), spinLeft, k.top, 72, k.low, k.high);
         int S::*field = k.field;
         connect(spins_[i], &QSpinBox::valueChanged, this, [this, field](int v) { model().paperCoupon.*field = v; });
     }
@@ -203,9 +196,8 @@ void CouponFillWindow::buildControls() {
     layoutBox->setGeometry(8, 448, 220, 90);
     auto* group = new QButtonGroup(this);
     for (size_t i = 0; i < layouts_.size(); ++i) {
-        auto* b = new QRadioButton(QString::fromUtf8(kLayouts[i].caption), layoutBox);
-        b->setObjectName(QString::fromLatin1(kLayouts[i].name));
-        b->setGeometry(10, 20 + 22 * static_cast<int>(i), 180, 20);
+        QRadioButton* b = look::addRadio(layoutBox, QString::fromLatin1(kLayouts[i].name),
+                                         QString::fromUtf8(kLayouts[i].caption), 10, 20 + 22 * static_cast<int>(i));
         group->addButton(b);
         if (i > 0) {
             b->setVisible(false);
