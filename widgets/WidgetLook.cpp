@@ -1,5 +1,6 @@
 #include "widgets/WidgetLook.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -18,6 +19,18 @@ QFont pixelFont(const QString& family, int pixels) {
 QFont arialPixels(int pixels, bool bold) {
     QFont f = pixelFont(QStringLiteral("Arial"), pixels);
     f.setBold(bold);
+    return f;
+}
+
+QFont fitFont(const QFont& base, const QString& text, int width) {
+    QFont f = base;
+    auto fits = [&] { return QFontMetrics(f).horizontalAdvance(text) <= width; };
+    for (int stretch : {100, 90, 85, 80}) {
+        f.setStretch(stretch);
+        if (fits()) return f;
+    }
+    // Still too wide: smaller, but never below a size that can be read.
+    while (!fits() && f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 

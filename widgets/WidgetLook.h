@@ -18,6 +18,9 @@ QFont pixelFont(const QString& family, int pixels);
 // Arial at a pixel or a point size, normal or bold.
 QFont arialPixels(int pixels, bool bold = false);
 QFont arialPoints(int points, bool bold = false);
+// `base` narrowed, and if need be made smaller, until `text` fits in `width`
+// pixels: for a number cell of fixed size too narrow for its text.
+QFont fitFont(const QFont& base, const QString& text, int width);
 
 // A label named `name` (none when empty) at its designed place on `parent`:
 // sized to its text, or to the width and height given (a width alone keeps
