@@ -79,7 +79,7 @@ TEST_F(ShareGridTest, WideSharesFitTheirCells) {
     for (auto [leg, h] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}}) {
         const QLabel* l = w->publicShare(leg, h);
         EXPECT_EQ(l->width(), 19);
-        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() - 2) << l->text().toStdString();
         EXPECT_GE(l->font().pixelSize(), 8);
     }
     // A text that fits keeps the design font.
