@@ -1,7 +1,11 @@
 #include "widgets/WidgetLook.h"
 
+#include "model/Colours.h"
+
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,6 +88,23 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
     b->setObjectName(name);
     b->setGeometry(left, top, width, height);
     return b;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::black);
+        QPainter p(&pixmap);
+        const int half = size / 2;
+        for (int rank = 1; rank <= 4; ++rank) {
+            const QRect quarter(rank % 2 == 1 ? 1 : half, rank <= 2 ? 1 : half, half - 1, half - 1);
+            p.fillRect(quarter, colours::fromBgr(colours::rankColour(rank)));
+        }
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void setTextColour(QWidget* w, const QColor& c) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QLabel;
@@ -36,6 +37,9 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 // A push button named `name` at its designed place on `parent`.
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height);
+
+// The program's icon: the four rank colours A-D in the quarters of a square.
+QIcon programIcon();
 
 // Sets the colour of the widget's text.
 void setTextColour(QWidget* w, const QColor& c);
