@@ -3,11 +3,14 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
+#include "reduction/BusyPoll.h"
 #include "reduction/CouponFees.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
+#include "reduction/WalkWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 namespace {
@@ -20,27 +23,80 @@ void HoldCouponMasks(Model& m) {
     m.TargetRowCount = 0;
 }
 
-// Collects the accepted rows, polling for a cancel before every 400th.
-class Collector : public AcceptedRowSink {
+// What one part of the walk accepted: the codes of its rows, while they can
+// still be stored, and their number.
+struct PartRows {
+    std::vector<uint32_t> codes;
+    int64_t count = 0;
+};
+
+// Shared by the parts of one walk.
+struct WalkShared {
+    std::atomic<bool> stop{false};
+    // Rows accepted by all parts so far, in any order: once past the table,
+    // the run cannot store its rows, so no part need keep its codes.
+    std::atomic<int64_t> accepted{0};
+    bool store = true;
+};
+
+// Collects the accepted rows of one part on a worker.
+class PartCollector : public AcceptedRowSink {
+public:
+    PartCollector(WalkShared& shared, PartRows& out) : shared_(shared), out_(out), storing_(shared.store) {}
+    ~PartCollector() override { flush(); }
+
+    bool accept(uint32_t prefixCode, uint32_t horses) override {
+        const int n = std::popcount(horses);
+        if (storing_ && shared_.accepted.load(std::memory_order_relaxed) + pending_ + n > kMaxStoredRows) {
+            storing_ = false;
+            std::vector<uint32_t>().swap(out_.codes);
+        }
+        if (storing_) {
+            const uint32_t base = prefixCode << 4;
+            for (uint32_t m = horses; m != 0; m &= m - 1) out_.codes.push_back(base | static_cast<uint32_t>(std::countr_zero(m)));
+        }
+        out_.count += n;
+        pending_ += n;
+        if (pending_ >= 4096) flush();
+        return true;
+    }
+    bool keepWalking() override { return !shared_.stop.load(std::memory_order_relaxed); }
+
+private:
+    void flush() {
+        if (pending_ != 0) shared_.accepted.fetch_add(pending_, std::memory_order_relaxed);
+        pending_ = 0;
+    }
+    WalkShared& shared_;
+    PartRows& out_;
+    bool storing_;
+    int64_t pending_ = 0;
+};
+
+// Takes the parts' rows in walk order on the calling thread, polling for a
+// cancel before every 400th row as a walk from start to end would.
+class Collector {
 public:
     Collector(Model& m, const BuildProgress& progress) : m_(m), progress_(progress) {}
 
-    bool accept(uint32_t prefixCode, uint32_t horses) override {
-        const uint32_t base = prefixCode << 4;
-        while (horses != 0) {
-            const int n = count;
-            // Rows up to the next poll need no check each.
-            if (n % 400 == 0 && !poll(n)) return false;
-            const int room = 400 - n % 400;
-            int taken = 0;
-            while (horses != 0 && taken < room) {
-                const uint32_t h = static_cast<uint32_t>(std::countr_zero(horses));
-                horses &= horses - 1;
-                if (count < kMaxStoredRows) codes.push_back(base | h);
-                ++count;
-                ++taken;
+    // False (and cancelled) when the user asked to stop.
+    bool take(PartRows& part) {
+        const int64_t end = static_cast<int64_t>(count) + part.count;
+        int64_t shown = -1;
+        for (int64_t n = (count + 399) / 400 * 400; n < end; n += 400) {
+            if (!poll(static_cast<int>(n))) {
+                showCount(shown);
+                return false;
             }
+            shown = n;
         }
+        showCount(shown);
+        for (uint32_t code : part.codes) {
+            if (codes.size() >= static_cast<size_t>(kMaxStoredRows)) break;
+            codes.push_back(code);
+        }
+        count = static_cast<int>(end);
+        std::vector<uint32_t>().swap(part.codes);
         return true;
     }
 
@@ -50,9 +106,6 @@ public:
             cancelled = true;
             return false;
         }
-        // The window side repaints the count itself (BusyRun); a change
-        // notice to every window each 400 rows would only slow the run.
-        m_.display.LabelRadantal = QString::number(n);
         return true;
     }
 
@@ -61,6 +114,12 @@ public:
     std::vector<uint32_t> codes;
 
 private:
+    // The window side repaints the count itself (BusyRun); the model holds
+    // the last count polled, written once per part rather than every 400
+    // rows, and no change notice goes out for it.
+    void showCount(int64_t n) {
+        if (n >= 0) m_.display.LabelRadantal = QString::number(n);
+    }
     Model& m_;
     const BuildProgress& progress_;
 };
@@ -139,11 +198,27 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     }
 
     // 4: the walk.
+    // The parts of the walk go to the workers; their rows come back here in
+    // walk order.
     Collector collector(m, progress);
     if (anyCombination) {
         busy.show();
-        RowWalker walker(set, m.HorseRanks, m.Combinations, legOrder);
-        walker.walk(collector);
+        const RowWalker walker(set, m.HorseRanks, m.Combinations, legOrder);
+        std::vector<PartRows> parts(walker.partCount());
+        WalkShared shared;
+        shared.store = m.StoreRowsOnCount != 0;
+        PartRun run;
+        run.parts = parts.size();
+        run.workers = WalkWorkerCount();
+        run.run = [&](size_t i) {
+            PartCollector sink(shared, parts[i]);
+            uint64_t candidates = 0;
+            walker.walkPart(i, sink, candidates);
+        };
+        run.take = [&](size_t i) { return !collector.take(parts[i]); };
+        // A press seen while no part is done cancels at once.
+        run.idle = [&collector] { return collector.cancelled = PollBusyRun(); };
+        RunPartsInOrder(run, shared.stop);
     }
     if (collector.cancelled) {
         ClearComputedSystem(m);

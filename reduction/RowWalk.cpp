@@ -146,10 +146,17 @@ struct RowWalker::Tables {
     bool oddTest = false;
     std::array<uint16_t, 8> oddPass{};    // [prefix odd legs]
 
-    uint64_t candidates = 0;
+    // The parts of a walk: the start numbers of positions 1..partDepth of
+    // every prefix that begins a walked combination, in walk order.
+    int partDepth = 0;
+    std::vector<std::array<uint8_t, 6>> parts;
 
-    bool descend(int p, const State& s, AcceptedRowSink& sink);
+    State root() const;
+    // The state of position p's start number h after the prefix in s.
+    void step(int p, const State& s, int h, uint32_t letters, State& c) const;
+    bool descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
     uint32_t lastPosition(const State& s, uint32_t candidates) const;
+    void collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit);
 };
 
 std::array<int, 8> LegOrderByRankedHorses(const std::array<LegRankBlock, 8>& ranks) {
@@ -389,6 +396,23 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 t.oddPass[u] = static_cast<uint16_t>((set.oddBans[u] ? 0 : even) | (set.oddBans[u + 1] ? 0 : odd));
         }
     }
+
+    // Parts: the prefixes of the shallowest depth (at most five positions)
+    // that gives enough of them to keep every worker busy to the end.
+    constexpr size_t kEnoughParts = 256;
+    for (int depth = 1; depth <= 5; ++depth) {
+        t.parts.clear();
+        t.partDepth = depth;
+        std::array<uint8_t, 6> path{};
+        t.collectParts(1, depth, path, 0, depth == 5 ? SIZE_MAX : kEnoughParts);
+        if (t.parts.size() >= kEnoughParts) {
+            if (t.parts.size() > kEnoughParts) {
+                t.parts.clear();
+                t.collectParts(1, depth, path, 0, SIZE_MAX);
+            }
+            break;
+        }
+    }
 }
 
 RowWalker::~RowWalker() = default;
@@ -432,7 +456,42 @@ uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     return mask;
 }
 
-bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink) {
+void RowWalker::Tables::step(int p, const State& s, int h, uint32_t letters, State& c) const {
+    c.letters = letters;
+    c.code = s.code * 16 + static_cast<uint32_t>(h);
+    if (startNumbers) {
+        const int vectors = (conditionCount + 15) / 16;
+        for (int v = 0; v < vectors; ++v) {
+            V16 a, d;
+            __builtin_memcpy(&a, s.hits + 16 * v, 16);
+            __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
+            a += d;
+            __builtin_memcpy(c.hits + 16 * v, &a, 16);
+        }
+    }
+    if (points) {
+        for (size_t k = 0; k < sumDelta.size(); ++k) c.sums[k] = s.sums[k] + sumDelta[k][p][h];
+        for (size_t k = 0; k < productFactor.size(); ++k) c.products[k] = s.products[k] * productFactor[k][p][h];
+    }
+    if (payout) c.shareProduct = s.shareProduct * shareFactor[p][h];
+    if (other) {
+        for (size_t k = 0; k < groupDelta.size(); ++k)
+            c.groupLegs[k] = static_cast<uint8_t>(s.groupLegs[k] + groupDelta[k][p][h]);
+        __builtin_memcpy(c.occ, s.occ, sizeof c.occ);
+        __builtin_memcpy(c.occMask, s.occMask, sizeof c.occMask);
+        const int o = s.occ[h];
+        const uint16_t bit = static_cast<uint16_t>(1u << h);
+        c.occ[h] = static_cast<uint8_t>(o + 1);
+        c.occMask[o] = static_cast<uint16_t>(c.occMask[o] & ~bit);
+        c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
+        c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
+        c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
+        c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
+        c.odd = s.odd + (h & 1);
+    }
+}
+
+bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
     if (p == 7) {
         const uint32_t cand = lastCandidates[s.letters];
         if (cand == 0) return true;
@@ -447,56 +506,55 @@ bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink) {
         const int h = horses[p][i];
         const uint32_t letters = s.letters * 4 + (rank[p][h] - 1u);
         if (!aliveHere[letters]) continue;
-        c.letters = letters;
-        c.code = s.code * 16 + static_cast<uint32_t>(h);
-        if (startNumbers) {
-            const int vectors = (conditionCount + 15) / 16;
-            for (int v = 0; v < vectors; ++v) {
-                V16 a, d;
-                __builtin_memcpy(&a, s.hits + 16 * v, 16);
-                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
-                a += d;
-                __builtin_memcpy(c.hits + 16 * v, &a, 16);
-            }
-        }
-        if (points) {
-            for (size_t k = 0; k < sumDelta.size(); ++k) c.sums[k] = s.sums[k] + sumDelta[k][p][h];
-            for (size_t k = 0; k < productFactor.size(); ++k) c.products[k] = s.products[k] * productFactor[k][p][h];
-        }
-        if (payout) c.shareProduct = s.shareProduct * shareFactor[p][h];
-        if (other) {
-            for (size_t k = 0; k < groupDelta.size(); ++k)
-                c.groupLegs[k] = static_cast<uint8_t>(s.groupLegs[k] + groupDelta[k][p][h]);
-            __builtin_memcpy(c.occ, s.occ, sizeof c.occ);
-            __builtin_memcpy(c.occMask, s.occMask, sizeof c.occMask);
-            const int o = s.occ[h];
-            const uint16_t bit = static_cast<uint16_t>(1u << h);
-            c.occ[h] = static_cast<uint8_t>(o + 1);
-            c.occMask[o] = static_cast<uint16_t>(c.occMask[o] & ~bit);
-            c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
-            c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
-            c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
-            c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
-            c.odd = s.odd + (h & 1);
-        }
-        if (!descend(p + 1, c, sink)) return false;
+        step(p, s, h, letters, c);
+        if (!descend(p + 1, c, sink, candidates)) return false;
     }
     return true;
 }
 
-bool RowWalker::walk(AcceptedRowSink& sink) {
-    Tables& t = *t_;
-    t.candidates = 0;
+void RowWalker::Tables::collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit) {
+    if (p > depth) {
+        parts.push_back(path);
+        return;
+    }
+    for (int i = 0; i < horseCount[p] && parts.size() <= limit; ++i) {
+        const int h = horses[p][i];
+        const uint32_t next = letters * 4 + (rank[p][h] - 1u);
+        if (!alive[p][next]) continue;
+        path[p - 1] = static_cast<uint8_t>(h);
+        collectParts(p + 1, depth, path, next, limit);
+    }
+}
+
+State RowWalker::Tables::root() const {
     State s;
     __builtin_memset(&s, 0, sizeof s);
     s.shareProduct = 1;
     for (auto& p : s.products) p = 1;
     s.occMask[0] = static_cast<uint16_t>(kAllHorses);
     for (int n = 1; n <= 15; ++n) {
-        if (t.occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
-        if (t.occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
+        if (occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
+        if (occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
     }
-    const bool completed = t.descend(1, s, sink);
-    candidates_ = t.candidates;
+    return s;
+}
+
+bool RowWalker::walk(AcceptedRowSink& sink) {
+    uint64_t candidates = 0;
+    const bool completed = t_->descend(1, t_->root(), sink, candidates);
+    candidates_ = candidates;
     return completed;
+}
+
+size_t RowWalker::partCount() const { return t_->parts.size(); }
+
+bool RowWalker::walkPart(size_t i, AcceptedRowSink& sink, uint64_t& candidates) const {
+    const Tables& t = *t_;
+    State s = t.root(), c;
+    for (int p = 1; p <= t.partDepth; ++p) {
+        const int h = t.parts[i][p - 1];
+        t.step(p, s, h, s.letters * 4 + (t.rank[p][h] - 1u), c);
+        s = c;
+    }
+    return t.descend(t.partDepth + 1, s, sink, candidates);
 }

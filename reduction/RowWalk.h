@@ -11,6 +11,7 @@
 #include "reduction/RowConditions.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -48,6 +49,13 @@ public:
     // Visits every candidate row in ascending code order; false when the sink
     // stopped it.
     bool walk(AcceptedRowSink& sink);
+
+    // The same walk in parts that may be walked at the same time, each by a
+    // sink of its own: the prefixes of the first positions, in walk order, so
+    // that part i's rows all come before part i + 1's. walkPart adds the
+    // part's candidate rows to `candidates`; false when the sink stopped it.
+    size_t partCount() const;
+    bool walkPart(size_t i, AcceptedRowSink& sink, uint64_t& candidates) const;
 
     // Candidate rows (rows of the walked combinations) seen by the last walk.
     uint64_t candidateRows() const { return candidates_; }

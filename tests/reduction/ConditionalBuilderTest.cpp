@@ -1,15 +1,19 @@
 #include "EngineSetup.h"
 #include "model/Model.h"
 #include "reduction/ConditionalBuilder.h"
+#include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
+#include "reduction/WalkWorkers.h"
 #include "ModelTest.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <set>
 
 using namespace enginetest;
@@ -86,6 +90,14 @@ int64_t fullRowCount(const Model& m) {
     return full;
 }
 
+struct CountingSink : AcceptedRowSink {
+    uint64_t accepted = 0;
+    bool accept(uint32_t, uint32_t horses) override {
+        accepted += static_cast<uint64_t>(std::popcount(horses));
+        return true;
+    }
+};
+
 class Engine : public ModelTest<> {
 protected:
     void SetUp() override {
@@ -147,6 +159,136 @@ TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
     EXPECT_GT(cancelled, 5);
     EXPECT_GT(reduced, 60);
     std::cout << withCoupons << " built, " << reduced << " reduced, " << cancelled << " cancelled\n";
+}
+
+TEST(EngineThreads, OneTwoAndEightWorkersEqualTheLiteralBuild) {
+    std::mt19937 rng(24);
+    int withCoupons = 0, cancelled = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+        Model literal;
+        RecordingDialogs literalDialogs;
+        literal.setDialogs(&literalDialogs);
+        std::mt19937 a = setup;
+        randomSetup(literal, a, 5);
+        ProgressLog literalProgress;
+        const int cancelAt = round % 10 == 3 ? 0 : round % 10 == 7 ? 2 : -1;
+        literalProgress.cancelAtCall = cancelAt;
+        LiteralBuildSystemWithRowConditions(literal, literalProgress.callback());
+        if (literal.CouponSystemBuilt) ++withCoupons;
+        if (literal.display.LabelRadantal.isEmpty()) ++cancelled;
+
+        for (int workers : {1, 2, 8}) {
+            SCOPED_TRACE(workers);
+            const ScopedWalkWorkers scoped(workers);
+            Model threaded;
+            RecordingDialogs dialogs;
+            threaded.setDialogs(&dialogs);
+            std::mt19937 b = setup;
+            randomSetup(threaded, b, 5);
+            ProgressLog progress;
+            progress.cancelAtCall = cancelAt;
+            BuildSystemWithRowConditions(threaded, progress.callback());
+            EXPECT_EQ(progress.calls, literalProgress.calls);
+            EXPECT_EQ(dialogs.allTexts(), literalDialogs.allTexts());
+            expectSameSystem(threaded, literal);
+            EXPECT_EQ(RunningWalkWorkers(), 0);
+        }
+    }
+    EXPECT_GT(withCoupons, 100);
+    EXPECT_GT(cancelled, 10);
+}
+
+// Walks too large for the literal build: the workers must agree with each
+// other, and the count and the progress with one walk from start to end.
+TEST(EngineThreads, LargeWalksEqualTheWalkFromStartToEnd) {
+    std::mt19937 rng(2424);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+
+        // One walk on this thread, counting as the engine polls.
+        Model serial;
+        std::mt19937 s = setup;
+        randomSetup(serial, s, 10);
+        const RowConditionSet set = PrepareRowConditions(serial);
+        for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
+            bool pass = true;
+            for (int plane = 9; plane <= 12; ++plane) pass = pass && serial.Combinations.at(plane, c) == 1;
+            serial.Combinations.at(0, c) = pass ? 1 : 0;
+        }
+        RowWalker walker(set, serial.HorseRanks, serial.Combinations, LegOrderByRankedHorses(serial.HorseRanks));
+        CountingSink counting;
+        walker.walk(counting);
+        std::vector<int> polls;
+        for (int64_t n = 0; n < static_cast<int64_t>(counting.accepted); n += 400) polls.push_back(static_cast<int>(n));
+        const int n = static_cast<int>(counting.accepted);
+        if (serial.StoreRowsOnCount == 1 && n > 0 && n <= kMaxStoredRows) polls.push_back(n);
+        const int cancelAt = round % 4 == 1 && polls.size() > 3 ? static_cast<int>(polls.size()) / 2 : -1;
+        if (cancelAt >= 0) polls.resize(static_cast<size_t>(cancelAt) + 1);
+
+        std::vector<std::unique_ptr<Model>> built;
+        for (int workers : {1, 2, 8}) {
+            SCOPED_TRACE(workers);
+            const ScopedWalkWorkers scoped(workers);
+            auto m = std::make_unique<Model>();
+            RecordingDialogs dialogs;
+            m->setDialogs(&dialogs);
+            std::mt19937 b = setup;
+            randomSetup(*m, b, 10);
+            ProgressLog progress;
+            progress.cancelAtCall = cancelAt;
+            BuildSystemWithRowConditions(*m, progress.callback());
+            EXPECT_EQ(progress.calls, polls);
+            if (cancelAt < 0) EXPECT_EQ(m->ConditionedRowCount, n);
+            else EXPECT_TRUE(m->display.LabelRadantal.isEmpty());
+            if (!built.empty()) expectSameSystem(*m, *built.front());
+            m->setDialogs(nullptr);
+            built.push_back(std::move(m));
+        }
+    }
+}
+
+TEST_F(Engine, CancelDuringAThreadedRunEndsEveryWorkerAndClearsTheSystem) {
+    const ScopedWalkWorkers scoped(8);
+    markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
+    m.Vlkovrigt = true;
+    m.CouponSystemBuilt = 1;
+    m.display.LabelKup = QStringLiteral("3 kup.");
+    std::vector<int> running;
+    int calls = 0;
+    BuildSystemWithRowConditions(m, [&](int) {
+        running.push_back(RunningWalkWorkers());
+        return ++calls == 4;
+    });
+    EXPECT_EQ(calls, 4);
+    EXPECT_GT(running.back(), 0) << "the workers were still walking at the cancel";
+    EXPECT_EQ(RunningWalkWorkers(), 0);
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_TRUE(m.display.LabelKup.isEmpty());
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_FALSE(m.display.busy);
+}
+
+// A press while the workers find no row to accept (no progress poll comes)
+// still cancels on time.
+TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
+    const ScopedWalkWorkers scoped(2);
+    markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
+    m.Vlkovrigt = true;
+    for (int n = 1; n <= 15; ++n) m.NumberOccurrenceForbidden[n][0] = 1;  // every row lacks some number
+    int looks = 0;
+    const ScopedBusyPoll press([&] { return ++looks == 2; });
+    m.CouponSystemBuilt = 1;
+    build();
+    EXPECT_EQ(looks, 2);
+    EXPECT_TRUE(progress.calls.empty());
+    EXPECT_EQ(RunningWalkWorkers(), 0);
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
 }
 
 TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {

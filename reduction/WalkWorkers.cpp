@@ -1,0 +1,87 @@
+#include "reduction/WalkWorkers.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int configured = 0;  // 0: one per core
+std::atomic<int> running{0};
+
+// How long the calling thread waits for a part before it looks at the user.
+constexpr auto kIdleEvery = std::chrono::milliseconds(10);
+
+}  // namespace
+
+int WalkWorkerCount() {
+    if (configured > 0) return configured;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+ScopedWalkWorkers::ScopedWalkWorkers(int workers) : previous_(configured) { configured = std::max(1, workers); }
+
+ScopedWalkWorkers::~ScopedWalkWorkers() { configured = previous_; }
+
+int RunningWalkWorkers() { return running.load(); }
+
+bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
+    if (r.parts == 0) return true;
+    std::mutex mutex;
+    std::condition_variable doneChanged;
+    std::vector<char> done(r.parts, 0);
+    std::atomic<size_t> nextPart{0};
+
+    auto work = [&] {
+        running.fetch_add(1);
+        for (;;) {
+            if (stop.load(std::memory_order_relaxed)) break;
+            const size_t i = nextPart.fetch_add(1);
+            if (i >= r.parts) break;
+            r.run(i);
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                done[i] = 1;
+            }
+            doneChanged.notify_one();
+        }
+        running.fetch_sub(1);
+    };
+
+    const int workers = static_cast<int>(std::clamp<size_t>(static_cast<size_t>(std::max(1, r.workers)), 1, r.parts));
+    bool completed = true;
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(static_cast<size_t>(workers));
+        for (int w = 0; w < workers; ++w) threads.emplace_back(work);
+
+        auto lastIdle = std::chrono::steady_clock::now();
+        for (size_t next = 0; next < r.parts && completed;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                doneChanged.wait_for(lock, kIdleEvery, [&] { return done[next] != 0; });
+            }
+            // Every part that is done by now is taken without waiting.
+            while (next < r.parts && completed) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (!done[next]) break;
+                }
+                if (r.take && r.take(next)) completed = false;
+                ++next;
+            }
+            // The user is heard on time however fast or slow the parts come.
+            const auto now = std::chrono::steady_clock::now();
+            if (completed && next < r.parts && now - lastIdle >= kIdleEvery) {
+                lastIdle = now;
+                if (r.idle && r.idle()) completed = false;
+            }
+        }
+        if (!completed) stop.store(true);
+        // The threads are joined here, on every way out.
+    }
+    return completed;
+}
