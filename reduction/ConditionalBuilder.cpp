@@ -167,6 +167,99 @@ ScopedBuildProgress::ScopedBuildProgress(BuildProgress progress)
 
 ScopedBuildProgress::~ScopedBuildProgress() { installedProgress = previous_; }
 
+namespace {
+
+// One merge pass along position p over coupons in ascending order of their
+// anchors, a coupon's anchor being its lowest row code. Every pass keeps that
+// order (a keeper comes before what it absorbs), and before the pass for p
+// positions 1..p itself are single start numbers, the anchor's digits. So the
+// coupons that can merge (equal in positions 1..p-1 and in the masks of
+// p+1..7) lie in one block of equal leading digits, one in each run of equal
+// digit p; each run is in ascending order of the anchor's digits p+1..7, the
+// lowest start numbers of those masks, which equal masks share. Merging the
+// runs on those digits brings the candidates together: one pass in order
+// over the table, with a few coupons compared at a time.
+void mergeSortedAlong(std::vector<CouponMasks>& coupons, std::vector<uint32_t>& anchors, int p) {
+    const size_t n = coupons.size();
+    const int blockShift = 4 * (8 - p);
+    const uint32_t lowMask = (1u << (4 * (7 - p))) - 1u;
+    std::vector<uint8_t> dropped(n, 0);
+    bool any = false;
+
+    auto sameSuffix = [&](const CouponMasks& a, const CouponMasks& b) {
+        for (int q = p + 1; q <= 7; ++q)
+            if (a[q] != b[q]) return false;
+        return true;
+    };
+
+    // A heap of the runs' next coupons by (low digits, run), at most 15 runs.
+    struct Head {
+        uint32_t low;
+        uint32_t run;
+    };
+    auto before = [](const Head& a, const Head& b) { return a.low != b.low ? a.low > b.low : a.run > b.run; };
+    std::array<size_t, 16> at{}, end{};
+    std::array<Head, 16> heap{};
+    std::array<size_t, 16> group{};
+
+    for (size_t bs = 0; bs < n;) {
+        const uint32_t block = anchors[bs] >> blockShift;
+        size_t be = bs;
+        int runs = 0;
+        while (be < n && (anchors[be] >> blockShift) == block) {
+            if (be == bs || ((anchors[be] ^ anchors[be - 1]) >> (blockShift - 4)) != 0) {
+                if (runs > 0) end[runs - 1] = be;
+                at[runs++] = be;
+            }
+            ++be;
+        }
+        end[runs - 1] = be;
+        if (runs > 1) {
+            int size = 0;
+            for (int r = 0; r < runs; ++r) {
+                heap[size++] = Head{anchors[at[r]] & lowMask, static_cast<uint32_t>(r)};
+                std::push_heap(heap.begin(), heap.begin() + size, before);
+            }
+            while (size > 0) {
+                const uint32_t low = heap[0].low;
+                int g = 0;
+                while (size > 0 && heap[0].low == low) {
+                    std::pop_heap(heap.begin(), heap.begin() + size, before);
+                    const uint32_t r = heap[--size].run;
+                    group[g++] = at[r]++;
+                    if (at[r] < end[r]) {
+                        heap[size++] = Head{anchors[at[r]] & lowMask, r};
+                        std::push_heap(heap.begin(), heap.begin() + size, before);
+                    }
+                }
+                // The group is in table order (runs ascending).
+                for (int u = 0; u + 1 < g; ++u) {
+                    if (dropped[group[u]]) continue;
+                    CouponMasks& keeper = coupons[group[u]];
+                    for (int v = u + 1; v < g; ++v) {
+                        if (dropped[group[v]] || !sameSuffix(keeper, coupons[group[v]])) continue;
+                        keeper[p] = static_cast<uint16_t>(keeper[p] | coupons[group[v]][p]);
+                        dropped[group[v]] = 1;
+                        any = true;
+                    }
+                }
+            }
+        }
+        bs = be;
+    }
+    if (!any) return;
+    size_t out = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!dropped[i]) {
+            coupons[out] = coupons[i];
+            anchors[out++] = anchors[i];
+        }
+    coupons.resize(out);
+    anchors.resize(out);
+}
+
+}  // namespace
+
 std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes) {
     std::vector<CouponMasks> coupons(sortedCodes.size());
     for (size_t i = 0; i < sortedCodes.size(); ++i)
@@ -174,8 +267,10 @@ std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& s
             const unsigned digit = (sortedCodes[i] >> (4 * (7 - p))) & 15u;
             coupons[i][p] = static_cast<uint16_t>(1u << digit);
         }
-    if (coupons.size() >= 2)
-        for (int p = 7; p >= 1; --p) MergeCouponsAlong(coupons, p);
+    if (coupons.size() >= 2) {
+        std::vector<uint32_t> anchors = sortedCodes;
+        for (int p = 7; p >= 1; --p) mergeSortedAlong(coupons, anchors, p);
+    }
     return coupons;
 }
 

@@ -120,6 +120,54 @@ void removePair(Model& m, int n, int leg1, int a, int leg2, int b) {
     m.VlkstartnrJA = true;
 }
 
+void expectMergeEqualsLiteral(std::mt19937& rng, int rounds, int maxCount, const std::array<uint32_t, 8>& digits) {
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        // Random row codes over start numbers 1..digits[p] in position p.
+        std::set<uint32_t> codes;
+        const int count = std::uniform_int_distribution<int>(1, maxCount)(rng);
+        for (int i = 0; i < count; ++i) {
+            uint32_t code = 0;
+            for (int p = 1; p <= 7; ++p) code = code * 16 + std::uniform_int_distribution<uint32_t>(1, digits[p])(rng);
+            codes.insert(code);
+        }
+        const std::vector<uint32_t> sorted(codes.begin(), codes.end());
+        const std::vector<CouponMasks> fast = MergeRowCodesIntoCoupons(sorted);
+
+        // Literal passes over the table.
+        std::vector<std::array<uint16_t, 8>> t;
+        std::vector<bool> live;
+        for (uint32_t c : sorted) {
+            std::array<uint16_t, 8> r{};
+            for (int p = 1; p <= 7; ++p) r[p] = static_cast<uint16_t>(1u << ((c >> (4 * (7 - p))) & 15u));
+            t.push_back(r);
+        }
+        if (t.size() >= 2)
+            for (int p = 7; p >= 1; --p) {
+                std::vector<bool> dropped(t.size(), false);
+                for (size_t u = 0; u < t.size(); ++u) {
+                    if (dropped[u]) continue;
+                    for (size_t v = u + 1; v < t.size(); ++v) {
+                        if (dropped[v]) continue;
+                        bool same = true;
+                        for (int q = 1; q <= 7; ++q) same = same && (q == p || t[u][q] == t[v][q]);
+                        if (same) {
+                            t[u][p] |= t[v][p];
+                            dropped[v] = true;
+                        }
+                    }
+                }
+                std::vector<std::array<uint16_t, 8>> kept;
+                for (size_t i = 0; i < t.size(); ++i)
+                    if (!dropped[i]) kept.push_back(t[i]);
+                t = kept;
+            }
+        ASSERT_EQ(fast.size(), t.size());
+        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i], t[i]) << "coupon " << i;
+    }
+}
+
+
 }  // namespace
 
 TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
@@ -293,49 +341,16 @@ TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
 
 TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {
     std::mt19937 rng(7);
-    for (int round = 0; round < 200; ++round) {
-        // Random row codes over few start numbers, so that many rows merge.
-        std::set<uint32_t> codes;
-        const int count = std::uniform_int_distribution<int>(1, 600)(rng);
-        for (int i = 0; i < count; ++i) {
-            uint32_t code = 0;
-            for (int p = 1; p <= 7; ++p) code = code * 16 + std::uniform_int_distribution<uint32_t>(1, p <= 3 ? 2 : 4)(rng);
-            codes.insert(code);
-        }
-        const std::vector<uint32_t> sorted(codes.begin(), codes.end());
-        const std::vector<CouponMasks> fast = MergeRowCodesIntoCoupons(sorted);
+    expectMergeEqualsLiteral(rng, 200, 600, {0, 2, 2, 2, 4, 4, 4, 4});
+}
 
-        // Literal passes over the table.
-        std::vector<std::array<uint16_t, 8>> t;
-        std::vector<bool> live;
-        for (uint32_t c : sorted) {
-            std::array<uint16_t, 8> r{};
-            for (int p = 1; p <= 7; ++p) r[p] = static_cast<uint16_t>(1u << ((c >> (4 * (7 - p))) & 15u));
-            t.push_back(r);
-        }
-        if (t.size() >= 2)
-            for (int p = 7; p >= 1; --p) {
-                std::vector<bool> dropped(t.size(), false);
-                for (size_t u = 0; u < t.size(); ++u) {
-                    if (dropped[u]) continue;
-                    for (size_t v = u + 1; v < t.size(); ++v) {
-                        if (dropped[v]) continue;
-                        bool same = true;
-                        for (int q = 1; q <= 7; ++q) same = same && (q == p || t[u][q] == t[v][q]);
-                        if (same) {
-                            t[u][p] |= t[v][p];
-                            dropped[v] = true;
-                        }
-                    }
-                }
-                std::vector<std::array<uint16_t, 8>> kept;
-                for (size_t i = 0; i < t.size(); ++i)
-                    if (!dropped[i]) kept.push_back(t[i]);
-                t = kept;
-            }
-        ASSERT_EQ(fast.size(), t.size());
-        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i], t[i]) << "coupon " << i;
-    }
+// Many start numbers in some positions: large blocks and many runs, few merges.
+TEST(EngineEquality, SparseRowsMergeAsOverTheWholeTable) {
+    std::mt19937 rng(8);
+    for (const std::array<uint32_t, 8>& digits : {std::array<uint32_t, 8>{0, 15, 15, 3, 3, 15, 2, 15},
+                                                   std::array<uint32_t, 8>{0, 2, 15, 15, 15, 2, 2, 2},
+                                                   std::array<uint32_t, 8>{0, 1, 5, 5, 5, 5, 5, 5}})
+        expectMergeEqualsLiteral(rng, 5, 1200, digits);
 }
 
 TEST(EngineLegOrder, FewestRankedHorsesFirstTiesInLegOrder) {
