@@ -46,7 +46,7 @@ public:
     ~PartCollector() override { flush(); }
 
     bool accept(uint32_t prefixCode, uint32_t horses) override {
-        const int n = std::popcount(horses);
+        const int n = HorseCount(horses);
         if (storing_ && shared_.accepted.load(std::memory_order_relaxed) + pending_ + n > kMaxStoredRows) {
             storing_ = false;
             std::vector<uint32_t>().swap(out_.codes);
@@ -96,7 +96,6 @@ public:
             codes.push_back(code);
         }
         count = static_cast<int>(end);
-        std::vector<uint32_t>().swap(part.codes);
         return true;
     }
 
@@ -305,12 +304,18 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
         PartRun run;
         run.parts = parts.size();
         run.workers = WalkWorkerCount();
+        BufferPool<uint32_t> buffers;
         run.run = [&](size_t i) {
+            parts[i].codes = buffers.get();
             PartCollector sink(shared, parts[i]);
             uint64_t candidates = 0;
             walker.walkPart(i, sink, candidates);
         };
-        run.take = [&](size_t i) { return !collector.take(parts[i]); };
+        run.take = [&](size_t i) {
+            const bool cancel = !collector.take(parts[i]);
+            buffers.put(parts[i].codes);
+            return cancel;
+        };
         // A press seen while no part is done cancels at once.
         run.idle = [&collector] { return collector.cancelled = PollBusyRun(); };
         RunPartsInOrder(run, shared.stop);

@@ -153,7 +153,7 @@ struct RowWalker::Tables {
 
     State root() const;
     // The state of position p's start number h after the prefix in s.
-    void step(int p, const State& s, int h, uint32_t letters, State& c) const;
+    inline void step(int p, const State& s, int h, uint32_t letters, State& c) const;
     bool descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
     uint32_t lastPosition(const State& s, uint32_t candidates) const;
     void collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit);
@@ -399,7 +399,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
 
     // Parts: the prefixes of the shallowest depth (at most five positions)
     // that gives enough of them to keep every worker busy to the end.
-    constexpr size_t kEnoughParts = 256;
+    constexpr size_t kEnoughParts = 128;
     for (int depth = 1; depth <= 5; ++depth) {
         t.parts.clear();
         t.partDepth = depth;
@@ -456,7 +456,7 @@ uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     return mask;
 }
 
-void RowWalker::Tables::step(int p, const State& s, int h, uint32_t letters, State& c) const {
+inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const State& s, int h, uint32_t letters, State& c) const {
     c.letters = letters;
     c.code = s.code * 16 + static_cast<uint32_t>(h);
     if (startNumbers) {
@@ -495,7 +495,7 @@ bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink, ui
     if (p == 7) {
         const uint32_t cand = lastCandidates[s.letters];
         if (cand == 0) return true;
-        candidates += static_cast<uint64_t>(std::popcount(cand));
+        candidates += static_cast<uint64_t>(HorseCount(cand));
         const uint32_t mask = lastPosition(s, cand);
         return mask == 0 || sink.accept(s.code, mask);
     }

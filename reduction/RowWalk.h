@@ -17,6 +17,16 @@
 
 struct LegRankBlock;
 
+// Start numbers in a set of them (bits 0..15), without a library call where
+// the processor's own count is not compiled in.
+inline int HorseCount(uint32_t set) {
+    uint32_t x = set & 0xFFFFu;
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+}
+
 // Receives, for each prefix of positions 1..6 with at least one accepted row,
 // the prefix's row code (positions 1..6 as hexadecimal digits, position 1
 // highest) and the set of accepted position-7 start numbers (bit h for start

@@ -30,10 +30,20 @@ int RunningWalkWorkers() { return running.load(); }
 
 bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
     if (r.parts == 0) return true;
+    // Parts come and go thousands of times a second: the flags are atomics,
+    // and the mutex and the wake-ups (system calls, dear on a virtual
+    // machine) are used only when a side really waits.
     std::mutex mutex;
-    std::condition_variable doneChanged;
-    std::vector<char> done(r.parts, 0);
+    std::condition_variable doneChanged, takenChanged;
+    std::vector<std::atomic<char>> done(r.parts);
     std::atomic<size_t> nextPart{0};
+    std::atomic<size_t> taken{0};
+    std::atomic<bool> callerWaits{false};
+    std::atomic<int> workersWait{0};
+    auto wake = [&](std::condition_variable& cv, bool all) {
+        { std::lock_guard<std::mutex> lock(mutex); }
+        all ? cv.notify_all() : cv.notify_one();
+    };
 
     auto work = [&] {
         running.fetch_add(1);
@@ -41,12 +51,16 @@ bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
             if (stop.load(std::memory_order_relaxed)) break;
             const size_t i = nextPart.fetch_add(1);
             if (i >= r.parts) break;
-            r.run(i);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                done[i] = 1;
+            if (r.window != 0 && i >= taken.load() + r.window) {
+                std::unique_lock<std::mutex> lock(mutex);
+                workersWait.fetch_add(1);
+                takenChanged.wait(lock, [&] { return i < taken.load() + r.window || stop.load(); });
+                workersWait.fetch_sub(1);
             }
-            doneChanged.notify_one();
+            if (stop.load(std::memory_order_relaxed)) break;
+            r.run(i);
+            done[i].store(1);
+            if (callerWaits.load()) wake(doneChanged, false);
         }
         running.fetch_sub(1);
     };
@@ -60,18 +74,20 @@ bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
 
         auto lastIdle = std::chrono::steady_clock::now();
         for (size_t next = 0; next < r.parts && completed;) {
-            {
+            if (!done[next].load()) {
                 std::unique_lock<std::mutex> lock(mutex);
-                doneChanged.wait_for(lock, kIdleEvery, [&] { return done[next] != 0; });
+                callerWaits.store(true);
+                doneChanged.wait_for(lock, kIdleEvery, [&] { return done[next].load() != 0; });
+                callerWaits.store(false);
             }
             // Every part that is done by now is taken without waiting.
-            while (next < r.parts && completed) {
-                {
-                    std::lock_guard<std::mutex> lock(mutex);
-                    if (!done[next]) break;
-                }
+            while (next < r.parts && completed && done[next].load()) {
                 if (r.take && r.take(next)) completed = false;
                 ++next;
+                if (r.window != 0) {
+                    taken.store(next);
+                    if (workersWait.load() > 0) wake(takenChanged, true);
+                }
             }
             // The user is heard on time however fast or slow the parts come.
             const auto now = std::chrono::steady_clock::now();
@@ -80,7 +96,10 @@ bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
                 if (r.idle && r.idle()) completed = false;
             }
         }
-        if (!completed) stop.store(true);
+        if (!completed) {
+            stop.store(true);
+            wake(takenChanged, true);
+        }
         // The threads are joined here, on every way out.
     }
     return completed;

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 // Workers for a walk: one per core unless set (ScopedWalkWorkers).
 int WalkWorkerCount();
@@ -39,9 +41,38 @@ struct PartRun {
     // On the calling thread now and then while it waits for the next part;
     // true cancels the run.
     std::function<bool()> idle;
+    // When not 0: no part is begun this many parts or more ahead of the next
+    // one to take, so that the parts' outputs waiting for the calling thread
+    // stay few.
+    size_t window = 0;
 };
 
 // Runs every part and returns true, or false when `take` or `idle` cancelled;
 // either way every worker has ended when it returns. `stop` is the flag the
 // parts watch: it is set on a cancel.
 bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop);
+
+// Output buffers handed round between the parts: a part's buffer, once taken,
+// goes back for a later part, so that a walk does not keep asking the system
+// for fresh memory (and faulting its pages in) thousands of times over.
+template <typename T>
+class BufferPool {
+public:
+    std::vector<T> get() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (free_.empty()) return {};
+        std::vector<T> v = std::move(free_.back());
+        free_.pop_back();
+        return v;
+    }
+    void put(std::vector<T>& v) {
+        v.clear();
+        std::lock_guard<std::mutex> lock(mutex_);
+        free_.push_back(std::move(v));
+        v = {};
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::vector<T>> free_;
+};
