@@ -14,6 +14,7 @@
 namespace {
 
 typedef uint8_t V16 __attribute__((vector_size(16)));
+typedef int32_t V4 __attribute__((vector_size(16)));
 
 constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to whole vectors
 constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
@@ -51,18 +52,27 @@ int64_t floorBound(double d) {
 struct IntervalTest {
     int64_t lo = -kBig, hi = kBig;
     bool keepInside = true;
-    int64_t qmin = 1, qmax = 1;
+    int64_t qmin = 1, qmax = 1;  // over the horses whose factor is not 0
+    uint32_t zeroHorses = 0, otherHorses = 0;
+    bool zeroInside = false;     // a product of 0 lies inside
     std::array<uint16_t, 258> atLeast{};  // [t]: horses whose factor is >= t
 
     void setFactors(const std::array<int, 16>& factor, uint32_t horses) {
         qmin = 256;
         qmax = 0;
+        zeroHorses = otherHorses = 0;
         for (int h = 1; h <= 15; ++h)
             if (horses & (1u << h)) {
+                if (factor[h] == 0) {
+                    zeroHorses |= 1u << h;
+                    continue;
+                }
+                otherHorses |= 1u << h;
                 qmin = std::min<int64_t>(qmin, factor[h]);
                 qmax = std::max<int64_t>(qmax, factor[h]);
             }
         if (qmax == 0) qmin = qmax = 1;
+        zeroInside = lo <= 0 && 0 <= hi;
         for (int t = 0; t <= 257; ++t) {
             uint16_t m = 0;
             for (int h = 1; h <= 15; ++h)
@@ -71,9 +81,14 @@ struct IntervalTest {
         }
     }
 
+    // The horses of a factor 0 give a product of 0 whatever the prefix, so
+    // they are decided once; the others mostly all lie inside or all outside,
+    // which two multiplications tell without dividing.
     uint32_t inside(int64_t p) const {
-        if (p * qmin >= lo && p * qmax <= hi) return atLeast[0];
-        if (p * qmin > hi || p * qmax < lo) return 0;
+        const uint32_t zero = zeroInside ? zeroHorses : 0u;
+        if (p == 0) return zeroInside ? atLeast[0] : 0u;
+        if (p * qmin >= lo && p * qmax <= hi) return zero | otherHorses;
+        if (p * qmin > hi || p * qmax < lo) return zero;
         const int64_t tLo = std::clamp<int64_t>(ceilDiv(lo, p), 0, 256);
         const int64_t tHi = std::clamp<int64_t>(floorDiv(hi, p), -1, 255);
         return atLeast[tLo] & ~static_cast<uint32_t>(atLeast[tHi + 1]);
@@ -87,7 +102,8 @@ constexpr int kRepeatWeight[8] = {0, 0, 1, 4, 16, 64, 256, 0};
 
 struct State {
     alignas(16) uint8_t hits[kMaxConditions];
-    int32_t sums[101];
+    V16 groupCount[3];  // per ticked group: lane h = its conditions fulfilled with h last
+    alignas(16) int32_t sums[104];  // whole vectors of four
     int64_t products[101];
     int64_t shareProduct;
     uint8_t groupLegs[21];
@@ -121,11 +137,21 @@ struct RowWalker::Tables {
         V16 low{}, high{};
     };
     std::vector<Group> groups;
+    // Per condition: the groups it belongs to (bit g), and the least prefix
+    // hit count from which one more hit can change whether the row fulfils
+    // it (255: never, or in no group). A step changes a group's count only
+    // through the conditions it marks that are that far: mostly none.
+    alignas(16) uint8_t firstChange[kMaxConditions];
+    std::array<uint8_t, kMaxConditions> groupsOf{};
     std::vector<std::array<V16, 8>> fulfilled;  // [condition][prefix hits]: lane h = 1 when the row fulfils it
 
     // Point conditions.
     bool points = false;
     std::vector<std::array<std::array<int32_t, 16>, 8>> sumDelta;  // [condition][position][h]
+    // The same two tables laid out [position][h][condition], so that a step
+    // reads its conditions' values side by side.
+    std::vector<int32_t> sumStep;
+    std::vector<int64_t> productStep;
     std::vector<std::vector<uint16_t>> sumMask;                     // [condition][prefix sum]
     std::vector<std::array<std::array<int32_t, 16>, 8>> productFactor;
     std::vector<IntervalTest> productTest;
@@ -195,6 +221,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                      const uint8_t* passing)
     : t_(std::make_unique<Tables>()) {
     Tables& t = *t_;
+    __builtin_memset(t.firstChange, 255, sizeof t.firstChange);
     t.legOrder = legOrder;
     std::array<uint32_t, 8> rankedMask{};
     std::array<std::array<uint32_t, 5>, 8> letterMask{};
@@ -275,6 +302,15 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             }
             t.groups.push_back(group);
         }
+        for (size_t g = 0; g < t.groups.size(); ++g)
+            for (int c : t.groups[g].members) t.groupsOf[c] = static_cast<uint8_t>(t.groupsOf[c] | (1u << g));
+        for (int c = 0; c < t.conditionCount; ++c) {
+            if (t.groupsOf[c] == 0) continue;
+            for (int hits = 5; hits >= 0; --hits) {
+                const V16 change = t.fulfilled[c][hits + 1] != t.fulfilled[c][hits];
+                if (laneMask(change) != 0) t.firstChange[c] = static_cast<uint8_t>(hits);
+            }
+        }
     }
 
     // Point conditions.
@@ -317,6 +353,17 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             t.productFactor.push_back(factor);
             t.productTest.push_back(test);
         }
+    }
+
+    if (t.points) {
+        const size_t sums = (t.sumDelta.size() + 3) / 4 * 4, products = t.productFactor.size();
+        t.sumStep.assign(8 * 16 * sums, 0);
+        t.productStep.assign(8 * 16 * products, 1);
+        for (int p = 1; p <= 6; ++p)
+            for (int h = 1; h <= 15; ++h) {
+                for (size_t k = 0; k < t.sumDelta.size(); ++k) t.sumStep[(p * 16 + h) * sums + k] = t.sumDelta[k][p][h];
+                for (size_t k = 0; k < products; ++k) t.productStep[(p * 16 + h) * products + k] = t.productFactor[k][p][h];
+            }
     }
 
     // Payout interval.
@@ -420,12 +467,8 @@ RowWalker::~RowWalker() = default;
 uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     if (startNumbers) {
         for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
-        for (const Group& g : groups) {
-            if (mask == 0) return 0;
-            V16 count{};
-            for (int c : g.members) count += fulfilled[c][s.hits[c]];
-            mask &= laneMask((count >= g.low) & (count <= g.high));
-        }
+        for (size_t g = 0; g < groups.size(); ++g)
+            mask &= laneMask((s.groupCount[g] >= groups[g].low) & (s.groupCount[g] <= groups[g].high));
         if (mask == 0) return 0;
     }
     if (points) {
@@ -461,17 +504,36 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
     c.code = s.code * 16 + static_cast<uint32_t>(h);
     if (startNumbers) {
         const int vectors = (conditionCount + 15) / 16;
+        for (size_t g = 0; g < groups.size(); ++g) c.groupCount[g] = s.groupCount[g];
         for (int v = 0; v < vectors; ++v) {
-            V16 a, d;
+            V16 a, d, first;
             __builtin_memcpy(&a, s.hits + 16 * v, 16);
             __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
+            if (!groups.empty()) {
+                __builtin_memcpy(&first, firstChange + 16 * v, 16);
+                // Counts wrap as bytes on the way but end within 0..100.
+                for (uint32_t due = laneMask((a >= first) & (d != 0)); due != 0; due &= due - 1) {
+                    const int k = 16 * v + std::countr_zero(due);
+                    const V16 delta = fulfilled[k][a[k - 16 * v] + 1] - fulfilled[k][a[k - 16 * v]];
+                    for (uint32_t gs = groupsOf[k]; gs != 0; gs &= gs - 1) c.groupCount[std::countr_zero(gs)] += delta;
+                }
+            }
             a += d;
             __builtin_memcpy(c.hits + 16 * v, &a, 16);
         }
     }
     if (points) {
-        for (size_t k = 0; k < sumDelta.size(); ++k) c.sums[k] = s.sums[k] + sumDelta[k][p][h];
-        for (size_t k = 0; k < productFactor.size(); ++k) c.products[k] = s.products[k] * productFactor[k][p][h];
+        const size_t sums = (sumDelta.size() + 3) / 4 * 4, products = productFactor.size();
+        const int32_t* ds = sumStep.data() + (p * 16 + h) * sums;
+        const int64_t* fs = productStep.data() + (p * 16 + h) * products;
+        for (size_t k = 0; k < sums; k += 4) {
+            V4 a, d;
+            __builtin_memcpy(&a, s.sums + k, 16);
+            __builtin_memcpy(&d, ds + k, 16);
+            a += d;
+            __builtin_memcpy(c.sums + k, &a, 16);
+        }
+        for (size_t k = 0; k < products; ++k) c.products[k] = s.products[k] * fs[k];
     }
     if (payout) c.shareProduct = s.shareProduct * shareFactor[p][h];
     if (other) {
@@ -532,6 +594,8 @@ State RowWalker::Tables::root() const {
     s.shareProduct = 1;
     for (auto& p : s.products) p = 1;
     s.occMask[0] = static_cast<uint16_t>(kAllHorses);
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (int c : groups[g].members) s.groupCount[g] += fulfilled[c][0];
     for (int n = 1; n <= 15; ++n) {
         if (occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
         if (occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));

@@ -3,6 +3,7 @@
 
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
+#include "reduction/WalkWorkers.h"
 #include "reduction/ui/BusyRun.h"
 #include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
@@ -25,6 +26,9 @@ namespace {
 
 struct ConditionalBuildWindow : WindowTest<> {
     MainWindow* main = nullptr;
+    // On all cores the long run below is over before a timer can press; one
+    // worker walks long enough.
+    ScopedWalkWorkers oneWorker{1};
 
     ConditionalBuildWindow() {
         createWindows();
