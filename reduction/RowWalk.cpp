@@ -143,6 +143,9 @@ struct RowWalker::Tables {
     // through the conditions it marks that are that far: mostly none.
     alignas(16) uint8_t firstChange[kMaxConditions];
     std::array<uint8_t, kMaxConditions> groupsOf{};
+    // Kept up step by step only when the groups are large: a few members
+    // are summed at the last position for less.
+    bool groupCountsKept = false;
     std::vector<std::array<V16, 8>> fulfilled;  // [condition][prefix hits]: lane h = 1 when the row fulfils it
 
     // Point conditions.
@@ -302,7 +305,10 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             }
             t.groups.push_back(group);
         }
-        for (size_t g = 0; g < t.groups.size(); ++g)
+        size_t members = 0;
+        for (size_t g = 0; g < t.groups.size(); ++g) members += t.groups[g].members.size();
+        t.groupCountsKept = members >= 24;
+        for (size_t g = 0; g < t.groups.size() && t.groupCountsKept; ++g)
             for (int c : t.groups[g].members) t.groupsOf[c] = static_cast<uint8_t>(t.groupsOf[c] | (1u << g));
         for (int c = 0; c < t.conditionCount; ++c) {
             if (t.groupsOf[c] == 0) continue;
@@ -467,8 +473,15 @@ RowWalker::~RowWalker() = default;
 uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     if (startNumbers) {
         for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
-        for (size_t g = 0; g < groups.size(); ++g)
-            mask &= laneMask((s.groupCount[g] >= groups[g].low) & (s.groupCount[g] <= groups[g].high));
+        for (size_t g = 0; g < groups.size(); ++g) {
+            V16 count = s.groupCount[g];
+            if (!groupCountsKept) {
+                if (mask == 0) return 0;
+                count = V16{};
+                for (int c : groups[g].members) count += fulfilled[c][s.hits[c]];
+            }
+            mask &= laneMask((count >= groups[g].low) & (count <= groups[g].high));
+        }
         if (mask == 0) return 0;
     }
     if (points) {
@@ -504,12 +517,13 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
     c.code = s.code * 16 + static_cast<uint32_t>(h);
     if (startNumbers) {
         const int vectors = (conditionCount + 15) / 16;
-        for (size_t g = 0; g < groups.size(); ++g) c.groupCount[g] = s.groupCount[g];
+        if (groupCountsKept)
+            for (size_t g = 0; g < groups.size(); ++g) c.groupCount[g] = s.groupCount[g];
         for (int v = 0; v < vectors; ++v) {
             V16 a, d, first;
             __builtin_memcpy(&a, s.hits + 16 * v, 16);
             __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
-            if (!groups.empty()) {
+            if (groupCountsKept) {
                 __builtin_memcpy(&first, firstChange + 16 * v, 16);
                 // Counts wrap as bytes on the way but end within 0..100.
                 for (uint32_t due = laneMask((a >= first) & (d != 0)); due != 0; due &= due - 1) {
@@ -594,7 +608,7 @@ State RowWalker::Tables::root() const {
     s.shareProduct = 1;
     for (auto& p : s.products) p = 1;
     s.occMask[0] = static_cast<uint16_t>(kAllHorses);
-    for (size_t g = 0; g < groups.size(); ++g)
+    for (size_t g = 0; g < groups.size() && groupCountsKept; ++g)
         for (int c : groups[g].members) s.groupCount[g] += fulfilled[c][0];
     for (int n = 1; n <= 15; ++n) {
         if (occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));

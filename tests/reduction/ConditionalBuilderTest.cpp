@@ -249,6 +249,72 @@ TEST(EngineThreads, OneTwoAndEightWorkersEqualTheLiteralBuild) {
     EXPECT_GT(cancelled, 10);
 }
 
+// Groups of many start-number conditions, whose counts the walk keeps up step
+// by step rather than summing them at the last position.
+TEST(EngineEquality, LargeGroupsEqualTheLiteralBuild) {
+    std::mt19937 rng(2400);
+    auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int reduced = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+        Model fast, literal;
+        for (Model* m : {&fast, &literal}) {
+            std::mt19937 a = setup;
+            randomSetup(*m, a, 4);
+        }
+        const int conditions = pick(30, 100);
+        std::array<int, 4> low{}, high{};
+        for (int g = 1; g <= 3; ++g) {
+            // Each group holds about half the conditions, about 70 % of them
+            // fulfilled; some groups let every count through.
+            if (chance(0.3)) {
+                high[g] = conditions;
+                continue;
+            }
+            low[g] = pick(conditions / 5, conditions * 2 / 5);
+            high[g] = low[g] + pick(0, conditions / 5);
+        }
+        std::vector<std::array<int, 4>> member(conditions + 1);
+        std::vector<std::array<std::array<uint8_t, 16>, 8>> marks(conditions + 1);
+        std::vector<std::array<uint8_t, 8>> forbidden(conditions + 1);
+        for (int n = 1; n <= conditions; ++n) {
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h) marks[n][leg][h] = chance(0.3) ? 1 : 0;
+            for (int k = 0; k <= 7; ++k) forbidden[n][k] = chance(0.3) ? 1 : 0;
+            for (int g = 1; g <= 3; ++g) member[n][g] = chance(0.5) ? 1 : 0;
+            if (member[n][1] + member[n][2] + member[n][3] == 0) member[n][pick(1, 3)] = 1;
+        }
+        for (Model* m : {&fast, &literal}) {
+            m->VlkstartnrJA = true;
+            for (int n = 1; n <= conditions; ++n) {
+                for (int leg = 1; leg <= 7; ++leg)
+                    for (int h = 1; h <= 15; ++h) m->StartNumberConditionMarks[leg][h][n] = marks[n][leg][h];
+                m->StartNumberConditionDefined[n] = 1;
+                m->StartNumberConditionActive[n] = 1;
+                for (int k = 0; k <= 7; ++k) {
+                    m->StartNumberConditionForbiddenCounts[k][n] = forbidden[n][k];
+                    m->StartNumberConditionLockedCounts[k][n] = 0;
+                }
+                for (int g = 1; g <= 3; ++g) m->GroupConditionMember[g][n] = static_cast<uint8_t>(member[n][g]);
+            }
+            for (int g = 1; g <= 3; ++g) {
+                m->GroupConditionActive[g] = 1;
+                m->GroupConditionBounds[g] = {static_cast<uint8_t>(low[g]), static_cast<uint8_t>(high[g])};
+            }
+        }
+        ProgressLog p1, p2;
+        BuildSystemWithRowConditions(fast, p1.callback());
+        LiteralBuildSystemWithRowConditions(literal, p2.callback());
+        EXPECT_EQ(p1.calls, p2.calls);
+        expectSameSystem(fast, literal);
+        if (fast.CouponSystemBuilt && fast.ConditionedRowCount < fullRowCount(fast)) ++reduced;
+    }
+    EXPECT_GT(reduced, 10);
+}
+
 // Walks too large for the literal build: the workers must agree with each
 // other, and the count and the progress with one walk from start to end.
 TEST(EngineThreads, LargeWalksEqualTheWalkFromStartToEnd) {
