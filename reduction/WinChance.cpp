@@ -216,11 +216,13 @@ ChanceSums WalkWinChance(const Model& m, const DrawnRowConditionSet& set, const 
     const std::array<int, 8> order = {0, 1, 2, 3, 4, 5, 6, 7};
     const RowWalker walker(EngineFormOfDrawnRows(set), m.HorseRanks, m.Combinations, order, passing.data());
 
-    // The workers test the rows of their parts; the sums are taken here.
+    // The workers test the rows of their parts, from copies of their own;
+    // the sums are taken here.
+    const std::array<uint8_t, 8> correct = correctRow;
     double points[8][16] = {};
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) points[leg][h] = m.SingleRowPoints[leg][h];
-    WalkOrderSums total(points[7], correctRow[7]);
+    WalkOrderSums total(points[7], correct[7]);
     std::vector<std::vector<PrefixRows>> parts(walker.partCount());
     std::atomic<bool> stop{false};
     PollClock clock;
@@ -242,7 +244,7 @@ ChanceSums WalkWinChance(const Model& m, const DrawnRowConditionSet& set, const 
     run.run = [&](size_t i) {
         parts[i] = buffers.get();
         parts[i].reserve(size_t{1} << 16);
-        PartSink sink(points, correctRow, stop, parts[i]);
+        PartSink sink(points, correct, stop, parts[i]);
         uint64_t candidates = 0;
         walker.walkPart(i, sink, candidates);
     };
