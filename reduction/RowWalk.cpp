@@ -473,14 +473,16 @@ RowWalker::~RowWalker() = default;
 uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     if (startNumbers) {
         for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
-        for (size_t g = 0; g < groups.size(); ++g) {
-            V16 count = s.groupCount[g];
-            if (!groupCountsKept) {
+        if (groupCountsKept) {
+            for (size_t g = 0; g < groups.size(); ++g)
+                mask &= laneMask((s.groupCount[g] >= groups[g].low) & (s.groupCount[g] <= groups[g].high));
+        } else {
+            for (const Group& g : groups) {
                 if (mask == 0) return 0;
-                count = V16{};
-                for (int c : groups[g].members) count += fulfilled[c][s.hits[c]];
+                V16 count{};
+                for (int c : g.members) count += fulfilled[c][s.hits[c]];
+                mask &= laneMask((count >= g.low) & (count <= g.high));
             }
-            mask &= laneMask((count >= groups[g].low) & (count <= groups[g].high));
         }
         if (mask == 0) return 0;
     }
@@ -517,13 +519,20 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
     c.code = s.code * 16 + static_cast<uint32_t>(h);
     if (startNumbers) {
         const int vectors = (conditionCount + 15) / 16;
-        if (groupCountsKept)
+        if (!groupCountsKept) {
+            for (int v = 0; v < vectors; ++v) {
+                V16 a, d;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
+                a += d;
+                __builtin_memcpy(c.hits + 16 * v, &a, 16);
+            }
+        } else {
             for (size_t g = 0; g < groups.size(); ++g) c.groupCount[g] = s.groupCount[g];
-        for (int v = 0; v < vectors; ++v) {
-            V16 a, d, first;
-            __builtin_memcpy(&a, s.hits + 16 * v, 16);
-            __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
-            if (groupCountsKept) {
+            for (int v = 0; v < vectors; ++v) {
+                V16 a, d, first;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
                 __builtin_memcpy(&first, firstChange + 16 * v, 16);
                 // Counts wrap as bytes on the way but end within 0..100.
                 for (uint32_t due = laneMask((a >= first) & (d != 0)); due != 0; due &= due - 1) {
@@ -531,9 +540,9 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
                     const V16 delta = fulfilled[k][a[k - 16 * v] + 1] - fulfilled[k][a[k - 16 * v]];
                     for (uint32_t gs = groupsOf[k]; gs != 0; gs &= gs - 1) c.groupCount[std::countr_zero(gs)] += delta;
                 }
+                a += d;
+                __builtin_memcpy(c.hits + 16 * v, &a, 16);
             }
-            a += d;
-            __builtin_memcpy(c.hits + 16 * v, &a, 16);
         }
     }
     if (points) {
