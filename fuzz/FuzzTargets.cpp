@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/SettingsFiles.h"
+#include "output/PaperCouponSettingsFile.h"
 #include "shell/VersionCheck.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/StartListFiles.h"
@@ -12,6 +13,7 @@
 #include "systemfile/SystemFileApply.h"
 #include "systemfile/SystemFileFormat.h"
 #include "systemfile/SystemFileRestore.h"
+#include "systemfile/SystemFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -172,6 +174,27 @@ int grafinst(const uint8_t* data, size_t size) {
     return 0;
 }
 
+int paperCouponSettings(const uint8_t* data, size_t size) {
+    Model& m = model();
+    m.paperCoupon = PaperCouponSettings{};
+    const bool whole = papercoupons::ApplySettingsLines(fileLines(data, size), m);
+    const PaperCouponSettings& s = m.paperCoupon;
+    FUZZ_CHECK(s.topMargin >= 0 && s.topMargin <= 2000 && s.leftMargin >= 0 && s.leftMargin <= 2000);
+    FUZZ_CHECK(s.width >= 1500 && s.width <= 1700 && s.height >= 560 && s.height <= 680);
+    FUZZ_CHECK(s.thickness >= -20 && s.thickness <= 20 && s.strokeLength >= 5 && s.strokeLength <= 99);
+    FUZZ_CHECK(std::abs(s.shiftX) <= 50 && std::abs(s.shiftY) <= 50 && std::abs(s.rotation) <= 20);
+    FUZZ_CHECK(m.CouponPrintPortrait <= 1);
+    if (!whole) return 0;
+    // A file read whole is written back and read again to the same lines.
+    bool lossy = false;
+    const QStringList lines = papercoupons::SettingsLines(m, m.CouponPrintPortrait == 0);
+    const QByteArray written = textfile::encode(lines, &lossy);
+    if (lossy) return 0;
+    FUZZ_CHECK(papercoupons::ApplySettingsLines(textfile::decode(written), m));
+    FUZZ_CHECK(papercoupons::SettingsLines(m, m.CouponPrintPortrait == 0) == lines);
+    return 0;
+}
+
 int listOffsets(const uint8_t* data, size_t size) {
     int32_t top = 7, left = 9;
     settings::offsetsFromLines(fileLines(data, size), top, left);
@@ -239,6 +262,9 @@ int systemFile(const uint8_t* data, size_t size) {
     FUZZ_CHECK(m.singleRowCount() == (d->singleRows ? d->rowCount() : 0) || m.RowTableHolds == Model::RowTableContent::CouponMasks);
     FUZZ_CHECK(m.CouponListCount >= 0 && (m.CouponSystemBuilt == 0 || m.CouponListCount <= 5500));
     FUZZ_CHECK(m.KeepLoadedCouponSelection == 0);
+    // The loaded system saves as a file that loads again: a save never
+    // writes what the reader would refuse.
+    FUZZ_CHECK(systemfile::ParseSystemFile(systemfile::WriteSystemFile(m)));
     return 0;
 }
 
@@ -247,7 +273,7 @@ std::span<const Target> targets() {
         {"pasted_page", pastedPage}, {"share_odds", shareOdds},     {"points_file", pointsFile},
         {"own_order", ownOrder},     {"startruta", startruta},      {"ferginst", ferginst},
         {"grafinst", grafinst},      {"list_offsets", listOffsets}, {"cp1252", cp1252},
-        {"version_notice", versionNotice}, {"system_file", systemFile},
+        {"version_notice", versionNotice}, {"system_file", systemFile}, {"paper_coupon_settings", paperCouponSettings},
     };
     return all;
 }

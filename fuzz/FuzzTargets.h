@@ -35,5 +35,6 @@ int listOffsets(const uint8_t* data, size_t size);    // "lsh.txt"
 int cp1252(const uint8_t* data, size_t size);         // the Windows-1252 reader and writer
 int versionNotice(const uint8_t* data, size_t size);  // content type line, then the notice's body
 int systemFile(const uint8_t* data, size_t size);     // "*.V75", read, checked and loaded
+int paperCouponSettings(const uint8_t* data, size_t size);  // "ninstV75.kup"
 
 }  // namespace fuzz

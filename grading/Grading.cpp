@@ -26,7 +26,7 @@ int blanksBy(int64_t v, int below10, int below100, int below1000, int more) {
 
 }  // namespace
 
-LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask) {
+LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask, int fallbackCount) {
     LegOutcome out;
     for (int h = 1; h <= 15; ++h)
         if (onMask(mask, h)) {
@@ -37,7 +37,7 @@ LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask) {
     for (int h = 1; h <= 15; ++h) any = any || (out.marks[h] == 1 && scratched(m, leg, h));
     if (!any) return out;
     out.replaced = true;
-    std::vector<int> c = coupons::ReplacementCandidates(m, leg, mask, coupons::kCompleteRule, 15);
+    std::vector<int> c = coupons::ReplacementCandidates(m, leg, mask, coupons::kCompleteRule, fallbackCount);
     for (size_t i = 0; i < c.size(); ++i) {
         const int k = c[i];
         if (k < 1 || k > 15 || scratched(m, leg, k) || (i >= 2 && onMask(mask, k))) c[i] = 0;
@@ -191,7 +191,7 @@ void ShowWinningRows(Model& m, int scrollPos) {
         QStringList horses;
         for (int leg = 1; leg <= 7; ++leg) {
             const int h = m.RowTable.at(leg, r);
-            horses << QString::number(scratched(m, leg, h) ? SingleRowReplacement(m, leg, h, 15) : h);
+            horses << QString::number(scratched(m, leg, h) ? SingleRowReplacement(m, leg, h, kSingleRowFallbackPositions) : h);
         }
         line[2] = horses.join(QLatin1Char(','));
         if (i == p + 3) break;
@@ -239,7 +239,7 @@ void GradeSystem(Model& m) {
                 int h = m.RowTable.at(leg, r);
                 if (scratched(m, leg, h)) {
                     replaced = true;
-                    h = SingleRowReplacement(m, leg, h, 8);
+                    h = SingleRowReplacement(m, leg, h, kSingleRowFallbackPositions);
                 }
                 if (h >= 1 && h <= 15 && h == m.CorrectRow[leg]) ++correct;
             }

@@ -27,7 +27,8 @@ struct LegOutcome {
     int choices = 0;
     bool replaced = false;
 };
-LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask);
+// The priority order is tried from position 1 up to `fallbackCount`.
+LegOutcome GradeCouponLeg(const Model& m, int leg, uint16_t mask, int fallbackCount = 15);
 
 // Rows with exactly k correct legs, k = 0..7, from each leg's winning and
 // losing choices: the coefficients of the product of (X + W t).
@@ -37,6 +38,12 @@ std::array<int64_t, 8> CorrectCounts(const std::array<int, 8>& winners, const st
 // first of the reserves and positions 1..fallbackCount of the priority order
 // that is neither 0 nor scratched; 0 when none is.
 int SingleRowReplacement(const Model& m, int leg, int h, int fallbackCount);
+// A single row's scratched horse is replaced from the two reserves and the
+// first 8 positions of the priority order (10 candidates), the positions the
+// next-leg analysis looks at. The list of winning rows shows the horse the
+// grading used, so it looks at the same 10 and never at a horse that was not
+// graded.
+constexpr int kSingleRowFallbackPositions = 8;
 
 // The whole grading ("Rätta"): results into m.grading, texts into
 // m.gradingDisplay, GradingDone := 1.

@@ -2,129 +2,110 @@
 
 #include "grading/Grading.h"
 #include "model/Model.h"
-
-#include <QFontMetrics>
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include "model/PagedPrint.h"
+#include "model/Rounding.h"
+#include "output/PrintGeometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace grading {
 
 namespace {
 
-// To the nearest integer, halves to the even neighbour.
-int roundEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+using systemprint::PrintFont;
 
-class Page {
-public:
-    Page(QPagedPaintDevice& device, const QFont& font) : device_(device), font_(font) {}
-    bool begin() {
-        if (!painter_.begin(&device_)) return false;
-        painter_.setFont(font_);
-        return true;
-    }
-    void setFont(const QFont& f) { painter_.setFont(f); }
-    // Text placed by the top of its line.
-    void text(int x, int y, const QString& s) { painter_.drawText(x, y + painter_.fontMetrics().ascent(), s); }
-    int width(const QString& s) { return painter_.fontMetrics().horizontalAdvance(s); }
-    void newPage() { device_.newPage(); }
-    void end() { painter_.end(); }
-
-private:
-    QPagedPaintDevice& device_;
-    QFont font_;
-    QPainter painter_;
-};
+int nearest(double x) { return static_cast<int>(rounding::halfEven(x)); }
 
 }  // namespace
 
-bool PrintResult(Model& m, QPagedPaintDevice& device, const QFont& font) {
+bool PrintResult(Model& m, systemprint::PrintTarget& target, const QFont& font) {
     if (m.GradingDone != 1) {
-        m.dialogs().notice(QStringLiteral("Rätta innan resultatet kan skrivas ut."));
+        m.dialogs().notice(kMsgGradeBeforePrinting);
         return false;
     }
-    const int pageH = device.height(), pageW = device.width();
-    const double v = device.heightMM() > 0 ? static_cast<double>(pageH) / device.heightMM() : 0.0;
-    const double u = device.widthMM() > 0 ? static_cast<double>(pageW) / device.widthMM() : 0.0;
-    const double pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    const double e = pointSize * v / 2.54;
-    const int h = roundEven(e + e / 6);
-    const int top = roundEven(20 * v), left = roundEven(20 * u);
+    QPaintDevice* device = target.layoutDevice();
+    if (!device) return false;
+    // The system printout's geometry with 20 mm margins and the normal spacing
+    // gives this printout's: line height e + e/6 and the title 1.3 e high.
+    SystemPrintSettings s;
+    s.font = font;
+    s.spacing = SystemPrintSettings::Spacing::Normal;
+    s.topMm = s.bottomMm = s.leftMm = s.rightMm = 20;
+    const pagedprint::DeviceScale page = pagedprint::scaleOf(*device);
+    const systemprint::PrintGeometry g = systemprint::ComputePrintGeometry(page, s);
+    const int h = g.LinePitch, top = g.TopPx, left = g.LeftPx;
     // A tiny font gives no line height: too small a page, never a division by zero.
-    const int lines = h > 0 ? roundEven(static_cast<double>(pageH - 2 * top) / h) : 0;
-    const QString widest = QStringLiteral("Kup 23:  1 sjua + 15 sexor + 427 femmmor");
-    const QFontMetrics probe(font, &device);
-    if (lines < 14 || probe.horizontalAdvance(widest) > pageW - 2 * left) {
-        m.dialogs().notice(QStringLiteral("För liten skrivyta. Välj mindre tecken."));
+    const int lines = h > 0 ? nearest((page.heightPx - 2 * top) / h) : 0;
+    systemprint::PrintFonts fonts(font, font, g, *device);
+    auto width = [&fonts](const QString& t) { return fonts.width(PrintFont::Normal, t); };
+    if (lines < 14 || width(QStringLiteral("Kup 23:  1 sjua + 15 sexor + 427 femmmor")) > page.widthPx - 2 * left) {
+        m.dialogs().notice(kMsgPrintAreaTooSmall);
         return false;
     }
 
-    Page page(device, font);
-    if (!page.begin()) return false;
-    QFont title = font;
-    title.setBold(true);
-    title.setPixelSize(std::max(1, roundEven(1.3 * e)));
-    page.setFont(title);
-    page.text(left, top, ResultTitle(m));
-    page.setFont(font);
-    page.text(left, roundEven(top + 1.5 * h), ResultSizeText(m));
-    page.text(left, roundEven(top + 2.5 * h), CorrectRowText(m));
+    systemprint::PrintCanvas* canvas = target.beginCopy(0, fonts);
+    if (!canvas) {
+        m.dialogs().notice(pagedprint::kMsgPrintNotStarted);
+        return false;
+    }
+    auto text = [canvas](double x, double y, const QString& t) { canvas->text(x, y, t, PrintFont::Normal); };
+    canvas->text(left, top, ResultTitle(m), PrintFont::Title);
+    text(left, nearest(top + 1.5 * h), ResultSizeText(m));
+    text(left, nearest(top + 2.5 * h), CorrectRowText(m));
 
-    const GradingResult& g = m.grading;
-    if (g.CorrectTally[7] == 0 && g.CorrectTally[6] == 0 && g.CorrectTally[5] == 0) {
-        page.text(left, roundEven(top + 3.7 * h), QStringLiteral("Ingen vinst."));
-        page.end();
+    const GradingResult& r = m.grading;
+    if (r.CorrectTally[7] == 0 && r.CorrectTally[6] == 0 && r.CorrectTally[5] == 0) {
+        text(left, nearest(top + 3.7 * h), QStringLiteral("Ingen vinst."));
+        target.endCopy(0);
         return true;
     }
     const bool payouts = PayoutsGiven(m);
-    const int x0 = left + page.width(QStringLiteral("Re"));
+    const int x0 = left + width(QStringLiteral("Re"));
     int a = 0, b = 0, p = 0;
     for (int k = 5; k <= 7; ++k) {
-        a = std::max(a, page.width(QStringLiteral("%1 rätt:  ").arg(k)));
-        b = std::max(b, page.width(QString::number(g.CorrectTally[k])));
-        p = std::max(p, page.width(QString::number(m.PayoutPerRow[k])));
+        a = std::max(a, width(QStringLiteral("%1 rätt:  ").arg(k)));
+        b = std::max(b, width(QString::number(r.CorrectTally[k])));
+        p = std::max(p, width(QString::number(m.PayoutPerRow[k])));
     }
     const int c1 = x0 + a + b;
-    const int c2 = c1 + page.width(QStringLiteral(" st  á  ")) + p;
+    const int c2 = c1 + width(QStringLiteral(" st  á  ")) + p;
     for (int k = 7; k >= 5; --k) {
-        const int y = roundEven(top + (3.7 + (7 - k)) * h);
-        page.text(x0, y, QStringLiteral("%1 rätt:  ").arg(k));
-        const QString tally = QString::number(g.CorrectTally[k]);
-        page.text(c1 - page.width(tally), y, tally + (payouts ? QStringLiteral(" st  á") : QStringLiteral(" st")));
+        const int y = nearest(top + (3.7 + (7 - k)) * h);
+        text(x0, y, QStringLiteral("%1 rätt:  ").arg(k));
+        const QString tally = QString::number(r.CorrectTally[k]);
+        text(c1 - width(tally), y, tally + (payouts ? QStringLiteral(" st  á") : QStringLiteral(" st")));
         if (payouts) {
             const QString payout = QString::number(m.PayoutPerRow[k]);
-            page.text(c2 - page.width(payout), y, payout + QStringLiteral(" kr"));
+            text(c2 - width(payout), y, payout + QStringLiteral(" kr"));
         }
     }
-    page.text(x0, roundEven(top + 7.0 * h),
-              payouts ? QStringLiteral("Vinst: ") + m.gradingDisplay.VinstSumma + QStringLiteral(" kr.")
-                      : QStringLiteral("Vinst:  ? kr"));
+    text(x0, nearest(top + 7.0 * h),
+         payouts ? QStringLiteral("Vinst: ") + m.gradingDisplay.VinstSumma + QStringLiteral(" kr.")
+                 : QStringLiteral("Vinst:  ? kr"));
 
     int counter = 7;
     auto next = [&] {
         if (++counter > lines) {
-            page.newPage();
+            canvas->newPage();
             counter = 1;
         }
     };
-    if (g.gradedCoupons) {
-        for (size_t j = 1; j < g.CouponResults.size(); ++j) {
-            if (g.CouponResults[j].winning != 1) continue;
+    if (r.gradedCoupons) {
+        for (size_t j = 1; j < r.CouponResults.size(); ++j) {
+            if (r.CouponResults[j].winning != 1) continue;
             next();
-            page.text(left, roundEven(top + (counter + 0.3) * h),
-                      QStringLiteral("Kup %1:  ").arg(j) + (j < 10 ? QStringLiteral(" ") : QString()) +
-                          CouponParts(g.CouponResults[j]));
+            text(left, nearest(top + (counter + 0.3) * h),
+                 QStringLiteral("Kup %1:  ").arg(j) + (j < 10 ? QStringLiteral(" ") : QString()) +
+                     CouponParts(r.CouponResults[j]));
         }
     } else {
-        for (size_t r = 1; r < g.RowCorrectCount.size(); ++r) {
-            if (g.RowCorrectCount[r] < 5) continue;
+        for (size_t row = 1; row < r.RowCorrectCount.size(); ++row) {
+            if (r.RowCorrectCount[row] < 5) continue;
             next();
-            page.text(left, top + counter * h, QStringLiteral("Rad %1: ").arg(r) + RowLevelText(g.RowCorrectCount[r]));
+            text(left, top + counter * h, QStringLiteral("Rad %1: ").arg(row) + RowLevelText(r.RowCorrectCount[row]));
         }
     }
-    page.end();
+    target.endCopy(0);
     return true;
 }
 

@@ -20,6 +20,7 @@
 
 #include "model/OwnText.h"
 #include "model/SystemPrintSettings.h"
+#include "model/PaperCouponSettings.h"
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
 #include "model/PayoutChanceState.h"
@@ -339,6 +340,7 @@ public:
     // ---- Printing
     uint8_t SystemPrintPortrait = 1, CouponPrintPortrait = 1, GradingPrintPortrait = 1;
     SystemPrintSettings systemPrint;  // the system printout window's choices and print font
+    PaperCouponSettings paperCoupon;  // the paper-coupon window's choices and fonts
     OwnText ownText;                  // the own text for printouts
 
     // ---- Window settings

@@ -35,4 +35,15 @@ bool writeBytesAskingOverwrite(Model& m, const QString& path, const QByteArray& 
     return true;
 }
 
+bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines, const OverwritePrompt& prompt) {
+    const QFileInfo info(path);
+    if (info.exists() && !m.dialogs().question(prompt.question.arg(info.fileName()))) return false;
+    QString error;
+    if (!textfile::write(path, lines, &error)) {
+        m.dialogs().error(error);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace userfiles

@@ -26,4 +26,11 @@ bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& line
 // The same for a file's bytes as they are to stand on disk.
 bool writeBytesAskingOverwrite(Model& m, const QString& path, const QByteArray& bytes);
 
+// A file whose window words its own overwrite question and reports a failed
+// write with the system's reason as an error instead of the rights notice.
+struct OverwritePrompt {
+    QString question;  // %1 stands for the file name without folder
+};
+bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines, const OverwritePrompt& prompt);
+
 }  // namespace userfiles

@@ -95,10 +95,10 @@ struct ReserveRule {
     VPair v = VPair::Complete;
     FixedZero fixedZero = FixedZero::Kept;
 };
-// The ABCD-store coupon viewer, the printout and the paper coupons.
+// The ABCD-store coupon viewer and the printout.
 inline constexpr ReserveRule kKeepFoundRule{VPair::KeepFound, FixedZero::Kept};
-// The conditioned and merged viewers, the single-row viewer, grading and the
-// next-leg analysis.
+// The conditioned and merged viewers, the single-row viewer, grading, the
+// next-leg analysis and the paper coupons.
 inline constexpr ReserveRule kCompleteRule{VPair::Complete, FixedZero::Kept};
 // The ATG and Veikkaus files.
 inline constexpr ReserveRule kFileRule{VPair::Complete, FixedZero::NoReserve};

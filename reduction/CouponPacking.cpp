@@ -129,6 +129,63 @@ std::vector<int> ExchangeSortOrder(const std::vector<int64_t>& rows) {
     return order;
 }
 
+void MergeSingleRowCoupons(std::vector<CouponMasks>& coupons) {
+    const size_t n = coupons.size();
+    if (n < 2) return;
+    // Leg 7 in runs of neighbours equal in legs 1..6.
+    {
+        std::vector<uint8_t> dropped(n, 0);
+        bool any = false;
+        size_t first = 0;
+        for (size_t i = 1; i < coupons.size(); ++i) {
+            bool same = true;
+            for (int leg = 1; leg <= 6 && same; ++leg) same = coupons[i][leg] == coupons[first][leg];
+            if (same) {
+                coupons[first][7] = static_cast<uint16_t>(coupons[first][7] | coupons[i][7]);
+                dropped[i] = 1;
+                any = true;
+            } else {
+                first = i;
+            }
+        }
+        if (any) squeeze(coupons, dropped);
+    }
+    // Leg 6 within runs of neighbours equal in legs 1..5: the first
+    // coupon with a given leg-7 mask absorbs the later ones of the run.
+    {
+        std::vector<uint8_t> dropped(coupons.size(), 0);
+        std::vector<int32_t> keeperOf(1u << 16, -1);
+        std::vector<uint16_t> used;
+        bool any = false;
+        size_t start = 0;
+        while (start < coupons.size()) {
+            size_t end = start + 1;
+            auto sameRun = [&](size_t i) {
+                for (int leg = 1; leg <= 5; ++leg)
+                    if (coupons[i][leg] != coupons[start][leg]) return false;
+                return true;
+            };
+            while (end < coupons.size() && sameRun(end)) ++end;
+            for (size_t i = start; i < end; ++i) {
+                int32_t& keeper = keeperOf[coupons[i][7]];
+                if (keeper < 0) {
+                    keeper = static_cast<int32_t>(i);
+                    used.push_back(coupons[i][7]);
+                } else {
+                    coupons[keeper][6] = static_cast<uint16_t>(coupons[keeper][6] | coupons[i][6]);
+                    dropped[i] = 1;
+                    any = true;
+                }
+            }
+            for (uint16_t mask : used) keeperOf[mask] = -1;
+            used.clear();
+            start = end;
+        }
+        if (any) squeeze(coupons, dropped);
+    }
+    for (int leg = 5; leg >= 1; --leg) MergeCouponsAlong(coupons, leg);
+}
+
 void PackRowsIntoCoupons(Model& m) {
     Model::Batch batch(m);
     // Only single rows are packed: while RowTable holds the engine's coupon
@@ -141,60 +198,7 @@ void PackRowsIntoCoupons(Model& m) {
             coupons[r][leg] = h >= 1 && h <= 15 ? static_cast<uint16_t>(1u << (h - 1)) : 0;
         }
 
-    if (n >= 2) {
-        // Leg 7 in runs of neighbours equal in legs 1..6.
-        {
-            std::vector<uint8_t> dropped(n, 0);
-            bool any = false;
-            size_t first = 0;
-            for (size_t i = 1; i < coupons.size(); ++i) {
-                bool same = true;
-                for (int leg = 1; leg <= 6 && same; ++leg) same = coupons[i][leg] == coupons[first][leg];
-                if (same) {
-                    coupons[first][7] = static_cast<uint16_t>(coupons[first][7] | coupons[i][7]);
-                    dropped[i] = 1;
-                    any = true;
-                } else {
-                    first = i;
-                }
-            }
-            if (any) squeeze(coupons, dropped);
-        }
-        // Leg 6 within runs of neighbours equal in legs 1..5: the first
-        // coupon with a given leg-7 mask absorbs the later ones of the run.
-        {
-            std::vector<uint8_t> dropped(coupons.size(), 0);
-            std::vector<int32_t> keeperOf(1u << 16, -1);
-            std::vector<uint16_t> used;
-            bool any = false;
-            size_t start = 0;
-            while (start < coupons.size()) {
-                size_t end = start + 1;
-                auto sameRun = [&](size_t i) {
-                    for (int leg = 1; leg <= 5; ++leg)
-                        if (coupons[i][leg] != coupons[start][leg]) return false;
-                    return true;
-                };
-                while (end < coupons.size() && sameRun(end)) ++end;
-                for (size_t i = start; i < end; ++i) {
-                    int32_t& keeper = keeperOf[coupons[i][7]];
-                    if (keeper < 0) {
-                        keeper = static_cast<int32_t>(i);
-                        used.push_back(coupons[i][7]);
-                    } else {
-                        coupons[keeper][6] = static_cast<uint16_t>(coupons[keeper][6] | coupons[i][6]);
-                        dropped[i] = 1;
-                        any = true;
-                    }
-                }
-                for (uint16_t mask : used) keeperOf[mask] = -1;
-                used.clear();
-                start = end;
-            }
-            if (any) squeeze(coupons, dropped);
-        }
-        for (int leg = 5; leg >= 1; --leg) MergeCouponsAlong(coupons, leg);
-    }
+    MergeSingleRowCoupons(coupons);
 
     const int merged = static_cast<int>(coupons.size());
     m.MergedCouponCount = merged;

@@ -21,6 +21,12 @@ void MergeCouponsAlong(std::vector<CouponMasks>& coupons, int column);
 // result is the index (into `rows`) of the coupon that ends at position k.
 std::vector<int> ExchangeSortOrder(const std::vector<int64_t>& rows);
 
+// Merges coupons made of single rows, in their order, into as few coupons as
+// the passes find: leg 7 within runs of neighbours equal in legs 1..6, leg 6
+// within runs equal in legs 1..5, then legs 5 to 1 over all coupons. The
+// survivors keep their order.
+void MergeSingleRowCoupons(std::vector<CouponMasks>& coupons);
+
 // Rows of a coupon: the product of the numbers of horses in its masks.
 int64_t CouponRowCount(const CouponMasks& masks);
 

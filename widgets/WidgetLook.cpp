@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace look {
@@ -35,6 +37,32 @@ QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int 
     else
         l->adjustSize();
     return l;
+}
+
+QLabel* addBoldLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
+    QLabel* l = addLabel(parent, name, text, left, top, width);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    if (width <= 0) l->adjustSize();
+    return l;
+}
+
+QRadioButton* addRadio(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+    auto* r = new QRadioButton(text, parent);
+    r->setObjectName(name);
+    r->move(left, top);
+    r->adjustSize();
+    return r;
+}
+
+QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int width, int min, int max) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(name);
+    s->setGeometry(left, top, width, 22);
+    s->setRange(min, max);
+    s->setValue(min);
+    return s;
 }
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,

@@ -7,6 +7,8 @@
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QWidget;
 
 namespace look {
@@ -22,6 +24,12 @@ QFont arialPoints(int points, bool bold = false);
 // the text's height).
 QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width = -1,
                  int height = -1);
+// The same in a bold face (sized to the bold text when no width is given).
+QLabel* addBoldLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width = -1);
+// A radio button sized to its text.
+QRadioButton* addRadio(QWidget* parent, const QString& name, const QString& text, int left, int top);
+// A spin edit of 22 px height holding `min`, the lowest of its range.
+QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int width, int min, int max);
 // A push button named `name` at its designed place on `parent`.
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height);

@@ -5,6 +5,7 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "output/ui/PrinterDevice.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,12 +21,13 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int kCell = 21;  // pitch of the three grids
 constexpr int kGridLeft = 28;
-constexpr int kRrTop = 40, kStTop = 232, kTuroTop = 424;
+constexpr int kRrTop = 40, kStTop = 250, kTuroTop = 440;
 
 QColor bgr(uint32_t c) { return colours::fromBgr(c); }
 
@@ -64,11 +65,6 @@ void gridFrame(QWidget* parent, int top, bool positions) {
 }
 
 }  // namespace
-
-std::function<void(Model&, const QFont&)>& GradingWindow::printResult() {
-    static std::function<void(Model&, const QFont&)> print;
-    return print;
-}
 
 GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(800, 600)) {
     centreWhenFirstShown();
@@ -152,8 +148,9 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         nrett_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    reservin_ = look::addLabel(c, QStringLiteral("Reservin"), QStringLiteral("Ordinarie har ersatts med reserv"), px,
-                               262);
+    // Under the winning coupons, clear of the lists it would otherwise hide behind.
+    reservin_ = look::addLabel(c, QStringLiteral("Reservin"), QStringLiteral("Ordinarie har ersatts med reserv"),
+                               px + 140, 386);
     reservin_->setFont(look::arialPoints(8, true));
     look::setTextColour(reservin_, Qt::yellow);
     reservin_->adjustSize();
@@ -170,7 +167,10 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     rettlista_->verticalHeader()->hide();
     rettlista_->setSelectionBehavior(QAbstractItemView::SelectRows);
     rettlista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rettlista_->setFont(fixed);
+    // The blanks that right-align the numbers are sized for the window's
+    // proportional font, where a blank is half a digit; nothing is elided.
+    rettlista_->setTextElideMode(Qt::ElideNone);
+    rettlista_->setWordWrap(false);
     const int widths[] = {50, 34, 45, 56};
     for (int col = 0; col < 4; ++col) rettlista_->setColumnWidth(col, widths[col]);
     rettlista_->verticalHeader()->setDefaultSectionSize(18);
@@ -217,8 +217,8 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     connect(made[0], &QPushButton::clicked, this, [this] { grade(); });
     connect(made[1], &QPushButton::clicked, this, [this] { windows().open(QStringLiteral("Nesta")); });
     connect(made[2], &QPushButton::clicked, this, [this] {
-        QPrintDialog dialog(&printer(), this);
-        dialog.exec();
+        QPageLayout::Orientation o = orientation_;
+        if (printerSetup && printerSetup(o)) orientation_ = o;
     });
     connect(made[3], &QPushButton::clicked, this, [this] {
         // The print font for the result printout; whatever the answer, the printout takes the dialog's font.
@@ -233,6 +233,11 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         if (ToolWindow* w = windows().get(QStringLiteral("Nesta"))) w->hide();
         close();
     });
+
+    printDevice = [this]() -> QPagedPaintDevice* {
+        return printerdevice::PrinterForPrintout(model(), printer(), orientation_, askedForFile_);
+    };
+    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
 
     connect(&model(), &Model::changed, this, [this](unsigned changes) { repaint(changes); });
     repaint(Model::All);
@@ -252,25 +257,38 @@ QPrinter& GradingWindow::printer() {
 GradingWindow::~GradingWindow() = default;
 
 void GradingWindow::closeEvent(QCloseEvent* event) {
-    // The orientation is kept for the next showing; without a printer asked yet, portrait.
-    model().GradingPrintPortrait =
-        !printer_ || printer_->pageLayout().orientation() == QPageLayout::Portrait ? 1 : 0;
+    // The orientation is kept for the next showing.
+    model().GradingPrintPortrait = orientation_ == QPageLayout::Portrait ? 1 : 0;
     ToolWindow::closeEvent(event);
 }
 
 void GradingWindow::formActivate() {
     Model& m = model();
     printFont_ = m.systemPrint.font;
-    if (printer_)
-        printer_->setPageOrientation(m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    orientation_ = m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
     grading::ClearGradingDisplay(m);
-    const bool showList = m.CouponSystemBuilt == 1 || m.MergedCouponCount > 0;
-    m.gradingDisplay.showVinster = !showList && m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
+    // The winning-rows list for single rows not packed into coupons, else the coupon grid.
+    m.gradingDisplay.showVinster = m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
     if (m.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) {
         grading::RestoreSavedResult(m);
         for (int k = 5; k <= 7; ++k) utd_[k]->setText(m.gradingDisplay.Utd[k]);
     }
     repaint(Model::All);
+}
+
+void GradingWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            // A modal dialog opened from here (printer, font, file, message)
+            // takes the activation away. Coming back from it is no new
+            // activation: "Teckensnitt" and then "Skriv" print the result.
+            behindDialog_ = QApplication::activeModalWidget() != nullptr;
+        } else if (std::exchange(behindDialog_, false)) {
+            QWidget::changeEvent(event);
+            return;
+        }
+    }
+    ToolWindow::changeEvent(event);
 }
 
 bool GradingWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -302,16 +320,13 @@ void GradingWindow::grade() {
 }
 
 void GradingWindow::print() {
-    Model& m = model();
-    if (m.GradingDone != 1) {
-        m.dialogs().notice(QStringLiteral("Rätta innan resultatet kan skrivas ut."));
-        return;
-    }
-    if (printResult()) {
-        printResult()(m, printFont_);
-        return;
-    }
-    grading::PrintResult(m, printer(), printFont_);
+    systemprint::DeviceTarget target([this](int copy) -> QPagedPaintDevice* {
+        return copy == 0 && printDevice ? printDevice() : nullptr;
+    });
+    grading::PrintResult(model(), target, printFont_);
+    // A PDF file named for this printout is asked for again next time.
+    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
+    askedForFile_ = false;
 }
 
 void GradingWindow::saveRound() {
@@ -351,7 +366,13 @@ void GradingWindow::repaint(unsigned changes) {
     const int rows = std::max(1, d.RettlistaRows);
     rettlista_->setRowCount(rows);
     const char* head[] = {"  Kup", "  7 r", "  6 r", "   5 r"};
-    for (int col = 0; col < 4; ++col) rettlista_->setItem(0, col, new QTableWidgetItem(QString::fromLatin1(head[col])));
+    for (int col = 0; col < 4; ++col) {
+        // The fixed header row.
+        auto* item = new QTableWidgetItem(QString::fromLatin1(head[col]));
+        item->setBackground(bgr(colours::clSilver));
+        item->setFlags(Qt::ItemIsEnabled);
+        rettlista_->setItem(0, col, item);
+    }
     for (int r = 1; r < rows; ++r)
         for (int col = 0; col < 4; ++col)
             rettlista_->setItem(r, col,

@@ -7,6 +7,7 @@
 #include "widgets/ToolWindow.h"
 
 #include <QFont>
+#include <QPageLayout>
 
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 class QLabel;
 class QPrinter;
 class QLineEdit;
+class QPagedPaintDevice;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
@@ -28,12 +30,21 @@ public:
     void formCreate() override;
     void formActivate() override;
 
-    // Where "Skriv" prints; unset, the printer. Tests print to a file.
-    static std::function<void(Model&, const QFont&)>& printResult();
+    // The device "Skriv" prints on; null prints nothing. The program gives
+    // its printer (asking for a file name when that writes a PDF file without
+    // one); tests give PDF writers.
+    std::function<QPagedPaintDevice*()> printDevice;
+    // "Skrivare": the printer dialog; may change the orientation; false when
+    // cancelled. Tests answer it without a dialog.
+    std::function<bool(QPageLayout::Orientation&)> printerSetup;
+
+    QPageLayout::Orientation orientation() const { return orientation_; }
+    const QFont& printFont() const { return printFont_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void repaint(unsigned changes);
@@ -58,4 +69,7 @@ private:
     QPushButton* knappnesta_ = nullptr;
     QFont printFont_{QStringLiteral("Arial"), 10};
     std::unique_ptr<QPrinter> printer_;
+    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    bool askedForFile_ = false;  // the PDF file of this printout was asked for
+    bool behindDialog_ = false;  // a modal dialog took the activation away
 };

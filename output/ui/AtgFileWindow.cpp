@@ -20,31 +20,11 @@ namespace {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int left, int top, bool bold = false,
               int width = -1) {
-    QLabel* l = look::addLabel(parent, name, text, left, top, width);
-    if (bold) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        if (width <= 0) l->adjustSize();
-    }
-    return l;
-}
-
-QRadioButton* radio(QWidget* parent, const QString& name, const QString& text, int left, int top) {
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(name);
-    r->move(left, top);
-    r->adjustSize();
-    return r;
+    return bold ? look::addBoldLabel(parent, name, text, left, top, width) : look::addLabel(parent, name, text, left, top, width);
 }
 
 QSpinBox* spin(QWidget* parent, const QString& name, int left, int top) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setGeometry(left, top, 58, 22);
-    s->setRange(1, 1);
-    s->setValue(1);
-    return s;
+    return look::addSpin(parent, name, left, top, 58, 1, 1);
 }
 
 QLineEdit* edit(QWidget* parent, const QString& name, int left, int top, int width) {
@@ -61,10 +41,10 @@ AtgFileWindow::AtgFileWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     c->setFont(look::arialPoints(8));
 
     label(c, QStringLiteral("Label1"), QStringLiteral("Filen ska innehålla"), 10, 6, true);
-    allCoupons_ = radio(c, QStringLiteral("RadioButton1"), QString(), 10, 26);
+    allCoupons_ = look::addRadio(c, QStringLiteral("RadioButton1"), QString(), 10, 26);
     allCoupons_->setChecked(true);
     all_ = label(c, QStringLiteral("labelalla"), QStringLiteral("alla kuponger, 0 st"), 30, 27, false, 200);
-    range_ = radio(c, QStringLiteral("RadioButton2"), QString(), 10, 51);
+    range_ = look::addRadio(c, QStringLiteral("RadioButton2"), QString(), 10, 51);
     first_ = spin(c, QStringLiteral("SpinEdit1"), 30, 48);
     label(c, QStringLiteral("Label2"), QStringLiteral("-"), 92, 51);
     last_ = spin(c, QStringLiteral("SpinEdit2"), 102, 48);
@@ -86,7 +66,7 @@ AtgFileWindow::AtgFileWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     static const char* const kNames[7] = {"RBMulti1", "RBmulti2", "RBMulti5", "RBMulti10", "RBMulti20", "RBMulti50", "RBMulti100"};
     for (int i = 0; i < 7; ++i) {
         const int row = i / 4, column = i % 4;
-        QRadioButton* r = radio(c, QString::fromLatin1(kNames[i]), QString::number(atgfile::kMultipliers[i]),
+        QRadioButton* r = look::addRadio(c, QString::fromLatin1(kNames[i]), QString::number(atgfile::kMultipliers[i]),
                                 10 + 52 * column, 162 + 20 * row);
         multiplierGroup->addButton(r);
         multipliers_[i] = r;

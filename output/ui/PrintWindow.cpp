@@ -4,6 +4,7 @@
 #include "model/UserFiles.h"
 #include "output/PrintSettingsFile.h"
 #include "output/SystemPrint.h"
+#include "output/ui/PrinterDevice.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -79,14 +80,7 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 PrintWindow::PrintWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(596, 384)) {
     buildControls();
     printDevice = [this](int) { return programDevice(); };
-    printerSetup = [this](QPageLayout::Orientation& o) {
-        QPrinter& p = printer();
-        p.setPageOrientation(o);
-        QPrintDialog dialog(&p, this);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        o = p.pageLayout().orientation();
-        return true;
-    };
+    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -285,22 +279,5 @@ QPrinter& PrintWindow::printer() {
 }
 
 QPagedPaintDevice* PrintWindow::programDevice() {
-    QPrinter& p = printer();
-    p.setPageOrientation(orientation_);
-    if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty()) {
-        FileDialogRequest r;
-        r.title = QStringLiteral("Spara som pdf-fil");
-        r.filter = QStringLiteral("PDF-fil (*.pdf)");
-        r.defaultSuffix = QStringLiteral("pdf");
-        QString path = model().dialogs().saveFileName(r);
-        if (path.isEmpty()) return nullptr;
-        path = userfiles::withExtension(path, QStringLiteral(".pdf"));
-        const QFileInfo info(path);
-        if (info.exists() &&
-            !model().dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
-            return nullptr;
-        p.setOutputFileName(path);
-        askedForFile_ = true;
-    }
-    return &p;
+    return printerdevice::PrinterForPrintout(model(), printer(), orientation_, askedForFile_);
 }

@@ -9,6 +9,7 @@
 #include "shell/ui/WindowSet.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -94,6 +95,17 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
     };
     addEdit(QStringLiteral("Namn"), 6, &Model::SystemName);
     addEdit(QStringLiteral("Datum"), 27, &Model::SystemDate);
+
+    // The reserve mode's letter below "Reserver", and the "?" shown in its
+    // place when ranks change under an own reserve order.
+    for (const char* name : {"LabelRes", "ResF"}) {
+        QLabel* l = main->addLabel(QString::fromLatin1(name), QStringLiteral("?"), 664, 76, 14, 16);
+        QFont bold = l->font();
+        bold.setBold(true);
+        l->setFont(bold);
+        l->setAlignment(Qt::AlignCenter);
+        l->hide();
+    }
 
     main->addLabel(QStringLiteral("LabelOvriga"), QStringLiteral("Övriga villkor"), 540, 394);
     main->addLabel(QStringLiteral("LabelAntal"), QStringLiteral("Antal"), 677, 395);
@@ -207,4 +219,7 @@ void MainCommandsPanel::refresh() {
     }
     main_->label(QStringLiteral("Lsnvlk"))->setText(m.display.Lsnvlk);
     main_->label(QStringLiteral("Lvchvlk"))->setText(m.display.Lvchvlk);
+    main_->label(QStringLiteral("LabelRes"))->setText(m.display.LabelRes);
+    main_->label(QStringLiteral("LabelRes"))->setVisible(m.display.LabelResVisible);
+    main_->label(QStringLiteral("ResF"))->setVisible(m.display.ResFVisible);
 }

@@ -9,10 +9,16 @@
 #include "conditions/ui/OtherConditionsWindow.h"
 #include "conditions/ui/PointConditionsWindow.h"
 #include "output/ui/AtgFileWindow.h"
+#include "output/ui/CouponFillWindow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/SingleRowViewer.h"
 #include "output/ui/TextReportWindow.h"
+#include "output/ui/VeikkausFileWindow.h"
+#include "output/ui/GroupGameWindow.h"
 #include "grading/ui/GradingWindow.h"
+#include "grading/ui/LedgerWindow.h"
+#include "grading/ui/NextLegWindow.h"
+#include "grading/ui/ReserveOrderWindow.h"
 #include "reduction/ui/PayoutLimitsWindow.h"
 #include "reduction/ui/PayoutWindow.h"
 #include "reduction/ui/WinChanceWindow.h"
@@ -63,9 +69,15 @@ void registerWindowClasses() {
     registerWindowClass<SingleRowViewerWindow>("TSeenkelrader");
     registerWindowClass<TextReportWindow>("TTextfilny");
     registerWindowClass<AtgFileWindow>("TATGFilformny");
+    registerWindowClass<CouponFillWindow>("TFyllikup");
     registerWindowClass<GradingWindow>("TRetta2");
     registerWindowClass<PayoutWindow>("TUtdelningen");
     registerWindowClass<IntervalInfoWindow>("TInfoIntervall");
     registerWindowClass<PayoutLimitsWindow>("TInfoutd");
     registerWindowClass<WinChanceWindow>("TChans");
+    registerWindowClass<ReserveOrderWindow>("TReservernytt");
+    registerWindowClass<NextLegWindow>("TNesta");
+    registerWindowClass<LedgerWindow>("TEkonomi");
+    registerWindowClass<VeikkausFileWindow>("TVeikkausfilform");
+    registerWindowClass<GroupGameWindow>("TPorukkapeli");
 }

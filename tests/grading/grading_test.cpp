@@ -134,45 +134,64 @@ struct CouponCase {
     int mode;
     Coupon coupon;
     std::vector<std::pair<int, int>> scratched;  // (leg, start number)
-    std::array<int64_t, 8> expected;             // [0..7]; -1: compare with brute force only
+    std::array<int, 8> winners;                  // [leg 1..7]
+    std::array<int64_t, 8> expected;             // rows with [0..7] correct
 };
 
 TEST_F(GradingTest, CouponCasesAgreeWithTheirExpansion) {
+    // Own reserve order 1..15; fixed reserves of leg 1: 1 then 5.
     const std::vector<CouponCase> cases = {
+        // 7: 1; 6: 2 + 1 + 1; 5: 2 + 2 + 1; 4: 2; 12 rows in all.
         {"3,2,2,1,1,1,1 holding every winner", 1, {{{}, {1, 2, 3}, {1, 2}, {1, 2}, {1}, {1}, {1}, {1}}}, {},
-         {0, 0, 0, 0, 2, 5, 4, 1}},
-        {"fixed reserve equal to the winner", 3, {{{}, {1, 4}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 4}},
+         kOnes, {0, 0, 0, 0, 2, 5, 4, 1}},
+        // Horse 4 scratched takes the fixed reserve 1, the winner: W = 2.
+        {"F: the reserve is the winner", 3, {{{}, {1, 4}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 4}}, kOnes,
          {0, 0, 0, 0, 0, 0, 0, 2}},
-        {"V: two scratched in one leg", 2, {{{}, {2, 3, 4}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 2}, {1, 3}},
-         {-1}},
-        {"V: three scratched in one leg", 2, {{{}, {1, 2, 3}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 1}, {1, 2}, {1, 3}},
-         {-1}},
-        {"-: scratched with the priority order", 1, {{{}, {2, 5}, {1, 3}, {1}, {1}, {1}, {1}, {1}}}, {{1, 2}, {2, 3}},
-         {-1}},
+        // 2 takes the first horse of the own order not on the coupon, 1 (the
+        // winner); 3 takes the second, 5.
+        {"V: two scratched in one leg", 2, {{{}, {2, 3, 4}, {1}, {1}, {1}, {1}, {1}, {1}}}, {{1, 2}, {1, 3}}, kOnes,
+         {0, 0, 0, 0, 0, 0, 2, 1}},
+        // 1 and 2 take the reserves 4 and 5; 3 the first of the priority order
+        // neither scratched nor on the coupon, 4 again: the winner twice.
+        {"V: three scratched in one leg", 2, {{{}, {1, 2, 3}, {1}, {1}, {1}, {1}, {1}, {1}}},
+         {{1, 1}, {1, 2}, {1, 3}}, {0, 4, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 1, 2}},
+        // No reserves: in leg 1, 2 becomes 1 (the first of the priority order
+        // not on the coupon); in leg 2, 3 becomes 2, as 1 is on the coupon.
+        {"-: scratched horses take the priority order", 1, {{{}, {2, 5}, {1, 3}, {1}, {1}, {1}, {1}, {1}}},
+         {{1, 2}, {2, 3}}, {0, 1, 2, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 1, 2, 1}},
         {"-: every candidate scratched or on the coupon", 1, {{{}, {1, 2}, {1}, {1}, {1}, {1}, {1}, {1}}},
          {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}, {1, 12}, {1, 13},
           {1, 14}, {1, 15}},
-         {0, 0, 0, 0, 0, 0, 1, 1}},
+         kOnes, {0, 0, 0, 0, 0, 0, 1, 1}},
+        // The coupon's last slot is 15: the reserves are 14 and 15. 15 is
+        // scratched; 14 stays a reserve though it is on the coupon, so 15
+        // becomes 14 and leg 1 has two losing choices.
         {"L: scratched at the end of the order", 4, {{{}, {14, 15}, {1}, {2}, {1}, {1}, {1}, {1}}}, {{1, 15}},
-         {-1}},
+         kOnes, {0, 0, 0, 0, 0, 2, 0, 0}},
+        {"no winner given in two legs", 1, {{{}, {1, 2}, {1, 3}, {1}, {1}, {1}, {1}, {1}}}, {},
+         {0, 1, 0, 1, 1, 1, 0, 1}, {0, 0, 0, 0, 2, 2, 0, 0}},
     };
     for (const CouponCase& c : cases) {
         SCOPED_TRACE(c.name);
+        grading::ClearGradingDisplay(m);  // as every click on a cell does
         m.GradingScratched = {};
         m.ReserveMode = static_cast<uint8_t>(c.mode);
-        m.FixedReserves[1] = {0, 1, 5};  // "F" leg 1: 1 then 5
+        m.FixedReserves[1] = {0, 1, 5};
         for (auto [leg, h] : c.scratched) m.GradingScratched[leg][h] = 1;
-        setWinners(kOnes);
+        setWinners(c.winners);
         setMerged({c.coupon});
         grading::GradeSystem(m);
-        const auto brute = bruteForce(m, {c.coupon});
-        EXPECT_EQ(m.grading.CorrectTally, brute);
-        if (c.expected[0] != -1) EXPECT_EQ(m.grading.CorrectTally, c.expected);
+        EXPECT_EQ(m.grading.CorrectTally, c.expected);
+        EXPECT_EQ(m.grading.CorrectTally, bruteForce(m, {c.coupon}));
         int64_t total = 0;
         for (int64_t t : m.grading.CorrectTally) total += t;
         EXPECT_EQ(total, coupons::CouponRows(coupons::CouponMasks(m, coupons::Store::Merged, 1)));
         EXPECT_EQ(m.gradingDisplay.ReservinVisible, !c.scratched.empty());
+        const CouponResult& r = m.grading.CouponResults[1];
+        EXPECT_EQ((std::array<int64_t, 3>{r.sevens, r.sixes, r.fives}), (std::array<int64_t, 3>{c.expected[7], c.expected[6], c.expected[5]}));
     }
+    // Two sevens on one coupon still read as one.
+    EXPECT_EQ(grading::CouponParts({0, 0, 2, 1}), "1 sjua");
 }
 
 TEST_F(GradingTest, ScratchedHorsesTakeTheReservesThenThePriorityOrder) {
@@ -258,14 +277,52 @@ TEST_F(GradingTest, SingleRowsUseTenCandidates) {
     EXPECT_EQ(m.gradingDisplay.Visaantal, "1 vinstrad");
     EXPECT_EQ(m.gradingDisplay.Vinster[1][0], "7");
     EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "4,5,5,5,5,5,5");
-    // Positions 1..8 all scratched: the leg has no horse in grading, though
-    // the list looks further and shows position 9.
+    // Positions 1..8 all scratched: the leg has no horse, so it loses even
+    // against position 9 as the winner, and the list shows the horse the
+    // grading used, none, rather than position 9.
     for (int h = 1; h <= 8; ++h) m.GradingScratched[1][h] = 1;
     setWinners({0, 9, 5, 5, 5, 5, 5, 5});
     grading::GradeSystem(m);
     EXPECT_EQ(m.grading.RowCorrectCount[1], 6);
     EXPECT_EQ(m.gradingDisplay.Vinster[1][0], "  6");
-    EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "9,5,5,5,5,5,5");
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "0,5,5,5,5,5,5");
+}
+
+TEST_F(GradingTest, WinningRowsListTheHorsesTheyWereGradedWith) {
+    // Random rows, most legs on the winner so that rows win, and most other
+    // horses scratched so that a replacement often has to look far down the
+    // priority order: every listed leg is correct exactly when the grading
+    // counted it correct.
+    QRandomGenerator rng(102);
+    for (int round = 0; round < 40; ++round) {
+        m.GradingScratched = {};
+        m.ReserveMode = static_cast<uint8_t>(1 + rng.bounded(4));
+        std::array<int, 8> w{};
+        for (int leg = 1; leg <= 7; ++leg) {
+            w[leg] = 1 + static_cast<int>(rng.bounded(15));
+            m.FixedReserves[leg] = {0, static_cast<uint8_t>(rng.bounded(16)), static_cast<uint8_t>(rng.bounded(16))};
+            for (int h = 1; h <= 15; ++h) m.GradingScratched[leg][h] = h != w[leg] && rng.bounded(10) < 8 ? 1 : 0;
+            for (int p = 0; p < 10; ++p) StepPriorityBox(m, leg, 1 + static_cast<int>(rng.bounded(15)));
+        }
+        std::vector<std::array<int, 8>> rows(40);
+        for (auto& row : rows)
+            for (int leg = 1; leg <= 7; ++leg) row[leg] = rng.bounded(4) == 0 ? 1 + static_cast<int>(rng.bounded(15)) : w[leg];
+        setRows(rows);
+        setWinners(w);
+        grading::GradeSystem(m);
+        for (int first = 1; first <= std::max(1, m.grading.WinningRowCount); first += 4) {
+            grading::ShowWinningRows(m, first);
+            for (int line = 1; line <= 4; ++line) {
+                const auto& l = m.gradingDisplay.Vinster[line];
+                if (l[1].isEmpty()) continue;
+                const QStringList horses = l[2].split(QLatin1Char(','));
+                ASSERT_EQ(horses.size(), 7);
+                int correct = 0;
+                for (int leg = 1; leg <= 7; ++leg) correct += horses[leg - 1].toInt() == w[leg] ? 1 : 0;
+                ASSERT_EQ(correct, m.grading.RowCorrectCount[l[1].toInt()]) << "round " << round << " row " << l[1].toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(GradingTest, NoWinningRowAndNextLeg) {
@@ -296,6 +353,31 @@ TEST_F(GradingTest, WinningsPassThirtyTwoBits) {
     EXPECT_EQ(m.grading.CorrectTally[5], 81);
     EXPECT_EQ(m.WinningsPerLevel[5], 8100000000LL);
     EXPECT_EQ(m.gradingDisplay.VinstSumma, "8100000000");
+}
+
+TEST_F(GradingTest, ResultsAreSizedToTheGradedStore) {
+    // More merged coupons than the 5500 of a coupon list, and more single
+    // rows than 100,000: the last of each is graded and listed.
+    std::vector<Coupon> list(6000, Coupon{{{}, {2}, {2}, {2}, {2}, {2}, {2}, {2}}});
+    list.back() = Coupon{{{}, {1}, {1}, {1}, {1}, {1}, {1}, {1}}};
+    setMerged(list);
+    setWinners(kOnes);
+    grading::GradeSystem(m);
+    ASSERT_EQ(m.grading.CouponResults.size(), 6001u);
+    EXPECT_EQ(m.grading.CouponResults[6000].sevens, 1);
+    ASSERT_EQ(m.gradingDisplay.Rettlista.size(), 1u);
+    EXPECT_EQ(m.gradingDisplay.Rettlista[0][0], "  6000");
+
+    m.MergedCouponCount = 0;
+    std::vector<std::array<int, 8>> rows(100005, std::array<int, 8>{0, 2, 2, 2, 2, 2, 2, 2});
+    rows.back() = {0, 1, 1, 1, 1, 1, 2, 2};
+    setRows(rows);
+    grading::GradeSystem(m);
+    ASSERT_EQ(m.grading.RowCorrectCount.size(), 100006u);
+    EXPECT_EQ(m.grading.RowCorrectCount[100005], 5);
+    EXPECT_EQ(m.grading.CorrectTally[0], 100004);
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][1], "100005");
+    EXPECT_EQ(m.gradingDisplay.Vinster[1][2], "1,1,1,1,1,2,2");
 }
 
 TEST_F(GradingTest, PayoutEditKeepsTheOldValueOnBadInput) {

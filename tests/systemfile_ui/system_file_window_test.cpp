@@ -57,6 +57,17 @@ struct SystemFileWindows : WindowTest<> {
         return out;
     }
 
+    // The coupon viewer of "Se kup.": its count line, and the horses of its
+    // first coupon, leg by leg.
+    QStringList couponViewer() {
+        click(main, "Button4");
+        const ToolWindow* v = windows->get(QStringLiteral("KupongerE"));
+        QStringList out{text(v, "Kupongnummer")};
+        for (int leg = 1; leg <= 7; ++leg) out << text(v, QStringLiteral("Startnr%1").arg(leg).toLatin1().constData());
+        out << text(v, "antalraderikup");
+        return out;
+    }
+
     MainWindow* main = nullptr;
     QTemporaryDir dir;
 };
@@ -79,8 +90,14 @@ TEST_F(SystemFileWindows, SaveClearWithZeroAndLoadShowTheSameSystem) {
     ASSERT_EQ(m.CouponSystemBuilt, 1);
     ASSERT_EQ(m.PlainCountUsed, 0);
     ASSERT_GE(m.StoredCouponCount, 2);
+    // The user's coupon selection: coupon 1 is left out of the list.
     m.CouponIncluded[1] = 0;
+    for (int c = 2; c <= m.StoredCouponCount; ++c) m.CouponList[c - 1] = c;
+    m.CouponList[m.StoredCouponCount] = 0;
+    m.CouponListCount = m.StoredCouponCount - 1;
     const QStringList before = onScreen();
+    const QStringList couponsBefore = couponViewer();
+    ASSERT_EQ(couponsBefore[0], QStringLiteral("Kupong 1 av %1").arg(m.StoredCouponCount - 1));
     const int coupons = m.StoredCouponCount;
 
     dialogs.files.push_back(dir.filePath(QStringLiteral("fredag")));
@@ -100,6 +117,7 @@ TEST_F(SystemFileWindows, SaveClearWithZeroAndLoadShowTheSameSystem) {
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList());
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList());
     EXPECT_EQ(onScreen(), before);
+    EXPECT_EQ(couponViewer(), couponsBefore);  // the same selection, first coupon and rows
     EXPECT_EQ(text(main, "Lvchvlk"), QStringLiteral("0"));  // the count of active point conditions, shown by every load
     EXPECT_EQ(m.StoredCouponCount, coupons);
     EXPECT_EQ(m.CouponIncluded[1], 0);

@@ -1,0 +1,22 @@
+#pragma once
+// "Nästa avdelning": for every ranked horse of the next leg, how many rows of
+// the system would reach one more correct leg if it won. The figures are
+// counted each time the window becomes active, never on a repaint.
+
+#include "widgets/ToolWindow.h"
+
+#include <array>
+
+class QLabel;
+
+class NextLegWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    NextLegWindow(AppContext& ctx, const WindowSpec& spec);
+    void formCreate() override;
+    void formActivate() override;
+
+private:
+    QLabel* heading_ = nullptr;
+    std::array<QLabel*, 16> counts_{};  // r1..r15
+};

@@ -1,0 +1,73 @@
+// The next-leg window opened from the grading window after a grading of the
+// first legs: its heading and its count labels as the user reads them.
+
+#include "grading/NextLeg.h"
+#include "grading/ui/NextLegWindow.h"
+#include "model/Model.h"
+
+#include "Printers.h"
+#include "RankMarks.h"
+#include "WindowTest.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NextLegWindowTest : WindowTest<> {
+    NextLegWindowTest() { createWindows(); }
+    ToolWindow* grading() const { return windows->get(QStringLiteral("Retta2")); }
+    ToolWindow* nesta() const { return windows->get(QStringLiteral("Nesta")); }
+    QString text(const QString& name) const {
+        QLabel* l = find<QLabel>(nesta(), name);
+        return l ? l->text() : QStringLiteral("<none>");
+    }
+    // Coupon 1 holds 1..3, 1..2, 1..2 and 1 in legs 1..7; coupon 2 holds 2 everywhere.
+    void buildTwoCoupons() {
+        const int counts[] = {0, 3, 2, 2, 1, 1, 1, 1};
+        m.RowTableHolds = Model::RowTableContent::CouponMasks;
+        m.PlainCountUsed = 0;
+        m.CouponSystemBuilt = 1;
+        m.CouponListCount = 2;
+        for (int c = 1; c <= 2; ++c) m.CouponList[c] = c;
+        for (int leg = 1; leg <= 7; ++leg) {
+            m.RowTable.at(leg, 1) = (1 << counts[leg]) - 1;
+            m.RowTable.at(leg, 2) = 2;
+            setHorseRank(m, leg, 1, 1);
+        }
+        setHorseRank(m, 4, 2, 2);
+        setHorseRank(m, 4, 9, 4);
+    }
+};
+
+}  // namespace
+
+TEST_F(NextLegWindowTest, OpenedAfterGradingThreeLegs) {
+    buildTwoCoupons();
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    ASSERT_TRUE(grading()->isVisible());
+    for (int leg = 1; leg <= 3; ++leg) click<QLabel>(grading(), QStringLiteral("rr%1%2").arg(leg).arg(QStringLiteral("01")));
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
+    auto* next = find<QPushButton>(grading(), QStringLiteral("Knappnesta"));
+    ASSERT_TRUE(next->isEnabled());
+    click<QPushButton>(grading(), QStringLiteral("Knappnesta"));
+    ASSERT_TRUE(nesta()->isVisible());
+    EXPECT_EQ(nesta()->windowTitle(), QStringLiteral("Nästa avdelning"));
+    // Coupon 1 has one row with legs 1..3 right; 1 winning leg 4 makes it four.
+    EXPECT_EQ(text(QStringLiteral("Rubrik")), QStringLiteral("Antal rader med 4 rätt efter 4 avd."));
+    EXPECT_EQ(text(QStringLiteral("r1")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("r2")), QStringLiteral("0"));
+    EXPECT_EQ(text(QStringLiteral("r9")), QStringLiteral("0"));
+    for (int h : {3, 4, 8, 15}) EXPECT_EQ(text(QStringLiteral("r%1").arg(h)), QString()) << h;
+
+    // Figures follow the data at the next activation: 1 scratched in leg 4
+    // with mode "-" and the priority order 1..15 moves its row to 2.
+    m.GradingScratched[4][1] = 1;
+    nesta()->formActivate();
+    EXPECT_EQ(text(QStringLiteral("r1")), QStringLiteral("1"));  // the coupon keeps the scratched horse's mark
+    EXPECT_EQ(text(QStringLiteral("r2")), QStringLiteral("1"));
+    const auto counts = grading::CountNextLegRows(m);
+    EXPECT_EQ(counts[2], 1);
+}
