@@ -52,9 +52,11 @@ bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
             const size_t i = nextPart.fetch_add(1);
             if (i >= r.parts) break;
             if (r.window != 0 && i >= taken.load() + r.window) {
+                // Woken a quarter window at a time (a wake-up is a system
+                // call), and looking again now and then regardless.
                 std::unique_lock<std::mutex> lock(mutex);
                 workersWait.fetch_add(1);
-                takenChanged.wait(lock, [&] { return i < taken.load() + r.window || stop.load(); });
+                while (!(i < taken.load() + r.window || stop.load())) takenChanged.wait_for(lock, kIdleEvery);
                 workersWait.fetch_sub(1);
             }
             if (stop.load(std::memory_order_relaxed)) break;
@@ -86,7 +88,7 @@ bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
                 ++next;
                 if (r.window != 0) {
                     taken.store(next);
-                    if (workersWait.load() > 0) wake(takenChanged, true);
+                    if (next % std::max<size_t>(1, r.window / 4) == 0 && workersWait.load() > 0) wake(takenChanged, true);
                 }
             }
             // The user is heard on time however fast or slow the parts come.

@@ -241,7 +241,7 @@ ChanceSums WalkWinChance(const Model& m, const DrawnRowConditionSet& set, const 
     // The sums in walk order are one long chain of additions on this thread:
     // it keeps a core of its own.
     run.workers = std::max(1, WalkWorkerCount() - 1);
-    run.window = 4 * static_cast<size_t>(run.workers);
+    run.window = 8 * static_cast<size_t>(run.workers);
     BufferPool<PrefixRows> buffers;
     run.run = [&](size_t i) {
         parts[i] = buffers.get();
