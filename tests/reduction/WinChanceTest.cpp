@@ -266,7 +266,7 @@ TEST_F(WinChance, SumsEqualTheLiteralWalkOnRandomCases) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int withSeven = 0, withSix = 0;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 250; ++round) {
         Model r;
         enginetest::randomSetup(r, rng, round < 3 ? 8 : 5);
         for (int leg = 1; leg <= 7; ++leg)
