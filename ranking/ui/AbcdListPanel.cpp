@@ -104,8 +104,10 @@ void AbcdListPanel::repaint() {
 }
 
 bool AbcdListPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport() &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    // The type first: while the window is torn down the viewport still sends
+    // events here after the table around it has been destroyed.
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        watched == list_->viewport()) {
         const auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex index = list_->indexAt(me->position().toPoint());
         if (index.isValid()) {
