@@ -105,6 +105,9 @@ ReadResult Read(OwnText& t, const QString& folder) {
     if (!text.open(QIODevice::ReadOnly)) return damaged();
     QString content = textfile::fromCp1252(text.readAll());
     content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A CR of its own breaks the line in the memo too; as '\n' the printout
+    // breaks there as well, and a save writes it as CR LF.
+    content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     t.text = content;
     return ReadResult::Read;
 }

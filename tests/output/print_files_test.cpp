@@ -150,6 +150,18 @@ TEST_F(PrintFilesTest, OwnTextFilesRoundTripByteForByte) {
     EXPECT_EQ(readBytes(file(owntext::kTextFile)), text);
 }
 
+TEST_F(PrintFilesTest, OwnTextReadsACrOfItsOwnAsALineBreakThatSavesAsCrLf) {
+    putFixture(owntext::kSettingsFile);
+    writeBytes(file(owntext::kTextFile), QByteArray("a\rb\r\r\nc"));
+    ASSERT_EQ(owntext::Read(m.ownText, m.DataFolder), owntext::ReadResult::Read);
+    EXPECT_EQ(m.ownText.text, QStringLiteral("a\nb\n\nc"));
+    ASSERT_TRUE(owntext::Save(m.ownText, m.DataFolder));
+    EXPECT_EQ(readBytes(file(owntext::kTextFile)), QByteArray("a\r\nb\r\n\r\nc"));
+    OwnText again;
+    ASSERT_EQ(owntext::Read(again, m.DataFolder), owntext::ReadResult::Read);
+    EXPECT_EQ(again.text, m.ownText.text);
+}
+
 TEST_F(PrintFilesTest, DamagedOwnTextSettingsKeepWhatWasReadAndTheTextAndSetTenPoints) {
     struct Case {
         const char* what;
