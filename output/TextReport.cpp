@@ -418,8 +418,10 @@ QByteArray EncodeReportFile(const QStringList& lines, const std::optional<QStrin
     if (!bomEncoding) return textfile::encode(lines);
     QString text;
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    QStringEncoder encoder(*bomEncoding, QStringConverter::Flag::WriteBom);
-    return encoder.encode(text);
+    // The mark as the first character: the encoder's own mark would be left
+    // out of a file without text, which then reads back as Windows-1252.
+    QStringEncoder encoder(*bomEncoding);
+    return encoder.encode(QChar(QChar::ByteOrderMark) + text);
 }
 
 QString ReportFilePath(const QString& chosen) { return userfiles::withExtension(chosen, QStringLiteral(".txt")); }

@@ -444,6 +444,13 @@ TEST(TextReportFile, AFileWithAMarkIsSavedBackWithIt) {
         EXPECT_EQ(EncodeReportFile(f.lines, f.bomEncoding), c.bytes);
     }
     EXPECT_EQ(DecodeReportFile(cases[0].bytes).lines, (QStringList{"Lördag", "€ 5"}));
+    // A file of nothing but its mark keeps it.
+    for (const auto& c : cases) {
+        const QByteArray mark = c.bytes.left(c.encoding == QStringConverter::Utf8 ? 3 : 2);
+        const ReportFile f = DecodeReportFile(mark);
+        EXPECT_TRUE(f.lines.isEmpty()) << c.what;
+        EXPECT_EQ(EncodeReportFile(f.lines, f.bomEncoding), mark) << c.what;
+    }
     // Bytes that only look like UTF-16 are no mark.
     EXPECT_FALSE(DecodeReportFile(QByteArray("a\0b\0", 4)).bomEncoding.has_value());
 }
