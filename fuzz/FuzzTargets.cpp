@@ -5,12 +5,14 @@
 #include "grading/Ledger.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
+#include "model/FontSize.h"
 #include "model/SettingsFiles.h"
 #include "model/OwnText.h"
 #include "model/SystemPrintSettings.h"
 #include "model/UserDialogs.h"
 #include "output/OwnTextFiles.h"
 #include "output/PaperCouponSettingsFile.h"
+#include "output/PrintGeometry.h"
 #include "output/PrintSettingsFile.h"
 #include "output/TextReport.h"
 #include "shell/MainCommands.h"
@@ -241,6 +243,7 @@ int paperCouponSettings(const uint8_t* data, size_t size) {
     FUZZ_CHECK(s.thickness >= -20 && s.thickness <= 20 && s.strokeLength >= 5 && s.strokeLength <= 99);
     FUZZ_CHECK(std::abs(s.shiftX) <= 50 && std::abs(s.shiftY) <= 50 && std::abs(s.rotation) <= 20);
     FUZZ_CHECK(m.CouponPrintPortrait <= 1);
+    FUZZ_CHECK(fontsize::Valid(s.font.pointSize()) && fontsize::Valid(s.printerFont.pointSize()));
     if (!whole) return 0;
     // A file read whole is written back and read again to the same lines.
     bool lossy = false;
@@ -347,7 +350,16 @@ int printSettings(const uint8_t* data, size_t size) {
     FUZZ_CHECK(printsettings::Read(m));
     const SystemPrintSettings& s = m.systemPrint;
     for (int mm : {s.topMm, s.bottomMm, s.leftMm, s.rightMm}) FUZZ_CHECK(mm >= 0 && mm <= 999);
-    FUZZ_CHECK(s.font.pointSize() > 0);
+    FUZZ_CHECK(fontsize::Valid(s.font.pointSize()));
+    // The printout's page geometry from what was read, on an A4 page at 600 dpi.
+    pagedprint::DeviceScale a4;
+    a4.widthMm = 210;
+    a4.heightMm = 297;
+    a4.pxPerMmH = a4.pxPerMmV = 600 / 25.4;
+    a4.widthPx = a4.widthMm * a4.pxPerMmH;
+    a4.heightPx = a4.heightMm * a4.pxPerMmV;
+    const systemprint::PrintGeometry g = systemprint::ComputePrintGeometry(a4, s);
+    FUZZ_CHECK(g.LinePitch > 0 && g.PenWidth > 0);
     // What was read is written, and the file written reads back to the same lines.
     for (bool landscape : {false, true}) {
         FUZZ_CHECK(printsettings::Write(m, landscape));
@@ -376,7 +388,7 @@ int ownText(const uint8_t* data, size_t size) {
     const OwnText before = t;
     const owntext::ReadResult r = owntext::Read(t, dir);
     FUZZ_CHECK(r != owntext::ReadResult::NoFile);
-    FUZZ_CHECK(t.font.pointSize() > 0);
+    FUZZ_CHECK(fontsize::Valid(t.font.pointSize()));
     if (r == owntext::ReadResult::Damaged) {
         // A damaged pair never loses the text in hand.
         FUZZ_CHECK(t.text == before.text);
