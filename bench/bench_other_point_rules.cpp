@@ -48,4 +48,3 @@ void BM_PointRule(benchmark::State& state) {
 
 BENCHMARK(BM_OtherRule);
 BENCHMARK(BM_PointRule)->Arg(1)->Arg(10)->Arg(100);
-BENCHMARK_MAIN();

@@ -4,12 +4,12 @@
 
 #include "model/Model.h"
 #include "reduction/PayoutEstimate.h"
+#include "reduction/WalkWorkers.h"
 #include "reduction/WinChance.h"
 #include "tests/support/RankMarks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include <random>
 
@@ -137,7 +137,9 @@ void everyTestOn(Model& m) {
     c.cba = {false, true, true, true};
 }
 
+// The argument is the number of workers.
 void BM_WinChanceEveryTestOn(benchmark::State& state) {
+    const ScopedWalkWorkers workers(static_cast<int>(state.range(0)));
     Model m;
     everyTestOn(m);
     for (auto _ : state) {
@@ -147,10 +149,11 @@ void BM_WinChanceEveryTestOn(benchmark::State& state) {
     state.counters["accepted"] = m.chance.Label9.toDouble();
     state.counters["rows/s"] = benchmark::Counter(170859375.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_WinChanceEveryTestOn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinChanceEveryTestOn)->Arg(1)->Arg(WalkWorkerCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // No test: every one of the 15^7 rows is weighed and summed.
 void BM_WinChanceEveryRowAccepted(benchmark::State& state) {
+    const ScopedWalkWorkers workers(static_cast<int>(state.range(0)));
     Model m;
     everyTestOn(m);
     ChanceWindowState& c = m.chance;
@@ -162,14 +165,6 @@ void BM_WinChanceEveryRowAccepted(benchmark::State& state) {
     }
     state.counters["accepted"] = m.chance.Label9.toDouble();
 }
-BENCHMARK(BM_WinChanceEveryRowAccepted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WinChanceEveryRowAccepted)->Arg(1)->Arg(WalkWorkerCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

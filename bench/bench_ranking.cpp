@@ -112,5 +112,3 @@ void BM_BuildNothingMerges(benchmark::State& state) {
 BENCHMARK(BM_BuildNothingMerges)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -7,11 +7,11 @@
 #include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
+#include "reduction/WalkWorkers.h"
 #include "tests/support/RankMarks.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 #include <bit>
 #include <random>
@@ -132,8 +132,7 @@ BENCHMARK(BM_WalkAllConditions)->Unit(benchmark::kMillisecond);
 
 // The heaviest settings: all 100 start-number conditions, a third of them in
 // each group, and ten sum and ten product conditions.
-void BM_WalkHeavyConditions(benchmark::State& state) {
-    Model m;
+void heaviestSystem(Model& m) {
     realisticSystem(m);
     std::mt19937 rng(100);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -161,24 +160,40 @@ void BM_WalkHeavyConditions(benchmark::State& state) {
         m.PointProductMaxMantissa[c] = 1;
         m.PointProductMaxZeros[c] = 12;
     }
+}
+
+void BM_WalkHeavyConditions(benchmark::State& state) {
+    Model m;
+    heaviestSystem(m);
     walkConditions(state, m);
 }
 BENCHMARK(BM_WalkHeavyConditions)->Unit(benchmark::kMillisecond);
 
-// The same through the whole engine, counting only (as "Beräkna radantal" with
-// more rows than can be stored).
-void BM_CountAllConditions(benchmark::State& state) {
-    Model m;
-    realisticSystem(m);
+// The whole engine over all 15^7 rows, counting only (as "Beräkna radantal"
+// with more rows than can be stored), with one worker and
+// with one per core (the argument): the realistic and the heaviest settings.
+void countWithWorkers(benchmark::State& state, Model& m) {
+    const ScopedWalkWorkers workers(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         m.StoreRowsOnCount = 0;
         BuildSystemWithRowConditions(m);
         benchmark::DoNotOptimize(m.ConditionedRowCount);
     }
-    state.counters["candidates/s"] = benchmark::Counter(170859375.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(170859375.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["accepted"] = m.ConditionedRowCount;
 }
-BENCHMARK(BM_CountAllConditions)->Unit(benchmark::kMillisecond);
+void BM_EngineRealisticWorkers(benchmark::State& state) {
+    Model m;
+    realisticSystem(m);
+    countWithWorkers(state, m);
+}
+void BM_EngineHeaviestWorkers(benchmark::State& state) {
+    Model m;
+    heaviestSystem(m);
+    countWithWorkers(state, m);
+}
+BENCHMARK(BM_EngineRealisticWorkers)->Arg(1)->Arg(WalkWorkerCount())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineHeaviestWorkers)->Arg(1)->Arg(WalkWorkerCount())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A million accepted rows (ten horses in six legs, one in the seventh) merged
 // and published.
@@ -267,11 +282,3 @@ void BM_PackSmartRows(benchmark::State& state) {
 BENCHMARK(BM_PackSmartRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -48,11 +47,3 @@ void BM_Smart10000RowsDifference3Favourites(benchmark::State& state) { construct
 
 BENCHMARK(BM_Smart10000RowsDifference3EqualPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Smart10000RowsDifference3Favourites)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -43,4 +43,3 @@ void BM_StartNumberRule(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartNumberRule)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Args({100, 0})->Args({100, 1});
-BENCHMARK_MAIN();

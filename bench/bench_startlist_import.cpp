@@ -31,5 +31,3 @@ void parse(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(parse, chrome_popular, "chrome_popular.txt")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse, chrome_detailed, "chrome_detailed.txt")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse, firefox, "firefox.txt")->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

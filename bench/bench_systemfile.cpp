@@ -7,7 +7,6 @@
 #include "reduction/CouponPacking.h"
 #include "systemfile/SystemFile.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -73,11 +72,3 @@ void load(benchmark::State& state) {
 // Second argument: 1 when the rows were packed into coupons (the load packs them again).
 BENCHMARK(save)->Args({99999, 1})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(load)->Args({99999, 1})->Args({1000000, 1})->Args({99999, 0})->Args({1000000, 0})->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,11 +3,14 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
+#include "reduction/BusyPoll.h"
 #include "reduction/CouponFees.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
+#include "reduction/WalkWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 namespace {
@@ -20,27 +23,79 @@ void HoldCouponMasks(Model& m) {
     m.TargetRowCount = 0;
 }
 
-// Collects the accepted rows, polling for a cancel before every 400th.
-class Collector : public AcceptedRowSink {
+// What one part of the walk accepted: the codes of its rows, while they can
+// still be stored, and their number.
+struct PartRows {
+    std::vector<uint32_t> codes;
+    int64_t count = 0;
+};
+
+// Shared by the parts of one walk.
+struct WalkShared {
+    std::atomic<bool> stop{false};
+    // Rows accepted by all parts so far, in any order: once past the table,
+    // the run cannot store its rows, so no part need keep its codes.
+    std::atomic<int64_t> accepted{0};
+    bool store = true;
+};
+
+// Collects the accepted rows of one part on a worker.
+class PartCollector : public AcceptedRowSink {
+public:
+    PartCollector(WalkShared& shared, PartRows& out) : shared_(shared), out_(out), storing_(shared.store) {}
+    ~PartCollector() override { flush(); }
+
+    bool accept(uint32_t prefixCode, uint32_t horses) override {
+        const int n = HorseCount(horses);
+        if (storing_ && shared_.accepted.load(std::memory_order_relaxed) + pending_ + n > kMaxStoredRows) {
+            storing_ = false;
+            std::vector<uint32_t>().swap(out_.codes);
+        }
+        if (storing_) {
+            const uint32_t base = prefixCode << 4;
+            for (uint32_t m = horses; m != 0; m &= m - 1) out_.codes.push_back(base | static_cast<uint32_t>(std::countr_zero(m)));
+        }
+        out_.count += n;
+        pending_ += n;
+        if (pending_ >= 4096) flush();
+        return true;
+    }
+    bool keepWalking() override { return !shared_.stop.load(std::memory_order_relaxed); }
+
+private:
+    void flush() {
+        if (pending_ != 0) shared_.accepted.fetch_add(pending_, std::memory_order_relaxed);
+        pending_ = 0;
+    }
+    WalkShared& shared_;
+    PartRows& out_;
+    bool storing_;
+    int64_t pending_ = 0;
+};
+
+// Takes the parts' rows in walk order on the calling thread, polling for a
+// cancel before every 400th row as a walk from start to end would.
+class Collector {
 public:
     Collector(Model& m, const BuildProgress& progress) : m_(m), progress_(progress) {}
 
-    bool accept(uint32_t prefixCode, uint32_t horses) override {
-        const uint32_t base = prefixCode << 4;
-        while (horses != 0) {
-            const int n = count;
-            // Rows up to the next poll need no check each.
-            if (n % 400 == 0 && !poll(n)) return false;
-            const int room = 400 - n % 400;
-            int taken = 0;
-            while (horses != 0 && taken < room) {
-                const uint32_t h = static_cast<uint32_t>(std::countr_zero(horses));
-                horses &= horses - 1;
-                if (count < kMaxStoredRows) codes.push_back(base | h);
-                ++count;
-                ++taken;
+    // False (and cancelled) when the user asked to stop.
+    bool take(PartRows& part) {
+        const int64_t end = static_cast<int64_t>(count) + part.count;
+        int64_t shown = -1;
+        for (int64_t n = (count + 399) / 400 * 400; n < end; n += 400) {
+            if (!poll(static_cast<int>(n))) {
+                showCount(shown);
+                return false;
             }
+            shown = n;
         }
+        showCount(shown);
+        for (uint32_t code : part.codes) {
+            if (codes.size() >= static_cast<size_t>(kMaxStoredRows)) break;
+            codes.push_back(code);
+        }
+        count = static_cast<int>(end);
         return true;
     }
 
@@ -50,9 +105,6 @@ public:
             cancelled = true;
             return false;
         }
-        // The window side repaints the count itself (BusyRun); a change
-        // notice to every window each 400 rows would only slow the run.
-        m_.display.LabelRadantal = QString::number(n);
         return true;
     }
 
@@ -61,6 +113,12 @@ public:
     std::vector<uint32_t> codes;
 
 private:
+    // The window side repaints the count itself (BusyRun); the model holds
+    // the last count polled, written once per part rather than every 400
+    // rows, and no change notice goes out for it.
+    void showCount(int64_t n) {
+        if (n >= 0) m_.display.LabelRadantal = QString::number(n);
+    }
     Model& m_;
     const BuildProgress& progress_;
 };
@@ -108,6 +166,99 @@ ScopedBuildProgress::ScopedBuildProgress(BuildProgress progress)
 
 ScopedBuildProgress::~ScopedBuildProgress() { installedProgress = previous_; }
 
+namespace {
+
+// One merge pass along position p over coupons in ascending order of their
+// anchors, a coupon's anchor being its lowest row code. Every pass keeps that
+// order (a keeper comes before what it absorbs), and before the pass for p
+// positions 1..p itself are single start numbers, the anchor's digits. So the
+// coupons that can merge (equal in positions 1..p-1 and in the masks of
+// p+1..7) lie in one block of equal leading digits, one in each run of equal
+// digit p; each run is in ascending order of the anchor's digits p+1..7, the
+// lowest start numbers of those masks, which equal masks share. Merging the
+// runs on those digits brings the candidates together: one pass in order
+// over the table, with a few coupons compared at a time.
+void mergeSortedAlong(std::vector<CouponMasks>& coupons, std::vector<uint32_t>& anchors, int p) {
+    const size_t n = coupons.size();
+    const int blockShift = 4 * (8 - p);
+    const uint32_t lowMask = (1u << (4 * (7 - p))) - 1u;
+    std::vector<uint8_t> dropped(n, 0);
+    bool any = false;
+
+    auto sameSuffix = [&](const CouponMasks& a, const CouponMasks& b) {
+        for (int q = p + 1; q <= 7; ++q)
+            if (a[q] != b[q]) return false;
+        return true;
+    };
+
+    // A heap of the runs' next coupons by (low digits, run), at most 15 runs.
+    struct Head {
+        uint32_t low;
+        uint32_t run;
+    };
+    auto before = [](const Head& a, const Head& b) { return a.low != b.low ? a.low > b.low : a.run > b.run; };
+    std::array<size_t, 16> at{}, end{};
+    std::array<Head, 16> heap{};
+    std::array<size_t, 16> group{};
+
+    for (size_t bs = 0; bs < n;) {
+        const uint32_t block = anchors[bs] >> blockShift;
+        size_t be = bs;
+        int runs = 0;
+        while (be < n && (anchors[be] >> blockShift) == block) {
+            if (be == bs || ((anchors[be] ^ anchors[be - 1]) >> (blockShift - 4)) != 0) {
+                if (runs > 0) end[runs - 1] = be;
+                at[runs++] = be;
+            }
+            ++be;
+        }
+        end[runs - 1] = be;
+        if (runs > 1) {
+            int size = 0;
+            for (int r = 0; r < runs; ++r) {
+                heap[size++] = Head{anchors[at[r]] & lowMask, static_cast<uint32_t>(r)};
+                std::push_heap(heap.begin(), heap.begin() + size, before);
+            }
+            while (size > 0) {
+                const uint32_t low = heap[0].low;
+                int g = 0;
+                while (size > 0 && heap[0].low == low) {
+                    std::pop_heap(heap.begin(), heap.begin() + size, before);
+                    const uint32_t r = heap[--size].run;
+                    group[g++] = at[r]++;
+                    if (at[r] < end[r]) {
+                        heap[size++] = Head{anchors[at[r]] & lowMask, r};
+                        std::push_heap(heap.begin(), heap.begin() + size, before);
+                    }
+                }
+                // The group is in table order (runs ascending).
+                for (int u = 0; u + 1 < g; ++u) {
+                    if (dropped[group[u]]) continue;
+                    CouponMasks& keeper = coupons[group[u]];
+                    for (int v = u + 1; v < g; ++v) {
+                        if (dropped[group[v]] || !sameSuffix(keeper, coupons[group[v]])) continue;
+                        keeper[p] = static_cast<uint16_t>(keeper[p] | coupons[group[v]][p]);
+                        dropped[group[v]] = 1;
+                        any = true;
+                    }
+                }
+            }
+        }
+        bs = be;
+    }
+    if (!any) return;
+    size_t out = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!dropped[i]) {
+            coupons[out] = coupons[i];
+            anchors[out++] = anchors[i];
+        }
+    coupons.resize(out);
+    anchors.resize(out);
+}
+
+}  // namespace
+
 std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& sortedCodes) {
     std::vector<CouponMasks> coupons(sortedCodes.size());
     for (size_t i = 0; i < sortedCodes.size(); ++i)
@@ -115,8 +266,10 @@ std::vector<CouponMasks> MergeRowCodesIntoCoupons(const std::vector<uint32_t>& s
             const unsigned digit = (sortedCodes[i] >> (4 * (7 - p))) & 15u;
             coupons[i][p] = static_cast<uint16_t>(1u << digit);
         }
-    if (coupons.size() >= 2)
-        for (int p = 7; p >= 1; --p) MergeCouponsAlong(coupons, p);
+    if (coupons.size() >= 2) {
+        std::vector<uint32_t> anchors = sortedCodes;
+        for (int p = 7; p >= 1; --p) mergeSortedAlong(coupons, anchors, p);
+    }
     return coupons;
 }
 
@@ -139,11 +292,33 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     }
 
     // 4: the walk.
+    // The parts of the walk go to the workers; their rows come back here in
+    // walk order.
     Collector collector(m, progress);
     if (anyCombination) {
         busy.show();
-        RowWalker walker(set, m.HorseRanks, m.Combinations, legOrder);
-        walker.walk(collector);
+        const RowWalker walker(set, m.HorseRanks, m.Combinations, legOrder);
+        std::vector<PartRows> parts(walker.partCount());
+        WalkShared shared;
+        shared.store = m.StoreRowsOnCount != 0;
+        PartRun run;
+        run.parts = parts.size();
+        run.workers = WalkWorkerCount();
+        BufferPool<uint32_t> buffers;
+        run.run = [&](size_t i) {
+            parts[i].codes = buffers.get();
+            PartCollector sink(shared, parts[i]);
+            uint64_t candidates = 0;
+            walker.walkPart(i, sink, candidates);
+        };
+        run.take = [&](size_t i) {
+            const bool cancel = !collector.take(parts[i]);
+            buffers.put(parts[i].codes);
+            return cancel;
+        };
+        // A press seen while no part is done cancels at once.
+        run.idle = [&collector] { return collector.cancelled = PollBusyRun(); };
+        RunPartsInOrder(run, shared.stop);
     }
     if (collector.cancelled) {
         ClearComputedSystem(m);

@@ -14,6 +14,7 @@
 namespace {
 
 typedef uint8_t V16 __attribute__((vector_size(16)));
+typedef int32_t V4 __attribute__((vector_size(16)));
 
 constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to whole vectors
 constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
@@ -51,18 +52,27 @@ int64_t floorBound(double d) {
 struct IntervalTest {
     int64_t lo = -kBig, hi = kBig;
     bool keepInside = true;
-    int64_t qmin = 1, qmax = 1;
+    int64_t qmin = 1, qmax = 1;  // over the horses whose factor is not 0
+    uint32_t zeroHorses = 0, otherHorses = 0;
+    bool zeroInside = false;     // a product of 0 lies inside
     std::array<uint16_t, 258> atLeast{};  // [t]: horses whose factor is >= t
 
     void setFactors(const std::array<int, 16>& factor, uint32_t horses) {
         qmin = 256;
         qmax = 0;
+        zeroHorses = otherHorses = 0;
         for (int h = 1; h <= 15; ++h)
             if (horses & (1u << h)) {
+                if (factor[h] == 0) {
+                    zeroHorses |= 1u << h;
+                    continue;
+                }
+                otherHorses |= 1u << h;
                 qmin = std::min<int64_t>(qmin, factor[h]);
                 qmax = std::max<int64_t>(qmax, factor[h]);
             }
         if (qmax == 0) qmin = qmax = 1;
+        zeroInside = lo <= 0 && 0 <= hi;
         for (int t = 0; t <= 257; ++t) {
             uint16_t m = 0;
             for (int h = 1; h <= 15; ++h)
@@ -71,9 +81,14 @@ struct IntervalTest {
         }
     }
 
+    // The horses of a factor 0 give a product of 0 whatever the prefix, so
+    // they are decided once; the others mostly all lie inside or all outside,
+    // which two multiplications tell without dividing.
     uint32_t inside(int64_t p) const {
-        if (p * qmin >= lo && p * qmax <= hi) return atLeast[0];
-        if (p * qmin > hi || p * qmax < lo) return 0;
+        const uint32_t zero = zeroInside ? zeroHorses : 0u;
+        if (p == 0) return zeroInside ? atLeast[0] : 0u;
+        if (p * qmin >= lo && p * qmax <= hi) return zero | otherHorses;
+        if (p * qmin > hi || p * qmax < lo) return zero;
         const int64_t tLo = std::clamp<int64_t>(ceilDiv(lo, p), 0, 256);
         const int64_t tHi = std::clamp<int64_t>(floorDiv(hi, p), -1, 255);
         return atLeast[tLo] & ~static_cast<uint32_t>(atLeast[tHi + 1]);
@@ -87,7 +102,8 @@ constexpr int kRepeatWeight[8] = {0, 0, 1, 4, 16, 64, 256, 0};
 
 struct State {
     alignas(16) uint8_t hits[kMaxConditions];
-    int32_t sums[101];
+    V16 groupCount[3];  // per ticked group: lane h = its conditions fulfilled with h last
+    alignas(16) int32_t sums[104];  // whole vectors of four
     int64_t products[101];
     int64_t shareProduct;
     uint8_t groupLegs[21];
@@ -121,11 +137,24 @@ struct RowWalker::Tables {
         V16 low{}, high{};
     };
     std::vector<Group> groups;
+    // Per condition: the groups it belongs to (bit g), and the least prefix
+    // hit count from which one more hit can change whether the row fulfils
+    // it (255: never, or in no group). A step changes a group's count only
+    // through the conditions it marks that are that far: mostly none.
+    alignas(16) uint8_t firstChange[kMaxConditions];
+    std::array<uint8_t, kMaxConditions> groupsOf{};
+    // Kept up step by step only when the groups are large: a few members
+    // are summed at the last position for less.
+    bool groupCountsKept = false;
     std::vector<std::array<V16, 8>> fulfilled;  // [condition][prefix hits]: lane h = 1 when the row fulfils it
 
     // Point conditions.
     bool points = false;
     std::vector<std::array<std::array<int32_t, 16>, 8>> sumDelta;  // [condition][position][h]
+    // The same two tables laid out [position][h][condition], so that a step
+    // reads its conditions' values side by side.
+    std::vector<int32_t> sumStep;
+    std::vector<int64_t> productStep;
     std::vector<std::vector<uint16_t>> sumMask;                     // [condition][prefix sum]
     std::vector<std::array<std::array<int32_t, 16>, 8>> productFactor;
     std::vector<IntervalTest> productTest;
@@ -146,10 +175,17 @@ struct RowWalker::Tables {
     bool oddTest = false;
     std::array<uint16_t, 8> oddPass{};    // [prefix odd legs]
 
-    uint64_t candidates = 0;
+    // The parts of a walk: the start numbers of positions 1..partDepth of
+    // every prefix that begins a walked combination, in walk order.
+    int partDepth = 0;
+    std::vector<std::array<uint8_t, 6>> parts;
 
-    bool descend(int p, const State& s, AcceptedRowSink& sink);
+    State root() const;
+    // The state of position p's start number h after the prefix in s.
+    inline void step(int p, const State& s, int h, uint32_t letters, State& c) const;
+    bool descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
     uint32_t lastPosition(const State& s, uint32_t candidates) const;
+    void collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit);
 };
 
 std::array<int, 8> LegOrderByRankedHorses(const std::array<LegRankBlock, 8>& ranks) {
@@ -188,6 +224,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                      const uint8_t* passing)
     : t_(std::make_unique<Tables>()) {
     Tables& t = *t_;
+    __builtin_memset(t.firstChange, 255, sizeof t.firstChange);
     t.legOrder = legOrder;
     std::array<uint32_t, 8> rankedMask{};
     std::array<std::array<uint32_t, 5>, 8> letterMask{};
@@ -268,6 +305,18 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             }
             t.groups.push_back(group);
         }
+        size_t members = 0;
+        for (size_t g = 0; g < t.groups.size(); ++g) members += t.groups[g].members.size();
+        t.groupCountsKept = members >= 24;
+        for (size_t g = 0; g < t.groups.size() && t.groupCountsKept; ++g)
+            for (int c : t.groups[g].members) t.groupsOf[c] = static_cast<uint8_t>(t.groupsOf[c] | (1u << g));
+        for (int c = 0; c < t.conditionCount; ++c) {
+            if (t.groupsOf[c] == 0) continue;
+            for (int hits = 5; hits >= 0; --hits) {
+                const V16 change = t.fulfilled[c][hits + 1] != t.fulfilled[c][hits];
+                if (laneMask(change) != 0) t.firstChange[c] = static_cast<uint8_t>(hits);
+            }
+        }
     }
 
     // Point conditions.
@@ -310,6 +359,17 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             t.productFactor.push_back(factor);
             t.productTest.push_back(test);
         }
+    }
+
+    if (t.points) {
+        const size_t sums = (t.sumDelta.size() + 3) / 4 * 4, products = t.productFactor.size();
+        t.sumStep.assign(8 * 16 * sums, 0);
+        t.productStep.assign(8 * 16 * products, 1);
+        for (int p = 1; p <= 6; ++p)
+            for (int h = 1; h <= 15; ++h) {
+                for (size_t k = 0; k < t.sumDelta.size(); ++k) t.sumStep[(p * 16 + h) * sums + k] = t.sumDelta[k][p][h];
+                for (size_t k = 0; k < products; ++k) t.productStep[(p * 16 + h) * products + k] = t.productFactor[k][p][h];
+            }
     }
 
     // Payout interval.
@@ -389,6 +449,23 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 t.oddPass[u] = static_cast<uint16_t>((set.oddBans[u] ? 0 : even) | (set.oddBans[u + 1] ? 0 : odd));
         }
     }
+
+    // Parts: the prefixes of the shallowest depth (at most five positions)
+    // that gives enough of them to keep every worker busy to the end.
+    constexpr size_t kEnoughParts = 128;
+    for (int depth = 1; depth <= 5; ++depth) {
+        t.parts.clear();
+        t.partDepth = depth;
+        std::array<uint8_t, 6> path{};
+        t.collectParts(1, depth, path, 0, depth == 5 ? SIZE_MAX : kEnoughParts);
+        if (t.parts.size() >= kEnoughParts) {
+            if (t.parts.size() > kEnoughParts) {
+                t.parts.clear();
+                t.collectParts(1, depth, path, 0, SIZE_MAX);
+            }
+            break;
+        }
+    }
 }
 
 RowWalker::~RowWalker() = default;
@@ -396,11 +473,16 @@ RowWalker::~RowWalker() = default;
 uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     if (startNumbers) {
         for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
-        for (const Group& g : groups) {
-            if (mask == 0) return 0;
-            V16 count{};
-            for (int c : g.members) count += fulfilled[c][s.hits[c]];
-            mask &= laneMask((count >= g.low) & (count <= g.high));
+        if (groupCountsKept) {
+            for (size_t g = 0; g < groups.size(); ++g)
+                mask &= laneMask((s.groupCount[g] >= groups[g].low) & (s.groupCount[g] <= groups[g].high));
+        } else {
+            for (const Group& g : groups) {
+                if (mask == 0) return 0;
+                V16 count{};
+                for (int c : g.members) count += fulfilled[c][s.hits[c]];
+                mask &= laneMask((count >= g.low) & (count <= g.high));
+            }
         }
         if (mask == 0) return 0;
     }
@@ -432,11 +514,73 @@ uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
     return mask;
 }
 
-bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink) {
+inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const State& s, int h, uint32_t letters, State& c) const {
+    c.letters = letters;
+    c.code = s.code * 16 + static_cast<uint32_t>(h);
+    if (startNumbers) {
+        const int vectors = (conditionCount + 15) / 16;
+        if (!groupCountsKept) {
+            for (int v = 0; v < vectors; ++v) {
+                V16 a, d;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
+                a += d;
+                __builtin_memcpy(c.hits + 16 * v, &a, 16);
+            }
+        } else {
+            for (size_t g = 0; g < groups.size(); ++g) c.groupCount[g] = s.groupCount[g];
+            for (int v = 0; v < vectors; ++v) {
+                V16 a, d, first;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
+                __builtin_memcpy(&first, firstChange + 16 * v, 16);
+                // Counts wrap as bytes on the way but end within 0..100.
+                for (uint32_t due = laneMask((a >= first) & (d != 0)); due != 0; due &= due - 1) {
+                    const int k = 16 * v + std::countr_zero(due);
+                    const V16 delta = fulfilled[k][a[k - 16 * v] + 1] - fulfilled[k][a[k - 16 * v]];
+                    for (uint32_t gs = groupsOf[k]; gs != 0; gs &= gs - 1) c.groupCount[std::countr_zero(gs)] += delta;
+                }
+                a += d;
+                __builtin_memcpy(c.hits + 16 * v, &a, 16);
+            }
+        }
+    }
+    if (points) {
+        const size_t sums = (sumDelta.size() + 3) / 4 * 4, products = productFactor.size();
+        const int32_t* ds = sumStep.data() + (p * 16 + h) * sums;
+        const int64_t* fs = productStep.data() + (p * 16 + h) * products;
+        for (size_t k = 0; k < sums; k += 4) {
+            V4 a, d;
+            __builtin_memcpy(&a, s.sums + k, 16);
+            __builtin_memcpy(&d, ds + k, 16);
+            a += d;
+            __builtin_memcpy(c.sums + k, &a, 16);
+        }
+        for (size_t k = 0; k < products; ++k) c.products[k] = s.products[k] * fs[k];
+    }
+    if (payout) c.shareProduct = s.shareProduct * shareFactor[p][h];
+    if (other) {
+        for (size_t k = 0; k < groupDelta.size(); ++k)
+            c.groupLegs[k] = static_cast<uint8_t>(s.groupLegs[k] + groupDelta[k][p][h]);
+        __builtin_memcpy(c.occ, s.occ, sizeof c.occ);
+        __builtin_memcpy(c.occMask, s.occMask, sizeof c.occMask);
+        const int o = s.occ[h];
+        const uint16_t bit = static_cast<uint16_t>(1u << h);
+        c.occ[h] = static_cast<uint8_t>(o + 1);
+        c.occMask[o] = static_cast<uint16_t>(c.occMask[o] & ~bit);
+        c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
+        c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
+        c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
+        c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
+        c.odd = s.odd + (h & 1);
+    }
+}
+
+bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
     if (p == 7) {
         const uint32_t cand = lastCandidates[s.letters];
         if (cand == 0) return true;
-        candidates += static_cast<uint64_t>(std::popcount(cand));
+        candidates += static_cast<uint64_t>(HorseCount(cand));
         const uint32_t mask = lastPosition(s, cand);
         return mask == 0 || sink.accept(s.code, mask);
     }
@@ -447,56 +591,57 @@ bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink) {
         const int h = horses[p][i];
         const uint32_t letters = s.letters * 4 + (rank[p][h] - 1u);
         if (!aliveHere[letters]) continue;
-        c.letters = letters;
-        c.code = s.code * 16 + static_cast<uint32_t>(h);
-        if (startNumbers) {
-            const int vectors = (conditionCount + 15) / 16;
-            for (int v = 0; v < vectors; ++v) {
-                V16 a, d;
-                __builtin_memcpy(&a, s.hits + 16 * v, 16);
-                __builtin_memcpy(&d, hitDelta[p][h] + 16 * v, 16);
-                a += d;
-                __builtin_memcpy(c.hits + 16 * v, &a, 16);
-            }
-        }
-        if (points) {
-            for (size_t k = 0; k < sumDelta.size(); ++k) c.sums[k] = s.sums[k] + sumDelta[k][p][h];
-            for (size_t k = 0; k < productFactor.size(); ++k) c.products[k] = s.products[k] * productFactor[k][p][h];
-        }
-        if (payout) c.shareProduct = s.shareProduct * shareFactor[p][h];
-        if (other) {
-            for (size_t k = 0; k < groupDelta.size(); ++k)
-                c.groupLegs[k] = static_cast<uint8_t>(s.groupLegs[k] + groupDelta[k][p][h]);
-            __builtin_memcpy(c.occ, s.occ, sizeof c.occ);
-            __builtin_memcpy(c.occMask, s.occMask, sizeof c.occMask);
-            const int o = s.occ[h];
-            const uint16_t bit = static_cast<uint16_t>(1u << h);
-            c.occ[h] = static_cast<uint8_t>(o + 1);
-            c.occMask[o] = static_cast<uint16_t>(c.occMask[o] & ~bit);
-            c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
-            c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
-            c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
-            c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
-            c.odd = s.odd + (h & 1);
-        }
-        if (!descend(p + 1, c, sink)) return false;
+        step(p, s, h, letters, c);
+        if (!descend(p + 1, c, sink, candidates)) return false;
     }
     return true;
 }
 
-bool RowWalker::walk(AcceptedRowSink& sink) {
-    Tables& t = *t_;
-    t.candidates = 0;
+void RowWalker::Tables::collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit) {
+    if (p > depth) {
+        parts.push_back(path);
+        return;
+    }
+    for (int i = 0; i < horseCount[p] && parts.size() <= limit; ++i) {
+        const int h = horses[p][i];
+        const uint32_t next = letters * 4 + (rank[p][h] - 1u);
+        if (!alive[p][next]) continue;
+        path[p - 1] = static_cast<uint8_t>(h);
+        collectParts(p + 1, depth, path, next, limit);
+    }
+}
+
+State RowWalker::Tables::root() const {
     State s;
     __builtin_memset(&s, 0, sizeof s);
     s.shareProduct = 1;
     for (auto& p : s.products) p = 1;
     s.occMask[0] = static_cast<uint16_t>(kAllHorses);
+    for (size_t g = 0; g < groups.size() && groupCountsKept; ++g)
+        for (int c : groups[g].members) s.groupCount[g] += fulfilled[c][0];
     for (int n = 1; n <= 15; ++n) {
-        if (t.occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
-        if (t.occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
+        if (occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
+        if (occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
     }
-    const bool completed = t.descend(1, s, sink);
-    candidates_ = t.candidates;
+    return s;
+}
+
+bool RowWalker::walk(AcceptedRowSink& sink) {
+    uint64_t candidates = 0;
+    const bool completed = t_->descend(1, t_->root(), sink, candidates);
+    candidates_ = candidates;
     return completed;
+}
+
+size_t RowWalker::partCount() const { return t_->parts.size(); }
+
+bool RowWalker::walkPart(size_t i, AcceptedRowSink& sink, uint64_t& candidates) const {
+    const Tables& t = *t_;
+    State s = t.root(), c;
+    for (int p = 1; p <= t.partDepth; ++p) {
+        const int h = t.parts[i][p - 1];
+        t.step(p, s, h, s.letters * 4 + (t.rank[p][h] - 1u), c);
+        s = c;
+    }
+    return t.descend(t.partDepth + 1, s, sink, candidates);
 }

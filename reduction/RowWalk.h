@@ -11,10 +11,21 @@
 #include "reduction/RowConditions.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 struct LegRankBlock;
+
+// Start numbers in a set of them (bits 0..15), without a library call where
+// the processor's own count is not compiled in.
+inline int HorseCount(uint32_t set) {
+    uint32_t x = set & 0xFFFFu;
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+}
 
 // Receives, for each prefix of positions 1..6 with at least one accepted row,
 // the prefix's row code (positions 1..6 as hexadecimal digits, position 1
@@ -48,6 +59,13 @@ public:
     // Visits every candidate row in ascending code order; false when the sink
     // stopped it.
     bool walk(AcceptedRowSink& sink);
+
+    // The same walk in parts that may be walked at the same time, each by a
+    // sink of its own: the prefixes of the first positions, in walk order, so
+    // that part i's rows all come before part i + 1's. walkPart adds the
+    // part's candidate rows to `candidates`; false when the sink stopped it.
+    size_t partCount() const;
+    bool walkPart(size_t i, AcceptedRowSink& sink, uint64_t& candidates) const;
 
     // Candidate rows (rows of the walked combinations) seen by the last walk.
     uint64_t candidateRows() const { return candidates_; }

@@ -4,8 +4,10 @@
 #include "model/Model.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
+#include "reduction/WalkWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -32,19 +34,24 @@ bool& switchRef(ChanceWindowState& c, ChanceSwitch s) {
 // the values reach past 32 bits and 1/E past 64.
 QString wholeText(double v) { return QString::number(std::nearbyint(v) + 0.0, 'f', 0); }
 
-// Receives the accepted rows of the walk, leg 7's start numbers of one prefix
-// at a time in ascending order, and sums their weights in that order.
-class ChanceSink : public AcceptedRowSink {
+// The accepted rows of one prefix of legs 1..6: its weight, the legs in which
+// it equals the correct row, and leg 7's start numbers.
+struct PrefixRows {
+    double w6;
+    uint16_t horses;
+    uint8_t same;
+};
+
+// Collects one part's accepted rows on a worker. The weight of legs 1..6 is
+// multiplied left to right as the whole row's is; every partial product of
+// whole points up to 100 is exact.
+class PartSink : public AcceptedRowSink {
 public:
-    ChanceSink(const Model& m, const std::array<uint8_t, 8>& correct, const std::function<void(int32_t)>& progress)
-        : correct_(correct), progress_(progress) {
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 15; ++h) points_[leg][h] = m.SingleRowPoints[leg][h];
-    }
+    PartSink(const double (&points)[8][16], const std::array<uint8_t, 8>& correct, const std::atomic<bool>& stop,
+             std::vector<PrefixRows>& out)
+        : points_(points), correct_(correct), stop_(stop), out_(out) {}
 
     bool accept(uint32_t prefix, uint32_t horses) override {
-        // The weight of legs 1..6 is multiplied left to right as the whole
-        // row's is; every partial product of whole points up to 100 is exact.
         double w6 = 1.0;
         int same = 0;
         for (int leg = 1; leg <= 6; ++leg) {
@@ -52,47 +59,52 @@ public:
             w6 *= points_[leg][h];
             same += h == correct_[leg] ? 1 : 0;
         }
-        const double* last = points_[7];
-        if (same < 4) {
-            for (uint32_t m = horses; m != 0; m &= m - 1) {
-                sums.S += w6 * last[std::countr_zero(m)];
-                ++sums.accepted;
-            }
-            return true;
-        }
-        for (uint32_t m = horses; m != 0; m &= m - 1) {
-            const int h = std::countr_zero(m);
-            ++sums.accepted;
-            const double w = w6 * last[h];
-            sums.S += w;
-            const int j = same + (h == correct_[7] ? 1 : 0);
-            if (j == 5) sums.P += w;
-            else if (j == 6) sums.Q += w;
-            else if (j == 7) sums.R = w;
-        }
+        out_.push_back(PrefixRows{w6, static_cast<uint16_t>(horses), static_cast<uint8_t>(same)});
         return true;
     }
+    bool keepWalking() override { return !stop_.load(std::memory_order_relaxed); }
 
-    bool keepWalking() override {
-        if ((ticks_++ & 15u) != 0 || !clock_.due()) return true;
-        const int32_t shown = sums.accepted - sums.accepted % 20000;
-        if (progress_ && shown != shown_) {
-            shown_ = shown;
-            progress_(shown);
+private:
+    const double (&points_)[8][16];
+    const std::array<uint8_t, 8>& correct_;
+    const std::atomic<bool>& stop_;
+    std::vector<PrefixRows>& out_;
+};
+
+// Sums the weights of the parts' rows on the calling thread, in walk order:
+// the additions, and so the last bits of the sums, are those of one walk
+// from start to end.
+class WalkOrderSums {
+public:
+    WalkOrderSums(const double* last, uint8_t correct7) : last_(last), correct7_(correct7) {}
+
+    void add(const std::vector<PrefixRows>& rows) {
+        for (const PrefixRows& r : rows) {
+            if (r.same < 4) {
+                for (uint32_t m = r.horses; m != 0; m &= m - 1) {
+                    sums.S += r.w6 * last_[std::countr_zero(m)];
+                    ++sums.accepted;
+                }
+                continue;
+            }
+            for (uint32_t m = r.horses; m != 0; m &= m - 1) {
+                const int h = std::countr_zero(m);
+                ++sums.accepted;
+                const double w = r.w6 * last_[h];
+                sums.S += w;
+                const int j = r.same + (h == correct7_ ? 1 : 0);
+                if (j == 5) sums.P += w;
+                else if (j == 6) sums.Q += w;
+                else if (j == 7) sums.R = w;
+            }
         }
-        if (PollBusyRun()) sums.cancelled = true;
-        return !sums.cancelled;
     }
 
     ChanceSums sums;
 
 private:
-    double points_[8][16] = {};
-    std::array<uint8_t, 8> correct_;
-    const std::function<void(int32_t)>& progress_;
-    PollClock clock_;
-    unsigned ticks_ = 0;
-    int32_t shown_ = 0;
+    const double* last_;
+    uint8_t correct7_;
 };
 
 }  // namespace
@@ -202,10 +214,51 @@ ChanceSums WalkWinChance(const Model& m, const DrawnRowConditionSet& set, const 
         passing[c] = rows && DrawnRowLetterTests(set, letters) ? 1 : 0;
     }
     const std::array<int, 8> order = {0, 1, 2, 3, 4, 5, 6, 7};
-    RowWalker walker(EngineFormOfDrawnRows(set), m.HorseRanks, m.Combinations, order, passing.data());
-    ChanceSink sink(m, correctRow, progress);
-    walker.walk(sink);
-    return sink.sums;
+    const RowWalker walker(EngineFormOfDrawnRows(set), m.HorseRanks, m.Combinations, order, passing.data());
+
+    // The workers test the rows of their parts, from copies of their own;
+    // the sums are taken here.
+    const std::array<uint8_t, 8> correct = correctRow;
+    double points[8][16] = {};
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) points[leg][h] = m.SingleRowPoints[leg][h];
+    WalkOrderSums total(points[7], correct[7]);
+    std::vector<std::vector<PrefixRows>> parts(walker.partCount());
+    std::atomic<bool> stop{false};
+    PollClock clock;
+    int32_t shown = 0;
+    auto look = [&] {
+        if (!clock.due()) return false;
+        const int32_t reached = total.sums.accepted - total.sums.accepted % 20000;
+        if (progress && reached != shown) {
+            shown = reached;
+            progress(reached);
+        }
+        return PollBusyRun();
+    };
+    PartRun run;
+    run.parts = parts.size();
+    // The sums in walk order are one long chain of additions on this thread:
+    // it keeps a core of its own.
+    run.workers = std::max(1, WalkWorkerCount() - 1);
+    run.window = 8 * static_cast<size_t>(run.workers);
+    BufferPool<PrefixRows> buffers;
+    run.run = [&](size_t i) {
+        parts[i] = buffers.get();
+        parts[i].reserve(size_t{1} << 16);
+        PartSink sink(points, correct, stop, parts[i]);
+        uint64_t candidates = 0;
+        walker.walkPart(i, sink, candidates);
+    };
+    run.take = [&](size_t i) {
+        total.add(parts[i]);
+        buffers.put(parts[i]);
+        return look();
+    };
+    run.idle = look;
+    // The user is heard before the first row, too.
+    total.sums.cancelled = look() || !RunPartsInOrder(run, stop);
+    return total.sums;
 }
 
 QString ChanceText(double expected) {

@@ -67,8 +67,11 @@ void BusyRun::showSigns(bool visible) {
 bool BusyRun::poll(int acceptedRows) {
     // Once the walk is over the engine has written the final count with
     // " rader"; that text is shown at once and stays while the coupons are made.
-    const QString finalText = QStringLiteral("%1 rader").arg(acceptedRows);
-    const bool walkDone = m_.display.LabelRadantal == finalText;
+    // Called for every 400 rows, hundreds of thousands of times in a long
+    // walk: the text is only built when the label can be the final one.
+    const QString& label = m_.display.LabelRadantal;
+    const bool walkDone =
+        label.endsWith(QLatin1String(" rader")) && label == QStringLiteral("%1 rader").arg(acceptedRows);
     if (walkDone || !repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
         if (!walkDone) m_.display.LabelRadantal = QString::number(acceptedRows);
         m_.notify(Model::Busy);

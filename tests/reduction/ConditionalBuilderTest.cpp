@@ -1,15 +1,19 @@
 #include "EngineSetup.h"
 #include "model/Model.h"
 #include "reduction/ConditionalBuilder.h"
+#include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
+#include "reduction/WalkWorkers.h"
 #include "ModelTest.h"
 #include "RecordingDialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <set>
 
 using namespace enginetest;
@@ -86,6 +90,14 @@ int64_t fullRowCount(const Model& m) {
     return full;
 }
 
+struct CountingSink : AcceptedRowSink {
+    uint64_t accepted = 0;
+    bool accept(uint32_t, uint32_t horses) override {
+        accepted += static_cast<uint64_t>(std::popcount(horses));
+        return true;
+    }
+};
+
 class Engine : public ModelTest<> {
 protected:
     void SetUp() override {
@@ -107,6 +119,54 @@ void removePair(Model& m, int n, int leg1, int a, int leg2, int b) {
     m.StartNumberConditionForbiddenCounts[2][n] = 1;
     m.VlkstartnrJA = true;
 }
+
+void expectMergeEqualsLiteral(std::mt19937& rng, int rounds, int maxCount, const std::array<uint32_t, 8>& digits) {
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        // Random row codes over start numbers 1..digits[p] in position p.
+        std::set<uint32_t> codes;
+        const int count = std::uniform_int_distribution<int>(1, maxCount)(rng);
+        for (int i = 0; i < count; ++i) {
+            uint32_t code = 0;
+            for (int p = 1; p <= 7; ++p) code = code * 16 + std::uniform_int_distribution<uint32_t>(1, digits[p])(rng);
+            codes.insert(code);
+        }
+        const std::vector<uint32_t> sorted(codes.begin(), codes.end());
+        const std::vector<CouponMasks> fast = MergeRowCodesIntoCoupons(sorted);
+
+        // Literal passes over the table.
+        std::vector<std::array<uint16_t, 8>> t;
+        std::vector<bool> live;
+        for (uint32_t c : sorted) {
+            std::array<uint16_t, 8> r{};
+            for (int p = 1; p <= 7; ++p) r[p] = static_cast<uint16_t>(1u << ((c >> (4 * (7 - p))) & 15u));
+            t.push_back(r);
+        }
+        if (t.size() >= 2)
+            for (int p = 7; p >= 1; --p) {
+                std::vector<bool> dropped(t.size(), false);
+                for (size_t u = 0; u < t.size(); ++u) {
+                    if (dropped[u]) continue;
+                    for (size_t v = u + 1; v < t.size(); ++v) {
+                        if (dropped[v]) continue;
+                        bool same = true;
+                        for (int q = 1; q <= 7; ++q) same = same && (q == p || t[u][q] == t[v][q]);
+                        if (same) {
+                            t[u][p] |= t[v][p];
+                            dropped[v] = true;
+                        }
+                    }
+                }
+                std::vector<std::array<uint16_t, 8>> kept;
+                for (size_t i = 0; i < t.size(); ++i)
+                    if (!dropped[i]) kept.push_back(t[i]);
+                t = kept;
+            }
+        ASSERT_EQ(fast.size(), t.size());
+        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i], t[i]) << "coupon " << i;
+    }
+}
+
 
 }  // namespace
 
@@ -149,51 +209,214 @@ TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
     std::cout << withCoupons << " built, " << reduced << " reduced, " << cancelled << " cancelled\n";
 }
 
+TEST(EngineThreads, OneTwoAndEightWorkersEqualTheLiteralBuild) {
+    std::mt19937 rng(24);
+    int withCoupons = 0, cancelled = 0;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+        Model literal;
+        RecordingDialogs literalDialogs;
+        literal.setDialogs(&literalDialogs);
+        std::mt19937 a = setup;
+        randomSetup(literal, a, 5);
+        ProgressLog literalProgress;
+        const int cancelAt = round % 10 == 3 ? 0 : round % 10 == 7 ? 2 : -1;
+        literalProgress.cancelAtCall = cancelAt;
+        LiteralBuildSystemWithRowConditions(literal, literalProgress.callback());
+        if (literal.CouponSystemBuilt) ++withCoupons;
+        if (literal.display.LabelRadantal.isEmpty()) ++cancelled;
+
+        for (int workers : {1, 2, 8}) {
+            SCOPED_TRACE(workers);
+            const ScopedWalkWorkers scoped(workers);
+            Model threaded;
+            RecordingDialogs dialogs;
+            threaded.setDialogs(&dialogs);
+            std::mt19937 b = setup;
+            randomSetup(threaded, b, 5);
+            ProgressLog progress;
+            progress.cancelAtCall = cancelAt;
+            BuildSystemWithRowConditions(threaded, progress.callback());
+            EXPECT_EQ(progress.calls, literalProgress.calls);
+            EXPECT_EQ(dialogs.allTexts(), literalDialogs.allTexts());
+            expectSameSystem(threaded, literal);
+            EXPECT_EQ(RunningWalkWorkers(), 0);
+        }
+    }
+    EXPECT_GT(withCoupons, 100);
+    EXPECT_GT(cancelled, 10);
+}
+
+// Groups of many start-number conditions, whose counts the walk keeps up step
+// by step rather than summing them at the last position.
+TEST(EngineEquality, LargeGroupsEqualTheLiteralBuild) {
+    std::mt19937 rng(2400);
+    auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int reduced = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+        Model fast, literal;
+        for (Model* m : {&fast, &literal}) {
+            std::mt19937 a = setup;
+            randomSetup(*m, a, 4);
+        }
+        const int conditions = pick(30, 100);
+        std::array<int, 4> low{}, high{};
+        for (int g = 1; g <= 3; ++g) {
+            // Each group holds about half the conditions, about 70 % of them
+            // fulfilled; some groups let every count through.
+            if (chance(0.3)) {
+                high[g] = conditions;
+                continue;
+            }
+            low[g] = pick(conditions / 5, conditions * 2 / 5);
+            high[g] = low[g] + pick(0, conditions / 5);
+        }
+        std::vector<std::array<int, 4>> member(conditions + 1);
+        std::vector<std::array<std::array<uint8_t, 16>, 8>> marks(conditions + 1);
+        std::vector<std::array<uint8_t, 8>> forbidden(conditions + 1);
+        for (int n = 1; n <= conditions; ++n) {
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h) marks[n][leg][h] = chance(0.3) ? 1 : 0;
+            for (int k = 0; k <= 7; ++k) forbidden[n][k] = chance(0.3) ? 1 : 0;
+            for (int g = 1; g <= 3; ++g) member[n][g] = chance(0.5) ? 1 : 0;
+            if (member[n][1] + member[n][2] + member[n][3] == 0) member[n][pick(1, 3)] = 1;
+        }
+        for (Model* m : {&fast, &literal}) {
+            m->VlkstartnrJA = true;
+            for (int n = 1; n <= conditions; ++n) {
+                for (int leg = 1; leg <= 7; ++leg)
+                    for (int h = 1; h <= 15; ++h) m->StartNumberConditionMarks[leg][h][n] = marks[n][leg][h];
+                m->StartNumberConditionDefined[n] = 1;
+                m->StartNumberConditionActive[n] = 1;
+                for (int k = 0; k <= 7; ++k) {
+                    m->StartNumberConditionForbiddenCounts[k][n] = forbidden[n][k];
+                    m->StartNumberConditionLockedCounts[k][n] = 0;
+                }
+                for (int g = 1; g <= 3; ++g) m->GroupConditionMember[g][n] = static_cast<uint8_t>(member[n][g]);
+            }
+            for (int g = 1; g <= 3; ++g) {
+                m->GroupConditionActive[g] = 1;
+                m->GroupConditionBounds[g] = {static_cast<uint8_t>(low[g]), static_cast<uint8_t>(high[g])};
+            }
+        }
+        ProgressLog p1, p2;
+        BuildSystemWithRowConditions(fast, p1.callback());
+        LiteralBuildSystemWithRowConditions(literal, p2.callback());
+        EXPECT_EQ(p1.calls, p2.calls);
+        expectSameSystem(fast, literal);
+        if (fast.CouponSystemBuilt && fast.ConditionedRowCount < fullRowCount(fast)) ++reduced;
+    }
+    EXPECT_GT(reduced, 10);
+}
+
+// Walks too large for the literal build: the workers must agree with each
+// other, and the count and the progress with one walk from start to end.
+TEST(EngineThreads, LargeWalksEqualTheWalkFromStartToEnd) {
+    std::mt19937 rng(2424);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+
+        // One walk on this thread, counting as the engine polls.
+        Model serial;
+        std::mt19937 s = setup;
+        randomSetup(serial, s, 10);
+        const RowConditionSet set = PrepareRowConditions(serial);
+        for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
+            bool pass = true;
+            for (int plane = 9; plane <= 12; ++plane) pass = pass && serial.Combinations.at(plane, c) == 1;
+            serial.Combinations.at(0, c) = pass ? 1 : 0;
+        }
+        RowWalker walker(set, serial.HorseRanks, serial.Combinations, LegOrderByRankedHorses(serial.HorseRanks));
+        CountingSink counting;
+        walker.walk(counting);
+        std::vector<int> polls;
+        for (int64_t n = 0; n < static_cast<int64_t>(counting.accepted); n += 400) polls.push_back(static_cast<int>(n));
+        const int n = static_cast<int>(counting.accepted);
+        if (serial.StoreRowsOnCount == 1 && n > 0 && n <= kMaxStoredRows) polls.push_back(n);
+        const int cancelAt = round % 4 == 1 && polls.size() > 3 ? static_cast<int>(polls.size()) / 2 : -1;
+        if (cancelAt >= 0) polls.resize(static_cast<size_t>(cancelAt) + 1);
+
+        std::vector<std::unique_ptr<Model>> built;
+        for (int workers : {1, 2, 8}) {
+            SCOPED_TRACE(workers);
+            const ScopedWalkWorkers scoped(workers);
+            auto m = std::make_unique<Model>();
+            RecordingDialogs dialogs;
+            m->setDialogs(&dialogs);
+            std::mt19937 b = setup;
+            randomSetup(*m, b, 10);
+            ProgressLog progress;
+            progress.cancelAtCall = cancelAt;
+            BuildSystemWithRowConditions(*m, progress.callback());
+            EXPECT_EQ(progress.calls, polls);
+            if (cancelAt < 0) EXPECT_EQ(m->ConditionedRowCount, n);
+            else EXPECT_TRUE(m->display.LabelRadantal.isEmpty());
+            if (!built.empty()) expectSameSystem(*m, *built.front());
+            m->setDialogs(nullptr);
+            built.push_back(std::move(m));
+        }
+    }
+}
+
+TEST_F(Engine, CancelDuringAThreadedRunEndsEveryWorkerAndClearsTheSystem) {
+    const ScopedWalkWorkers scoped(8);
+    markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
+    m.Vlkovrigt = true;
+    m.CouponSystemBuilt = 1;
+    m.display.LabelKup = QStringLiteral("3 kup.");
+    std::vector<int> running;
+    int calls = 0;
+    BuildSystemWithRowConditions(m, [&](int) {
+        running.push_back(RunningWalkWorkers());
+        return ++calls == 4;
+    });
+    EXPECT_EQ(calls, 4);
+    EXPECT_GT(running.back(), 0) << "the workers were still walking at the cancel";
+    EXPECT_EQ(RunningWalkWorkers(), 0);
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_TRUE(m.display.LabelKup.isEmpty());
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_FALSE(m.display.busy);
+}
+
+// A press while the workers find no row to accept (no progress poll comes)
+// still cancels on time.
+TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
+    const ScopedWalkWorkers scoped(2);
+    markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
+    m.Vlkovrigt = true;
+    for (int n = 1; n <= 15; ++n) m.NumberOccurrenceForbidden[n][0] = 1;  // every row lacks some number
+    int looks = 0;
+    const ScopedBusyPoll press([&] { return ++looks == 2; });
+    m.CouponSystemBuilt = 1;
+    build();
+    EXPECT_EQ(looks, 2);
+    EXPECT_TRUE(progress.calls.empty());
+    EXPECT_EQ(RunningWalkWorkers(), 0);
+    EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+}
+
 TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {
     std::mt19937 rng(7);
-    for (int round = 0; round < 200; ++round) {
-        // Random row codes over few start numbers, so that many rows merge.
-        std::set<uint32_t> codes;
-        const int count = std::uniform_int_distribution<int>(1, 600)(rng);
-        for (int i = 0; i < count; ++i) {
-            uint32_t code = 0;
-            for (int p = 1; p <= 7; ++p) code = code * 16 + std::uniform_int_distribution<uint32_t>(1, p <= 3 ? 2 : 4)(rng);
-            codes.insert(code);
-        }
-        const std::vector<uint32_t> sorted(codes.begin(), codes.end());
-        const std::vector<CouponMasks> fast = MergeRowCodesIntoCoupons(sorted);
+    expectMergeEqualsLiteral(rng, 200, 600, {0, 2, 2, 2, 4, 4, 4, 4});
+}
 
-        // Literal passes over the table.
-        std::vector<std::array<uint16_t, 8>> t;
-        std::vector<bool> live;
-        for (uint32_t c : sorted) {
-            std::array<uint16_t, 8> r{};
-            for (int p = 1; p <= 7; ++p) r[p] = static_cast<uint16_t>(1u << ((c >> (4 * (7 - p))) & 15u));
-            t.push_back(r);
-        }
-        if (t.size() >= 2)
-            for (int p = 7; p >= 1; --p) {
-                std::vector<bool> dropped(t.size(), false);
-                for (size_t u = 0; u < t.size(); ++u) {
-                    if (dropped[u]) continue;
-                    for (size_t v = u + 1; v < t.size(); ++v) {
-                        if (dropped[v]) continue;
-                        bool same = true;
-                        for (int q = 1; q <= 7; ++q) same = same && (q == p || t[u][q] == t[v][q]);
-                        if (same) {
-                            t[u][p] |= t[v][p];
-                            dropped[v] = true;
-                        }
-                    }
-                }
-                std::vector<std::array<uint16_t, 8>> kept;
-                for (size_t i = 0; i < t.size(); ++i)
-                    if (!dropped[i]) kept.push_back(t[i]);
-                t = kept;
-            }
-        ASSERT_EQ(fast.size(), t.size());
-        for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(fast[i], t[i]) << "coupon " << i;
-    }
+// Many start numbers in some positions: large blocks and many runs, few merges.
+TEST(EngineEquality, SparseRowsMergeAsOverTheWholeTable) {
+    std::mt19937 rng(8);
+    for (const std::array<uint32_t, 8>& digits : {std::array<uint32_t, 8>{0, 15, 15, 3, 3, 15, 2, 15},
+                                                   std::array<uint32_t, 8>{0, 2, 15, 15, 15, 2, 2, 2},
+                                                   std::array<uint32_t, 8>{0, 1, 5, 5, 5, 5, 5, 5}})
+        expectMergeEqualsLiteral(rng, 5, 1200, digits);
 }
 
 TEST(EngineLegOrder, FewestRankedHorsesFirstTiesInLegOrder) {

@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
 #include "reduction/BusyPoll.h"
+#include "reduction/WalkWorkers.h"
 #include "reduction/WinChance.h"
 
 #include "EngineSetup.h"
@@ -265,7 +266,7 @@ TEST_F(WinChance, SumsEqualTheLiteralWalkOnRandomCases) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int withSeven = 0, withSix = 0;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 250; ++round) {
         Model r;
         enginetest::randomSetup(r, rng, round < 3 ? 8 : 5);
         for (int leg = 1; leg <= 7; ++leg)
@@ -305,14 +306,17 @@ TEST_F(WinChance, SumsEqualTheLiteralWalkOnRandomCases) {
                 if (r.HorseRanks[leg].b[0][h] != 0) ranked.push_back(h);
             correct[leg] = static_cast<uint8_t>(ranked[pick(0, static_cast<int>(ranked.size()) - 1)]);
         }
-        const ChanceSums fast = WalkWinChance(r, set, correct);
         const ChanceSums literal = LiteralWinChance(r, set, correct);
-        ASSERT_EQ(fast.accepted, literal.accepted) << round;
-        ASSERT_EQ(fast.S, literal.S) << round;
-        ASSERT_EQ(fast.P, literal.P) << round;
-        ASSERT_EQ(fast.Q, literal.Q) << round;
-        ASSERT_EQ(fast.R, literal.R) << round;
-        ASSERT_FALSE(fast.cancelled);
+        for (int workers : {1, 2, 8}) {
+            const ScopedWalkWorkers scoped(workers);
+            const ChanceSums fast = WalkWinChance(r, set, correct);
+            ASSERT_EQ(fast.accepted, literal.accepted) << round << " " << workers;
+            ASSERT_EQ(fast.S, literal.S) << round << " " << workers;
+            ASSERT_EQ(fast.P, literal.P) << round << " " << workers;
+            ASSERT_EQ(fast.Q, literal.Q) << round << " " << workers;
+            ASSERT_EQ(fast.R, literal.R) << round << " " << workers;
+            ASSERT_FALSE(fast.cancelled);
+        }
         withSeven += literal.R > 0 ? 1 : 0;
         withSix += literal.Q > 0 ? 1 : 0;
     }
@@ -335,14 +339,42 @@ TEST_F(WinChance, SumsPastTwoToTheFiftyThreeAreAddedInTheWalksOrder) {
     DrawnRowSwitches sw;
     const DrawnRowConditionSet set = PrepareDrawnRowConditions(m, sw);
     const std::array<uint8_t, 8> correct = {0, 10, 11, 12, 13, 14, 15, 15};
-    const ChanceSums fast = WalkWinChance(m, set, correct);
     const ChanceSums literal = LiteralWinChance(m, set, correct);
     EXPECT_GT(literal.S, 9007199254740992.0);
-    EXPECT_EQ(fast.accepted, 6 * 6 * 6 * 6 * 6 * 15 * 15);
-    EXPECT_EQ(fast.S, literal.S);
-    EXPECT_EQ(fast.P, literal.P);
-    EXPECT_EQ(fast.Q, literal.Q);
-    EXPECT_EQ(fast.R, literal.R);
+    // However many workers test the rows, the sums are added in walk order.
+    for (int workers : {1, 2, 8}) {
+        const ScopedWalkWorkers scoped(workers);
+        const ChanceSums fast = WalkWinChance(m, set, correct);
+        EXPECT_EQ(fast.accepted, 6 * 6 * 6 * 6 * 6 * 15 * 15);
+        EXPECT_EQ(fast.S, literal.S) << workers;
+        EXPECT_EQ(fast.P, literal.P) << workers;
+        EXPECT_EQ(fast.Q, literal.Q) << workers;
+        EXPECT_EQ(fast.R, literal.R) << workers;
+    }
+}
+
+TEST_F(WinChance, ACancelDuringAThreadedWalkEndsEveryWorker) {
+    const ScopedWalkWorkers scoped(8);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) {
+            setHorseRank(m, leg, h, 1 + (h - 1) % 4);
+            m.SingleRowPoints[leg][h] = 50;
+        }
+    const DrawnRowConditionSet set = PrepareDrawnRowConditions(m, DrawnRowSwitches{});
+    int looks = 0, runningAtCancel = 0;
+    ChanceSums sums;
+    {
+        ScopedBusyPoll press([&] {
+            if (++looks < 3) return false;
+            runningAtCancel = RunningWalkWorkers();
+            return true;
+        });
+        sums = WalkWinChance(m, set, m.ChanceCorrectRow);
+    }
+    EXPECT_TRUE(sums.cancelled);
+    EXPECT_GT(runningAtCancel, 0);
+    EXPECT_EQ(RunningWalkWorkers(), 0);
+    EXPECT_LT(sums.accepted, 170859375);
 }
 
 TEST_F(WinChance, ACancelKeepsThePreviousResults) {

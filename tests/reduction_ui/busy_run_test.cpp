@@ -3,6 +3,7 @@
 
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
+#include "reduction/WalkWorkers.h"
 #include "reduction/ui/BusyRun.h"
 #include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
@@ -21,10 +22,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct ConditionalBuildWindow : WindowTest<> {
     MainWindow* main = nullptr;
+    // On all cores the long run below is over before a timer can press; one
+    // worker walks long enough.
+    ScopedWalkWorkers oneWorker{1};
 
     ConditionalBuildWindow() {
         createWindows();
@@ -76,7 +82,15 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     bool signsShown = false;
     bool hourglass = false;
     QString during;
-    QTimer::singleShot(40, main, [&] {
+    // Once the run shows a count: the workers' first rows may take a while to
+    // come when the machine is busy, and the run looks at the user meanwhile.
+    std::function<void()> look = [&] {
+        bool counting = false;
+        text("LabelRadantal").toInt(&counting);
+        if (!counting) {
+            QTimer::singleShot(1, main, look);
+            return;
+        }
         QLabel* busy = main->client()->findChild<QLabel*>(QStringLiteral("Venta2"));
         QLabel* wait = main->client()->findChild<QLabel*>(QStringLiteral("Venta3"));
         signsShown = busy && busy->isVisible() && busy->text() == QStringLiteral("Beräknar") && wait &&
@@ -85,7 +99,8 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
         hourglass = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         // A click on a button while the run lasts is swallowed, and cancels.
         QTest::mouseClick(build, Qt::LeftButton);
-    });
+    };
+    QTimer::singleShot(40, main, look);
 
     bool cancelled = false;
     {
