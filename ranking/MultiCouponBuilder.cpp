@@ -1,5 +1,6 @@
 #include "ranking/MultiCouponBuilder.h"
 
+#include "model/Stake.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "reduction/CouponFees.h"
@@ -166,12 +167,7 @@ void BuildSystemFromAbcdTable(Model& m) {
         m.display.LRaderoreduc = QString::number(m.SystemRowCount);
         m.CouponSystemBuilt = 1;
         m.SingleRowsPresent = 0;
-        if (m.GameType == QLatin1String("v75") || m.GameType.isEmpty()) {
-            m.StakeKronor = m.SystemRowCount / 2;
-            m.StakeHalfKrona = m.SystemRowCount % 2;
-        } else if (m.GameType == QLatin1String("ra75")) {
-            m.StakeKronor = m.SystemRowCount;
-        }
+        SetStakeOfRows(m, m.SystemRowCount);
     }
 
     // 9. Rows per coupon and per horse, from the rank counts alone.

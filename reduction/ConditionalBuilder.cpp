@@ -1,5 +1,6 @@
 #include "reduction/ConditionalBuilder.h"
 
+#include "model/Stake.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
@@ -386,13 +387,11 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     m.display.LRaderoreduc = QString::number(n);
     m.PlainCountUsed = 0;
 
+    SetStakeOfRows(m, n);
     if (m.GameType == QLatin1String("v75") || m.GameType.isEmpty()) {
-        m.StakeKronor = n / 2;
-        m.StakeHalfKrona = n % 2;
         m.display.Prisrader = m.StakeHalfKrona == 1 ? QStringLiteral("%1,50 kr").arg(m.StakeKronor)
                                                     : QStringLiteral("%1 ,00 kr").arg(m.StakeKronor);
     } else if (m.GameType == QLatin1String("ra75")) {
-        m.StakeKronor = n;
         m.display.Prisrader = QStringLiteral("%1 kr").arg(n);
     }
 

@@ -1,5 +1,6 @@
 #include "reduction/SmartReduction.h"
 
+#include "model/Stake.h"
 #include "charts/ChartLabels.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
@@ -222,6 +223,8 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             m.CouponSystemBuilt = 0;
             const QString price = SingleRowPriceText(m.GameType, k);
             if (!price.isNull()) m.display.Prisrader = price;
+            // The printout's stake line reads the stake, as for a coupon system.
+            SetStakeOfRows(m, k);
             if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
             std::sort(rows.begin(), rows.end());
             for (int r = 1; r <= k; ++r) writeRow(m, r, rows[static_cast<size_t>(r - 1)]);

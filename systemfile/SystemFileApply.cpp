@@ -211,7 +211,11 @@ void applyStartList(Model& m, const SystemFileData& d) {
     if (d.level >= 11) m.DriverNames = d.driverNames;  // an old file has none: the names in use stay
     // The file's display order is not used: the list is shown by public share.
     m.OwnOrderPresent = 1;
-    m.GameType = m.TrackName.contains(QLatin1String("Grand Slam")) ? QStringLiteral("ra75") : QStringLiteral("v75");
+    // The page import keeps the leg's track as the track name and marks the game
+    // only by its code "RA75": without the code a saved RA75 system would come
+    // back as V75, at half the price a row.
+    const bool ra75 = m.TrackName.contains(QLatin1String("Grand Slam")) || m.GameCode == QLatin1String("RA75");
+    m.GameType = ra75 ? QStringLiteral("ra75") : QStringLiteral("v75");
     const QString pool = m.GameType == QLatin1String("ra75") ? QStringLiteral("RA75-%1") : QStringLiteral("V75-%1");
     for (int leg = 1; leg <= 7; ++leg) m.chart.legHeadings[leg] = pool.arg(leg);
     m.StartListWindowOdds = m.OddsTexts;

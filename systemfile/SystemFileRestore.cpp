@@ -1,5 +1,6 @@
 #include "systemfile/SystemFileRestore.h"
 
+#include "model/Stake.h"
 #include "charts/ChartForm.h"
 #include "charts/ChartLabels.h"
 #include "conditions/StartNumberConditions.h"
@@ -201,7 +202,10 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     m.KeepMultiCouponResults = 0;
 
     QString price = d.couponSystemBuilt ? d.priceText : QString();
-    if (d.singleRows) price = SingleRowPriceText(m.GameType, d.rowCount());  // as the smart reduction shows it
+    if (d.singleRows) {
+        price = SingleRowPriceText(m.GameType, d.rowCount());  // as the smart reduction shows it
+        SetStakeOfRows(m, d.rowCount());
+    }
     m.display.Prisrader = price;
     m.display.LRaderoreduc = d.rowsBeforeReduction;
     SortStartListByShare(m);

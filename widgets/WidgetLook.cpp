@@ -1,6 +1,11 @@
 #include "widgets/WidgetLook.h"
 
+#include "model/Colours.h"
+
+#include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +23,18 @@ QFont pixelFont(const QString& family, int pixels) {
 QFont arialPixels(int pixels, bool bold) {
     QFont f = pixelFont(QStringLiteral("Arial"), pixels);
     f.setBold(bold);
+    return f;
+}
+
+QFont fitFont(const QFont& base, const QString& text, int width) {
+    QFont f = base;
+    auto fits = [&] { return QFontMetrics(f).horizontalAdvance(text) <= width; };
+    for (int stretch : {100, 90, 85, 80}) {
+        f.setStretch(stretch);
+        if (fits()) return f;
+    }
+    // Still too wide: smaller, but never below a size that can be read.
+    while (!fits() && f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 
@@ -71,6 +88,23 @@ QPushButton* addButton(QWidget* parent, const QString& name, const QString& text
     b->setObjectName(name);
     b->setGeometry(left, top, width, height);
     return b;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::black);
+        QPainter p(&pixmap);
+        const int half = size / 2;
+        for (int rank = 1; rank <= 4; ++rank) {
+            const QRect quarter(rank % 2 == 1 ? 1 : half, rank <= 2 ? 1 : half, half - 1, half - 1);
+            p.fillRect(quarter, colours::fromBgr(colours::rankColour(rank)));
+        }
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 void setTextColour(QWidget* w, const QColor& c) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 
 class QLabel;
@@ -18,6 +19,9 @@ QFont pixelFont(const QString& family, int pixels);
 // Arial at a pixel or a point size, normal or bold.
 QFont arialPixels(int pixels, bool bold = false);
 QFont arialPoints(int points, bool bold = false);
+// `base` narrowed, and if need be made smaller, until `text` fits in `width`
+// pixels: for a number cell of fixed size too narrow for its text.
+QFont fitFont(const QFont& base, const QString& text, int width);
 
 // A label named `name` (none when empty) at its designed place on `parent`:
 // sized to its text, or to the width and height given (a width alone keeps
@@ -33,6 +37,9 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 // A push button named `name` at its designed place on `parent`.
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width,
                        int height);
+
+// The program's icon: the four rank colours A-D in the quarters of a square.
+QIcon programIcon();
 
 // Sets the colour of the widget's text.
 void setTextColour(QWidget* w, const QColor& c);

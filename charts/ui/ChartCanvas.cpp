@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "widgets/WidgetLook.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -90,9 +91,14 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
     }
     const QRect dividers[] = {{0, 271, 880, 1}, {220, 0, 1, 543}, {439, 0, 1, 544}, {658, 0, 1, 545}};
     for (int i = 0; i < 4; ++i) add(fill(QStringLiteral("Shape%1").arg(i + 1), dividers[i], Qt::black));
-    for (int leg = 1; leg <= 7; ++leg)
-        legText_[leg] = add(text(QStringLiteral("LProp%1").arg(leg), QRect(columnX(leg) + 64, blockY(leg) + 9, 40, 16),
-                                 design.legTexts[leg], legText));
+    for (int leg = 1; leg <= 7; ++leg) {
+        // The page's race title and distance are far wider than the label; they
+        // end before the column's divider, where the next leg's heading begins.
+        ChartShape t = text(QStringLiteral("LProp%1").arg(leg), QRect(columnX(leg) + 64, blockY(leg) + 9, 40, 16),
+                            design.legTexts[leg], legText);
+        t.runTo = columnX(leg) + 213;
+        legText_[leg] = add(t);
+    }
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     label1_ = add(text(QStringLiteral("Label1"), QRect(661, 280, 215, 22), QString(), look::arialPixels(16), centred, true));
     label2_ = add(text(QStringLiteral("Label2"), QRect(661, 308, 217, 15), QString(), look::arialPixels(11), centred, true));
@@ -178,6 +184,17 @@ std::optional<RankBoxPress> ChartCanvas::rankBoxAt(QPoint p) const {
     return std::nullopt;
 }
 
+void ChartCanvas::drawLimited(QPainter& p, const ChartShape& s) {
+    const int room = s.runTo - s.rect.left();
+    QFont font = s.font;
+    while (QFontMetrics(font).horizontalAdvance(s.text) > room && font.pixelSize() > kSmallestRunningText)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics metrics(font);
+    p.setFont(font);
+    const QRect area(s.rect.left(), s.rect.top(), room, std::max(s.rect.height(), metrics.height()));
+    p.drawText(area, static_cast<int>(s.align) | Qt::TextSingleLine, metrics.elidedText(s.text, Qt::ElideMiddle, room));
+}
+
 void ChartCanvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const QRect dirty = event->rect();
@@ -194,8 +211,12 @@ void ChartCanvas::paintEvent(QPaintEvent* event) {
             break;
         case ChartShape::Text:
             if (s.text.isEmpty()) break;
-            p.setFont(s.font);
             p.setPen(s.colour);
+            if (s.runTo > s.rect.left()) {
+                drawLimited(p, s);
+                break;
+            }
+            p.setFont(s.font);
             p.drawText(s.rect, static_cast<int>(s.align) | (s.clip ? 0 : Qt::TextDontClip), s.text);
             break;
         }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Model;
+class QPainter;
 
 struct ChartShape {
     enum Kind { Fill, Box, Text };
@@ -29,6 +30,9 @@ struct ChartShape {
     QFont font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool clip = false;  // a text of fixed size is cut at its edge; the others run on
+    // A running text stops here (0: no limit): it is drawn smaller, and then
+    // shortened in the middle, rather than run into the next column.
+    int runTo = 0;
     bool visible = true;
 };
 
@@ -57,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int kSmallestRunningText = 10;  // pixels
+    static void drawLimited(QPainter& p, const ChartShape& s);
     int add(ChartShape s);
     ChartShape& at(int i) { return shapes_[static_cast<size_t>(i)]; }
 

@@ -421,7 +421,12 @@ void SmartReductionWindow::showPointsFromLabels(char family) {
 void SmartReductionWindow::showPublicShareLabels() {
     const Model& m = model();
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) s_[leg][h]->setText(PublicShareLabelText(m, leg, h));
+        for (int h = 1; h <= 15; ++h) {
+            const QString text = PublicShareLabelText(m, leg, h);
+            s_[leg][h]->setText(text);
+            // As on the share grid: "33%" is narrowed to fit its cell, a pixel free each side.
+            s_[leg][h]->setFont(look::fitFont(look::arialPixels(11), text, s_[leg][h]->width() - 2));
+        }
     WriteShareGridPublicShares(model());  // the share grid's s cells take the same texts
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "model/UserDialogs.h"
+#include "widgets/WidgetLook.h"
 
 #include <QFont>
 
@@ -22,6 +23,7 @@ void installProgramFonts() {
 
 QuorelApplication::QuorelApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kApplicationTitle);
+    setWindowIcon(look::programIcon());
     installProgramFonts();
 }
 

@@ -197,7 +197,7 @@ AboutWindow::AboutWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
     look::fillBackground(panel, Qt::white);  // white whatever the window behind it
     auto* icon = new QLabel(panel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
-    icon->setPixmap(windowIcon().pixmap(32, 32));
+    icon->setPixmap(look::programIcon().pixmap(32, 32));
     icon->setGeometry(16, 16, 32, 32);
     auto* product = new QLabel(QStringLiteral("Quorel för RA75"), panel);
     product->setObjectName(QStringLiteral("ProductName"));

@@ -64,11 +64,14 @@ void QtDialogs::error(const QString& text) { show(QMessageBox::Critical, QString
 QString QtDialogs::openFileName(const FileDialogRequest& r) {
     QString start = r.directory;
     if (!r.fileName.isEmpty()) start = r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, start, r.filter);
+    // A request without a title of its own gets a Swedish one, not the toolkit's English.
+    const QString title = r.title.isEmpty() ? QStringLiteral("Öppna") : r.title;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, r.filter);
 }
 
 QString QtDialogs::saveFileName(const FileDialogRequest& r) {
-    QFileDialog dialog(QApplication::activeWindow(), r.title, r.directory, r.filter);
+    QFileDialog dialog(QApplication::activeWindow(), r.title.isEmpty() ? QStringLiteral("Spara som") : r.title, r.directory,
+                       r.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The callers ask about overwriting themselves, in the program's own words.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -11,6 +11,7 @@
 #include "startlist/StartListPrint.h"
 #include "startlist/StartListOrders.h"
 #include "startlist/ui/RankBox.h"
+#include "output/ui/PrinterDevice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,13 +67,13 @@ StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     printFont_ = QFont(QStringLiteral("MS Sans Serif"));
     printFont_.setPointSize(8);
     choosePrintDevice = [this]() -> QPagedPaintDevice* {
-        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            model().dialogs().notice(QStringLiteral("Det finns ingen skrivare installerad."));
-            return nullptr;
-        }
         if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialog(printer_.get(), this);
-        return dialog.exec() == QDialog::Accepted ? printer_.get() : nullptr;
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            QPrintDialog dialog(printer_.get(), this);
+            if (dialog.exec() != QDialog::Accepted) return nullptr;
+        }
+        // Without a printer the list goes to a PDF file, as the system's printout does.
+        return printerdevice::PrinterForPrintout(model(), *printer_, printer_->pageLayout().orientation(), askedForFile_);
     };
 
     buildPanels();
@@ -471,6 +472,9 @@ void StartListWindow::printClicked() {
     QPagedPaintDevice* device = choosePrintDevice ? choosePrintDevice() : nullptr;
     if (!device) return;
     PrintStartList(m, *device, printFont_, {CBPoeng_->isChecked(), CBStreck_->isChecked(), CBOdds_->isChecked()});
+    // A PDF file named for this printout is asked for again next time.
+    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
+    askedForFile_ = false;
 }
 
 void StartListWindow::closeEvent(QCloseEvent* event) {

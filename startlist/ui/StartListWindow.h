@@ -90,6 +90,7 @@ private:
     QPlainTextEdit* MemoAvd_ = nullptr;
     QFont printFont_;
     std::unique_ptr<QPrinter> printer_;
+    bool askedForFile_ = false;  // the PDF file of the printout was asked for
     QString ownOrderPath_, pointsPath_;  // the open dialogs keep their last file
 
     // The press that may become a drag: the pressed control and where.

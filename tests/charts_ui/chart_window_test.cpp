@@ -269,3 +269,32 @@ TEST_F(ChartWindowTest, ButtonsOpenTheirWindowsAndStängHides) {
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(windows->get(QStringLiteral("Grafik")), w);  // hidden, not gone
 }
+
+// The page's race title with its distance is wider than a column: it must end
+// before the divider and leave the next leg's heading ("RA75-2") untouched.
+TEST_F(ChartWindowTest, LongLegTextsStayInsideTheirColumns) {
+    startList();
+    const QString texts[] = {QStringLiteral("Lopp 4 Bronsdivisionen  2140"),
+                             QStringLiteral("Lopp 5 Stayerlopp för 4-åriga och äldre svenska hingstar och valacker  3140")};
+    for (const QString& legText : texts) {
+        for (int leg = 1; leg <= 7; ++leg) m.LegInfoTexts[leg][1] = legText;
+        RefreshChartForm(m);
+        render();
+        auto inkIn = [&](int x0, int x1, int y0, int y1) {
+            int n = 0;
+            for (int x = x0; x <= x1; ++x)
+                for (int y = y0; y <= y1; ++y)
+                    if (at(x, y) != kBackground) ++n;
+            return n;
+        };
+        // Between column 1's divider and the heading of leg 2 (at 236), and left of leg 3's heading (446).
+        EXPECT_EQ(inkIn(221, 234, 4, 28), 0) << legText.toStdString();
+        EXPECT_EQ(inkIn(440, 445, 4, 28), 0) << legText.toStdString();
+        EXPECT_EQ(inkIn(221, 234, 277, 301), 0) << legText.toStdString();
+        // Right of the divider in the top rows there is nothing but the divider itself.
+        EXPECT_EQ(at(220, 15), kBlack);
+        // The text is drawn, up to near its column's end.
+        EXPECT_GT(inkIn(69, 120, 9, 25), 0);
+        EXPECT_GT(inkIn(190, 218, 9, 25), 0) << legText.toStdString();
+    }
+}

@@ -7,6 +7,7 @@
 
 #include "WindowTest.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -63,4 +64,26 @@ TEST_F(ShareGridTest, CellsShowTheRankColourAndGoWhiteWhenTheMarksAreRemoved) {
     EXPECT_EQ(background(w->publicShare(2, 7)), QColor(Qt::white));
     EXPECT_EQ(background(w->multiShare(2, 7)), QColor(Qt::white));
     EXPECT_EQ(w->multiShare(2, 7)->text(), QStringLiteral("   0"));
+}
+
+// A share of two digits and a per cent sign is wider than the 19-pixel cell at
+// the design font: the cell narrows its font until the whole text shows.
+TEST_F(ShareGridTest, WideSharesFitTheirCells) {
+    m.PublicSharesComplete = 1;
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.PublicShareTexts[leg][h] = QStringLiteral("5");
+    m.PublicShareTexts[1][1] = QStringLiteral("33%");
+    m.PublicShareTexts[2][2] = QStringLiteral("100%");
+    m.PublicShareTexts[3][3] = QStringLiteral("8%");
+    w->open();
+    for (auto [leg, h] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 4}}) {
+        const QLabel* l = w->publicShare(leg, h);
+        EXPECT_EQ(l->width(), 19);
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() - 2) << l->text().toStdString();
+        EXPECT_GE(l->font().pixelSize(), 8);
+    }
+    // A text that fits keeps the design font.
+    EXPECT_EQ(w->publicShare(4, 4)->text(), QStringLiteral("  5"));
+    EXPECT_EQ(w->publicShare(4, 4)->font().pixelSize(), 11);
+    EXPECT_EQ(w->publicShare(4, 4)->font().stretch(), 100);
 }

@@ -483,6 +483,9 @@ TEST_F(Smart, TheResultIsTheNewUnsavedSystemOfSingleRows) {
     m.BuiltRowCount = 4000;
     ASSERT_EQ(construct(701), SmartOutcome::Reached);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("350,50 kr"));
+    // The stake the printout shows follows the price.
+    EXPECT_EQ(m.StakeKronor, 350);
+    EXPECT_EQ(m.StakeHalfKrona, 1);
     EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("4000"));
     EXPECT_EQ(m.SystemSaved, 0);
     EXPECT_EQ(m.CouponSystemBuilt, 0);
@@ -495,6 +498,7 @@ TEST_F(Smart, TheResultIsTheNewUnsavedSystemOfSingleRows) {
     m.GameType = QStringLiteral("ra75");
     construct(701);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("701 kr"));
+    EXPECT_EQ(m.StakeKronor, 701);
 }
 
 TEST(SmartPrice, HalfAKronaARowForV75AndAKronaForRA75) {

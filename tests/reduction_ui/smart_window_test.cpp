@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -480,4 +481,19 @@ TEST_F(SmartWindow, ButtonsThatNeedAStartListOrSharesSaySo) {
     EXPECT_EQ(m.PublicSharesComplete, 1);
     press("Button1");  // "Stäng"
     EXPECT_FALSE(w->isVisible());
+}
+
+// "33%" is wider than the 19-pixel public-share cell at the design font.
+TEST_F(SmartWindow, WidePublicSharesFitTheirCells) {
+    m.PublicSharesComplete = 1;
+    m.PublicShareTexts[1][1] = QStringLiteral("33%");
+    m.PublicShareTexts[1][2] = QStringLiteral("100%");
+    m.PublicShareTexts[1][3] = QStringLiteral("5");
+    w->open();
+    for (const char* name : {"s11", "s12", "s13"}) {
+        const QLabel* l = get<QLabel>(QString::fromLatin1(name));
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width() - 2) << name;
+    }
+    EXPECT_EQ(get<QLabel>(QStringLiteral("s13"))->font().stretch(), 100);
+    EXPECT_EQ(get<QLabel>(QStringLiteral("s13"))->font().pixelSize(), 11);
 }

@@ -12,6 +12,7 @@
 #include "WindowTest.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -238,6 +239,11 @@ TEST_F(MainCommandsTest, AboutBoxShowsTheVersion) {
     ToolWindow* about = windows->get("AboutC");
     EXPECT_EQ(about->findChild<QLabel*>("Label5")->text(), "version 20.2");
     EXPECT_EQ(about->findChild<QLabel*>("ProductName")->text(), "Quorel för RA75");
+    // The program's icon stands beside the name, in the four rank colours.
+    const QImage icon = about->findChild<QLabel*>("ProgramIcon")->pixmap().toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(8, 8), QColor(0xFF, 0x00, 0xFF));    // A
+    EXPECT_EQ(icon.pixelColor(24, 24), QColor(0xC0, 0xC0, 0xC0));  // D
     QTest::mouseClick(about->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
 }

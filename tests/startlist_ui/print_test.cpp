@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -151,4 +152,26 @@ TEST_F(PrintTest, TooLargeAFontStartsNoPrintJob) {
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{startlist::kMsgDoesNotFit});
     pdf.reset();
     EXPECT_TRUE(readBytes(pdfPath()).isEmpty());
+}
+
+// With no printer installed "Skriv ut" asks for a PDF file and prints into it,
+// as the system's printout does; each printout asks for its own file.
+struct PrintWithoutPrinter : WindowTest<> {};
+
+TEST_F(PrintWithoutPrinter, SkrivUtWritesAPdfFile) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
+    createWindows();
+    auto* w = windows->as<StartListWindow>("Data");
+    ASSERT_TRUE(ImportPastedGamePage(m, startListFixture("chrome_popular.txt")));
+    const int noticesBefore = static_cast<int>(dialogs.texts(Kind::Notice).size());
+    QTemporaryDir dir;
+    for (const char* name : {"/lista", "/andra"}) {
+        dialogs.files.push_back(dir.path() + QString::fromLatin1(name));
+        WindowTest::click<QAbstractButton>(w, QStringLiteral("Button13"));
+        QFile pdf(dir.path() + QString::fromLatin1(name) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(pdf.read(5) == "%PDF-") << name;
+    }
+    EXPECT_EQ(static_cast<int>(dialogs.texts(Kind::Notice).size()), noticesBefore);
+    EXPECT_TRUE(dialogs.files.empty());
 }

@@ -278,14 +278,18 @@ TEST_F(SaveLoad, FileWithoutAStartListEmptiesTheOneInTheProgram) {
         }
 }
 
-TEST_F(SaveLoad, TrackNameDecidesTheGameType) {
+TEST_F(SaveLoad, TrackNameOrGameCodeDecidesTheGameType) {
     scenario::startListWithPoints(m);
+    // An imported page always has the code "RA75" and a plain track name.
     const struct {
         const char* track;
+        const char* code;
         const char* type;
-    } cases[] = {{"Solvalla Grand Slam 75", "ra75"}, {"Solvalla grand slam", "v75"}, {"Åby", "v75"}};
+    } cases[] = {{"Solvalla Grand Slam 75", "V75", "ra75"}, {"Solvalla grand slam", "V75", "v75"}, {"Åby", "V75", "v75"},
+                 {"Eskilstuna", "RA75", "ra75"},          {"Åby", "", "v75"}};
     for (const auto& c : cases) {
         m.TrackName = QString::fromUtf8(c.track);
+        m.GameCode = QString::fromLatin1(c.code);
         const Lines ls = savedLines(m);
         m.GameType = QStringLiteral("x");
         EXPECT_TRUE(loadLines(ls));
