@@ -1,23 +1,38 @@
 #include "fuzz/FuzzTargets.h"
 
+#include "charts/ChartColours.h"
 #include "conditions/PointsFile.h"
+#include "grading/Ledger.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
+#include "model/FontSize.h"
 #include "model/SettingsFiles.h"
+#include "model/OwnText.h"
+#include "model/SystemPrintSettings.h"
+#include "model/UserDialogs.h"
+#include "output/OwnTextFiles.h"
 #include "output/PaperCouponSettingsFile.h"
+#include "output/PrintGeometry.h"
+#include "output/PrintSettingsFile.h"
+#include "output/TextReport.h"
+#include "shell/MainCommands.h"
 #include "shell/VersionCheck.h"
 #include "startlist/PastedPageImport.h"
 #include "startlist/StartListFiles.h"
 #include "startlist/StartListOrders.h"
 #include "system/SystemRoutines.h"
+#include "systemfile/CommentFile.h"
 #include "systemfile/SystemFileApply.h"
 #include "systemfile/SystemFileFormat.h"
 #include "systemfile/SystemFileRestore.h"
 #include "systemfile/SystemFileWriter.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <cmath>
@@ -59,6 +74,39 @@ Model& model() {
 
 // The readers' files pass through the Windows-1252 reader first, as on disk.
 QStringList fileLines(const uint8_t* data, size_t size) { return textfile::decode(bytesOf(data, size)); }
+
+// A folder of the run's own for the readers that take a file's name, as the
+// data folder or a file the user chose; ends with '/'.
+const QString& folder() {
+    static QTemporaryDir dir;
+    static const QString path = dir.path() + QLatin1Char('/');
+    return path;
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    FUZZ_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(f.write(bytes) == bytes.size());
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    FUZZ_CHECK(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The user's answers: every file dialog names `path`, every question gets
+// Yes; the messages are counted.
+struct FileDialogs : SilentDialogs {
+    QString path;
+    int messages = 0;
+    void notice(const QString&) override { ++messages; }
+    bool question(const QString&) override { return true; }
+    void information(const QString&) override { ++messages; }
+    void error(const QString&) override { ++messages; }
+    QString openFileName(const FileDialogRequest&) override { return path; }
+    QString saveFileName(const FileDialogRequest&) override { return path; }
+};
 
 }  // namespace
 
@@ -171,6 +219,17 @@ int grafinst(const uint8_t* data, size_t size) {
     const QByteArray written = textfile::encode(settings::grafinstLines(s), &lossy);
     FUZZ_CHECK(!lossy);
     FUZZ_CHECK(settings::chartSettingsFromLines(textfile::decode(written)) == s);
+    // The chart's colour window selects the row of each name it knows.
+    Model& m = model();
+    settings::applyChartSettings(m, s);
+    RestoreChartColourSelections(m);
+    const QString* names[chart::kSeriesCount] = {&m.PublicShareSeriesColour, &m.MultiCouponSeriesColour, &m.ReducedSeriesColour};
+    for (int series = 0; series < chart::kSeriesCount; ++series) {
+        const int row = ChartColourRow(*names[series]);
+        FUZZ_CHECK(row >= -1 && row < static_cast<int>(kChartColours.size()));
+        if (row < 0) continue;
+        FUZZ_CHECK(m.chart.colourRow[series] == row && m.chart.seriesColour[series] == kChartColours[row].bgr);
+    }
     return 0;
 }
 
@@ -184,6 +243,7 @@ int paperCouponSettings(const uint8_t* data, size_t size) {
     FUZZ_CHECK(s.thickness >= -20 && s.thickness <= 20 && s.strokeLength >= 5 && s.strokeLength <= 99);
     FUZZ_CHECK(std::abs(s.shiftX) <= 50 && std::abs(s.shiftY) <= 50 && std::abs(s.rotation) <= 20);
     FUZZ_CHECK(m.CouponPrintPortrait <= 1);
+    FUZZ_CHECK(fontsize::Valid(s.font.pointSize()) && fontsize::Valid(s.printerFont.pointSize()));
     if (!whole) return 0;
     // A file read whole is written back and read again to the same lines.
     bool lossy = false;
@@ -262,9 +322,174 @@ int systemFile(const uint8_t* data, size_t size) {
     FUZZ_CHECK(m.singleRowCount() == (d->singleRows ? d->rowCount() : 0) || m.RowTableHolds == Model::RowTableContent::CouponMasks);
     FUZZ_CHECK(m.CouponListCount >= 0 && (m.CouponSystemBuilt == 0 || m.CouponListCount <= 5500));
     FUZZ_CHECK(m.KeepLoadedCouponSelection == 0);
+    // The reserve settings read are within the ranges the grading relies on.
+    FUZZ_CHECK(m.ReserveMode >= 1 && m.ReserveMode <= 4);
+    for (int leg = 1; leg <= 7; ++leg) {
+        FUZZ_CHECK(m.FixedReserves[leg][1] <= 15 && m.FixedReserves[leg][2] <= 15);
+        FUZZ_CHECK(m.ReserveRegroupPending[leg] <= 1);
+        for (const auto* table : {&m.ReserveOrder[leg], &m.ReserveLabelSlots[leg], &m.ReserveLabelHorses[leg]}) {
+            unsigned seen = 0;
+            for (int s = 1; s <= 15; ++s) {
+                FUZZ_CHECK((*table)[s] >= 1 && (*table)[s] <= 15);
+                seen |= 1u << (*table)[s];
+            }
+            FUZZ_CHECK(seen == 0xFFFEu);
+        }
+    }
     // The loaded system saves as a file that loads again: a save never
     // writes what the reader would refuse.
     FUZZ_CHECK(systemfile::ParseSystemFile(systemfile::WriteSystemFile(m)));
+    return 0;
+}
+
+int printSettings(const uint8_t* data, size_t size) {
+    Model& m = model();
+    m.DataFolder = folder();
+    m.systemPrint = SystemPrintSettings{};
+    putFile(m.DataFolder + printsettings::kFile, bytesOf(data, size));
+    FUZZ_CHECK(printsettings::Read(m));
+    const SystemPrintSettings& s = m.systemPrint;
+    for (int mm : {s.topMm, s.bottomMm, s.leftMm, s.rightMm}) FUZZ_CHECK(mm >= 0 && mm <= 999);
+    FUZZ_CHECK(fontsize::Valid(s.font.pointSize()));
+    // The printout's page geometry from what was read, on an A4 page at 600 dpi.
+    pagedprint::DeviceScale a4;
+    a4.widthMm = 210;
+    a4.heightMm = 297;
+    a4.pxPerMmH = a4.pxPerMmV = 600 / 25.4;
+    a4.widthPx = a4.widthMm * a4.pxPerMmH;
+    a4.heightPx = a4.heightMm * a4.pxPerMmV;
+    const systemprint::PrintGeometry g = systemprint::ComputePrintGeometry(a4, s);
+    FUZZ_CHECK(g.LinePitch > 0 && g.PenWidth > 0);
+    // What was read is written, and the file written reads back to the same lines.
+    for (bool landscape : {false, true}) {
+        FUZZ_CHECK(printsettings::Write(m, landscape));
+        const QStringList lines = printsettings::Lines(s, landscape);
+        FUZZ_CHECK(fileBytes(m.DataFolder + printsettings::kFile) == textfile::encode(lines));
+        SystemPrintSettings again;
+        printsettings::Apply(textfile::decode(textfile::encode(lines)), again);
+        FUZZ_CHECK(printsettings::Lines(again, landscape) == lines);
+    }
+    return 0;
+}
+
+int ownText(const uint8_t* data, size_t size) {
+    // The input holds both files: the settings up to the first NUL byte, the
+    // text after it; without a NUL byte there is no text file.
+    const QByteArray bytes = bytesOf(data, size);
+    const qsizetype nul = bytes.indexOf('\0');
+    const QString dir = folder() + QStringLiteral("owntext/");
+    const QString saved = folder() + QStringLiteral("owntext-saved/");
+    static const bool made = QDir().mkpath(dir) && QDir().mkpath(saved);
+    FUZZ_CHECK(made);
+    QFile::remove(dir + owntext::kTextFile);
+    putFile(dir + owntext::kSettingsFile, nul < 0 ? bytes : bytes.left(nul));
+    if (nul >= 0) putFile(dir + owntext::kTextFile, bytes.mid(nul + 1));
+    OwnText t;
+    const OwnText before = t;
+    const owntext::ReadResult r = owntext::Read(t, dir);
+    FUZZ_CHECK(r != owntext::ReadResult::NoFile);
+    FUZZ_CHECK(fontsize::Valid(t.font.pointSize()));
+    if (r == owntext::ReadResult::Damaged) {
+        // A damaged pair never loses the text in hand.
+        FUZZ_CHECK(t.text == before.text);
+        return 0;
+    }
+    FUZZ_CHECK(t.memoWidth > 0);
+    // Saved and read again, it is the same own text.
+    FUZZ_CHECK(owntext::Save(t, saved));
+    OwnText again;
+    FUZZ_CHECK(owntext::Read(again, saved) == owntext::ReadResult::Read);
+    FUZZ_CHECK(owntext::SettingsLines(again) == owntext::SettingsLines(t));
+    FUZZ_CHECK(again.text == t.text && again.memoWidth == t.memoWidth);
+    return 0;
+}
+
+int ledger(const uint8_t* data, size_t size) {
+    Model& m = model();
+    FileDialogs dialogs;
+    m.setDialogs(&dialogs);
+    const QStringList lines = fileLines(data, size);
+    dialogs.path = folder() + QStringLiteral("in.eko");
+    putFile(dialogs.path, bytesOf(data, size));
+    ledger::Cells cells;
+    cells[1][1] = QStringLiteral("before");
+    QString lastPath;
+    const bool fetched = ledger::FetchLedger(m, cells, lastPath);
+    FUZZ_CHECK(fetched && lastPath == dialogs.path);
+    // A short file is said to be short; nothing else is said.
+    FUZZ_CHECK(dialogs.messages == (lines.size() < ledger::kRows * ledger::kColumns ? 1 : 0));
+    // Each cell holds its line, and saves as that line (a line break in a
+    // cell becoming a blank).
+    const QStringList written = ledger::LedgerLines(cells);
+    FUZZ_CHECK(written.size() == ledger::kRows * ledger::kColumns);
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        QString line = i < lines.size() ? lines[i] : QString();
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        FUZZ_CHECK(written[i] == line);
+    }
+    dialogs.path = folder() + QStringLiteral("out.eko");
+    FUZZ_CHECK(ledger::SaveLedger(m, cells, lastPath));
+    FUZZ_CHECK(fileBytes(dialogs.path) == textfile::encode(written));
+    ledger::Cells again;
+    dialogs.messages = 0;
+    FUZZ_CHECK(ledger::FetchLedger(m, again, lastPath) && dialogs.messages == 0);
+    FUZZ_CHECK(ledger::LedgerLines(again) == written);
+    m.setDialogs(nullptr);
+    return 0;
+}
+
+int comment(const uint8_t* data, size_t size) {
+    const QByteArray bytes = bytesOf(data, size);
+    // The comment keeps its encoding: saved, it reads back as the same text.
+    const comment::Decoded d = comment::Decode(bytes);
+    FUZZ_CHECK(!d.text.contains(QLatin1Char('\r')));
+    const comment::Decoded again = comment::Decode(comment::Encode(d.text, d.encoding));
+    FUZZ_CHECK(again.encoding == d.encoding);
+    FUZZ_CHECK(again.text == d.text);
+    // The same bytes as the font file.
+    comment::Font f;
+    const bool whole = comment::ReadFontLines(textfile::decode(bytes), f);
+    FUZZ_CHECK(f.pointSize >= 1 && f.pointSize <= 200);
+    if (whole) {
+        comment::Font read;
+        FUZZ_CHECK(comment::ReadFontLines(textfile::decode(textfile::encode(comment::FontLines(f))), read));
+        FUZZ_CHECK(read == f);
+    }
+    return 0;
+}
+
+int textReport(const uint8_t* data, size_t size) {
+    const textreport::ReportFile f = textreport::DecodeReportFile(bytesOf(data, size));
+    // Saved again, the file reads back to the same lines in the same encoding.
+    const QByteArray written = textreport::EncodeReportFile(f.lines, f.bomEncoding);
+    const textreport::ReportFile again = textreport::DecodeReportFile(written);
+    FUZZ_CHECK(again.bomEncoding == f.bomEncoding);
+    FUZZ_CHECK(again.lines == f.lines);
+    FUZZ_CHECK(textreport::EncodeReportFile(again.lines, again.bomEncoding) == written);
+    return 0;
+}
+
+int addresses(const uint8_t* data, size_t size) {
+    Model& m = model();
+    m.DataFolder = folder();
+    const QByteArray bytes = bytesOf(data, size);
+    for (const QString& name : {settings::kSchemaAddress, QStringLiteral("spelsida.txt"), settings::kVersionAddress})
+        putFile(m.DataFolder + name, bytes);
+    auto httpAddress = [](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    };
+    // The schema address stands in an XML attribute as it is.
+    const QString schema = settings::schemaAddress(m);
+    for (const QChar c : schema) FUZZ_CHECK(c.unicode() > 0x20 && c.unicode() < 0x7F && !QStringLiteral("\"<>&'").contains(c));
+    FUZZ_CHECK(httpAddress(QUrl(schema, QUrl::StrictMode)));
+    // The operator's page opens in the browser only as a web address.
+    const QString page = commands::OperatorPageAddress(m);
+    FUZZ_CHECK(httpAddress(QUrl(page)));
+    FUZZ_CHECK(QUrl(page).toString() == page);
+    // The notice's address is fetched only when it is a web address.
+    const QUrl notice(settings::versionNoticeAddress(m));
+    FUZZ_CHECK(version::isAcceptedAddress(notice) == httpAddress(notice));
     return 0;
 }
 
@@ -274,6 +499,8 @@ std::span<const Target> targets() {
         {"own_order", ownOrder},     {"startruta", startruta},      {"ferginst", ferginst},
         {"grafinst", grafinst},      {"list_offsets", listOffsets}, {"cp1252", cp1252},
         {"version_notice", versionNotice}, {"system_file", systemFile}, {"paper_coupon_settings", paperCouponSettings},
+        {"print_settings", printSettings}, {"own_text", ownText},       {"ledger", ledger},
+        {"comment", comment},              {"text_report", textReport}, {"addresses", addresses},
     };
     return all;
 }

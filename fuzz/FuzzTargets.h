@@ -36,5 +36,11 @@ int cp1252(const uint8_t* data, size_t size);         // the Windows-1252 reader
 int versionNotice(const uint8_t* data, size_t size);  // content type line, then the notice's body
 int systemFile(const uint8_t* data, size_t size);     // "*.V75", read, checked and loaded
 int paperCouponSettings(const uint8_t* data, size_t size);  // "ninstV75.kup"
+int printSettings(const uint8_t* data, size_t size);  // "ninst.pap"
+int ownText(const uint8_t* data, size_t size);        // "inst1.mmo", a NUL byte, then "inst2.mmo"
+int ledger(const uint8_t* data, size_t size);         // "*.eko", fetched and saved again
+int comment(const uint8_t* data, size_t size);        // "*.kom", and the same bytes as "inst.kmo"
+int textReport(const uint8_t* data, size_t size);     // the text window's "*.txt"
+int addresses(const uint8_t* data, size_t size);      // the first line of the data folder's address files
 
 }  // namespace fuzz

@@ -1,5 +1,6 @@
 #include "output/OwnTextFiles.h"
 
+#include "model/FontSize.h"
 #include "model/Model.h"
 #include "model/OwnText.h"
 #include "model/TextFile.h"
@@ -83,7 +84,7 @@ ReadResult Read(OwnText& t, const QString& folder) {
     if (l.size() < 1) return damaged();
     t.font.setFamily(l[0]);
     const std::optional<int> size = l.size() >= 2 ? textfile::toInt(l[1]) : std::nullopt;
-    if (!size || *size <= 0) return damaged();
+    if (!size || !fontsize::Valid(*size)) return damaged();
     t.font.setPointSize(*size);
     t.font.setBold(false);
     t.font.setItalic(false);
@@ -105,6 +106,9 @@ ReadResult Read(OwnText& t, const QString& folder) {
     if (!text.open(QIODevice::ReadOnly)) return damaged();
     QString content = textfile::fromCp1252(text.readAll());
     content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A CR of its own breaks the line in the memo too; as '\n' the printout
+    // breaks there as well, and a save writes it as CR LF.
+    content.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     t.text = content;
     return ReadResult::Read;
 }

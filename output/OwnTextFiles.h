@@ -34,8 +34,9 @@ bool Save(const OwnText& t, const QString& folder);
 enum class ReadResult {
     NoFile,   // no "inst1.mmo": nothing changed
     Read,     // font, width and text taken
-    Damaged,  // a line missing or not a number, or no text file: what was
-              // read before that is kept, and the font size is 10 points
+    Damaged,  // a line missing or not a number, a font size outside 1..200
+              // points, or no text file: what was read before that is kept,
+              // and the font size is 10 points
 };
 // Reads both files into `t`. The text is replaced only by a text file that
 // was read, so a damaged pair never loses the text in hand.

@@ -1,5 +1,6 @@
 #include "output/PaperCouponSettingsFile.h"
 
+#include "model/FontSize.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
 
@@ -69,7 +70,7 @@ bool applyLines(const QStringList& lines, Model& m) {
     s.printerFont.setFamily(*line(9));
     s.font.setFamily(*line(9));
     const auto size = number(10);
-    if (!size || *size <= 0) return false;
+    if (!size || !fontsize::Valid(*size)) return false;
     s.printerFont.setPointSize(*size);
     s.font.setPointSize(*size);
     if (!line(11)) return false;

@@ -18,8 +18,8 @@ QStringList SettingsLines(const Model& m, bool landscape);
 
 // Takes the lines, in order, into the paper-coupon settings, the spare value
 // and the coupon orientation; numbers are brought within their controls'
-// ranges. A missing line, or one that is no number where a number belongs,
-// ends the reading: what was taken stays, the two margins go back to 100 and
+// ranges. A missing line, one that is no number where a number belongs, or a
+// font size outside 1..200 points ends the reading: what was taken stays, the two margins go back to 100 and
 // the coupon font's size to 10. True when all twenty lines were taken.
 bool ApplySettingsLines(const QStringList& lines, Model& m);
 

@@ -1,5 +1,6 @@
 #include "output/PrintSettingsFile.h"
 
+#include "model/FontSize.h"
 #include "model/Model.h"
 #include "model/SystemPrintSettings.h"
 #include "model/TextFile.h"
@@ -73,7 +74,7 @@ void Apply(const QStringList& lines, SystemPrintSettings& s) {
     s.font.setFamily(lines[11]);
     if (12 >= n) return;
     const std::optional<int> size = textfile::toInt(lines[12]);
-    if (!size || *size <= 0) return;
+    if (!size || !fontsize::Valid(*size)) return;
     s.font.setPointSize(*size);
     // Line 14, the orientation, is not taken: it comes from the program's own state.
     if (14 >= n) return;

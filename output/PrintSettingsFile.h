@@ -16,8 +16,8 @@ inline const QString kFile = QStringLiteral("ninst.pap");
 QStringList Lines(const SystemPrintSettings& s, bool landscape);
 
 // Takes the lines of a file, in order, into the settings; a missing line, or a
-// font size that is not a positive number, ends the reading and keeps what was
-// taken so far. The orientation line is passed over.
+// font size that is no whole number of points within 1..200, ends the reading
+// and keeps what was taken so far. The orientation line is passed over.
 void Apply(const QStringList& lines, SystemPrintSettings& s);
 
 // Reads the file into m.systemPrint when it exists; false when there is none

@@ -366,6 +366,30 @@ QStringList BuildTextReport(Model& m, const ReportOptions& o) {
     return out;
 }
 
+namespace {
+// UTF-32 after its mark. Qt's decoder turns a unit beyond the code space into
+// halves of surrogate pairs, which no encoder writes back; here such a unit,
+// a surrogate and an unfinished last unit each stand as one U+FFFD, as any
+// other character that cannot be read.
+QString utf32Text(const QByteArray& bytes, bool bigEndian) {
+    QString text;
+    for (qsizetype i = 0; i < bytes.size(); i += 4) {
+        if (bytes.size() - i < 4) {
+            text += QChar(QChar::ReplacementCharacter);
+            break;
+        }
+        char32_t u = 0;
+        for (int k = 0; k < 4; ++k) {
+            const auto b = static_cast<unsigned char>(bytes[i + (bigEndian ? k : 3 - k)]);
+            u = (u << 8) | b;
+        }
+        const bool valid = u <= 0x10FFFF && !(u >= 0xD800 && u <= 0xDFFF);
+        text += valid ? QString::fromUcs4(&u, 1) : QString(QChar(QChar::ReplacementCharacter));
+    }
+    return text;
+}
+}  // namespace
+
 ReportFile DecodeReportFile(const QByteArray& bytes) {
     ReportFile f;
     f.bomEncoding = QStringConverter::encodingForData(bytes);
@@ -375,8 +399,15 @@ ReportFile DecodeReportFile(const QByteArray& bytes) {
     const bool marked = std::any_of(std::begin(kMarks), std::end(kMarks), [&](const QByteArray& b) { return bytes.startsWith(b); });
     if (!marked) f.bomEncoding.reset();
     if (f.bomEncoding) {
-        QStringDecoder decoder(*f.bomEncoding);  // drops the mark
-        f.lines = textfile::splitLines(decoder.decode(bytes));
+        const bool utf32 = *f.bomEncoding == QStringConverter::Utf32LE || *f.bomEncoding == QStringConverter::Utf32BE;
+        QString text;
+        if (utf32) {
+            text = utf32Text(bytes.mid(4), *f.bomEncoding == QStringConverter::Utf32BE);
+        } else {
+            QStringDecoder decoder(*f.bomEncoding);  // drops the mark
+            text = decoder.decode(bytes);
+        }
+        f.lines = textfile::splitLines(text);
     } else {
         f.lines = textfile::decode(bytes);
     }
@@ -387,8 +418,10 @@ QByteArray EncodeReportFile(const QStringList& lines, const std::optional<QStrin
     if (!bomEncoding) return textfile::encode(lines);
     QString text;
     for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-    QStringEncoder encoder(*bomEncoding, QStringConverter::Flag::WriteBom);
-    return encoder.encode(text);
+    // The mark as the first character: the encoder's own mark would be left
+    // out of a file without text, which then reads back as Windows-1252.
+    QStringEncoder encoder(*bomEncoding);
+    return encoder.encode(QChar(QChar::ByteOrderMark) + text);
 }
 
 QString ReportFilePath(const QString& chosen) { return userfiles::withExtension(chosen, QStringLiteral(".txt")); }

@@ -5,7 +5,8 @@
 # six at once, seeded by the test fixtures, fuzz/seeds/ and fuzz/regressions/,
 # with the marker words of fuzz/dicts/<target>.dict where there is one.
 #
-#   scripts/fuzz.sh [seconds] [target ...]     (default 60 seconds, every target)
+#   scripts/fuzz.sh [seconds] [target ...]     (default 60 seconds, every target;
+#                                               JOBS=n limits the build to n jobs)
 #
 # A finding is kept in build-fuzz/findings/<target>/; copy the input into
 # fuzz/regressions/<target>/ so that the replay test keeps trying it. The
@@ -37,7 +38,7 @@ fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DQUOREL_FUZZ=ON -DQUOREL_TESTS=OFF -DQUOREL_BENCH=OFF >/dev/null
-nice -n 5 cmake --build build-fuzz --target fuzz_all --parallel "$(nproc)"
+nice -n 5 cmake --build build-fuzz --target fuzz_all --parallel "${JOBS:-$(nproc)}"
 
 # The targets and their fixture globs.
 declare -A globs

@@ -74,17 +74,20 @@ QByteArray Encode(const QString& text, Encoding e) {
 Decoded Decode(const QByteArray& bytes) {
     Decoded d;
     QString text;
+    // The decoders drop the mark themselves, and only the first one: a second
+    // mark is a character of the text, which a save writes back.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         d.encoding = Encoding::Utf8;
-        text = QString::fromUtf8(bytes.mid(3));
+        QStringDecoder dec(QStringDecoder::Utf8);
+        text = dec.decode(bytes);
     } else if (bytes.startsWith("\xFF\xFE")) {
         d.encoding = Encoding::Utf16LE;
         QStringDecoder dec(QStringDecoder::Utf16LE);
-        text = dec.decode(bytes.mid(2));
+        text = dec.decode(bytes);
     } else if (bytes.startsWith("\xFE\xFF")) {
         d.encoding = Encoding::Utf16BE;
         QStringDecoder dec(QStringDecoder::Utf16BE);
-        text = dec.decode(bytes.mid(2));
+        text = dec.decode(bytes);
     } else {
         text = textfile::fromCp1252(bytes);
     }

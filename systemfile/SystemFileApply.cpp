@@ -247,10 +247,10 @@ void applySingleRows(Model& m, const SystemFileData& d) {
     const int n = d.rowCount();
     int32_t* flags = m.RowTable.column(0);
     for (int r = 1; r <= n; ++r) flags[r] = 1;
+    // Indexed, not stepped from data(): a file of no rows has no row bytes at all.
     for (int leg = 1; leg <= 7; ++leg) {
         int32_t* column = m.RowTable.column(leg);
-        const uint8_t* from = d.rows.data() + (leg - 1);
-        for (int r = 1; r <= n; ++r, from += 7) column[r] = *from;
+        for (int r = 1; r <= n; ++r) column[r] = d.rows[static_cast<size_t>(r - 1) * 7 + static_cast<size_t>(leg - 1)];
     }
     m.RowTableHolds = Model::RowTableContent::SingleRows;
     m.RowCount = n;

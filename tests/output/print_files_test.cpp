@@ -83,6 +83,10 @@ TEST_F(PrintFilesTest, ReadingStopsAtAMissingLineOrABadSize) {
         {"empty size", head + QStringList{"litet", "Verdana", "", "Portrait", "ejFet"}, "Verdana", 8, true, true},
         {"size not a number", head + QStringList{"litet", "Verdana", "tolv", "Portrait", "ejFet"}, "Verdana", 8, true, true},
         {"size zero", head + QStringList{"litet", "Verdana", "0", "Portrait", "ejFet"}, "Verdana", 8, true, true},
+        // A size no font dialog gives would take the page geometry past its pixel numbers.
+        {"size 201", head + QStringList{"litet", "Verdana", "201", "Portrait", "ejFet"}, "Verdana", 8, true, true},
+        {"size 2000000000", head + QStringList{"litet", "Verdana", "2000000000", "Portrait", "ejFet"}, "Verdana", 8, true, true},
+        {"size 200", head + QStringList{"litet", "Verdana", "200", "Portrait", "ejFet"}, "Verdana", 200, false, true},
         {"ends before the font", head + QStringList{"litet"}, "MS Sans Serif", 8, true, true},
         {"ends after the size", head + QStringList{"okänt", "Verdana", "12"}, "Verdana", 12, true, false},
         {"style lines", head + QStringList{"litet", "Verdana", "12", "Portrait", "ejFet"}, "Verdana", 12, false, true},
@@ -150,6 +154,18 @@ TEST_F(PrintFilesTest, OwnTextFilesRoundTripByteForByte) {
     EXPECT_EQ(readBytes(file(owntext::kTextFile)), text);
 }
 
+TEST_F(PrintFilesTest, OwnTextReadsACrOfItsOwnAsALineBreakThatSavesAsCrLf) {
+    putFixture(owntext::kSettingsFile);
+    writeBytes(file(owntext::kTextFile), QByteArray("a\rb\r\r\nc"));
+    ASSERT_EQ(owntext::Read(m.ownText, m.DataFolder), owntext::ReadResult::Read);
+    EXPECT_EQ(m.ownText.text, QStringLiteral("a\nb\n\nc"));
+    ASSERT_TRUE(owntext::Save(m.ownText, m.DataFolder));
+    EXPECT_EQ(readBytes(file(owntext::kTextFile)), QByteArray("a\r\nb\r\n\r\nc"));
+    OwnText again;
+    ASSERT_EQ(owntext::Read(again, m.DataFolder), owntext::ReadResult::Read);
+    EXPECT_EQ(again.text, m.ownText.text);
+}
+
 TEST_F(PrintFilesTest, DamagedOwnTextSettingsKeepWhatWasReadAndTheTextAndSetTenPoints) {
     struct Case {
         const char* what;
@@ -164,6 +180,7 @@ TEST_F(PrintFilesTest, DamagedOwnTextSettingsKeepWhatWasReadAndTheTextAndSetTenP
         {"lower-case fet", {"Arial", "14", "fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "200"}, false, false, 200},
         {"width not a number", {"Arial", "14", "Fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "bred"}, true, true, 285},
         {"size not a number", {"Arial", "stor", "Fet"}, true, false, 285},
+        {"size beyond 200 points", {"Arial", "201", "Fet", "ejKursiv", "ejUnderstruken", "ejGenomstruken", "200"}, true, false, 285},
     };
     for (const Case& c : cases) {
         OwnText t;

@@ -444,8 +444,27 @@ TEST(TextReportFile, AFileWithAMarkIsSavedBackWithIt) {
         EXPECT_EQ(EncodeReportFile(f.lines, f.bomEncoding), c.bytes);
     }
     EXPECT_EQ(DecodeReportFile(cases[0].bytes).lines, (QStringList{"Lördag", "€ 5"}));
+    // A file of nothing but its mark keeps it.
+    for (const auto& c : cases) {
+        const QByteArray mark = c.bytes.left(c.encoding == QStringConverter::Utf8 ? 3 : 2);
+        const ReportFile f = DecodeReportFile(mark);
+        EXPECT_TRUE(f.lines.isEmpty()) << c.what;
+        EXPECT_EQ(EncodeReportFile(f.lines, f.bomEncoding), mark) << c.what;
+    }
     // Bytes that only look like UTF-16 are no mark.
     EXPECT_FALSE(DecodeReportFile(QByteArray("a\0b\0", 4)).bomEncoding.has_value());
+}
+
+TEST(TextReportFile, AUtf32UnitBeyondTheCodeSpaceReadsAsAReplacementAndSavesAsOne) {
+    // "a", 0x110000, U+1F600, then a line break.
+    const QByteArray bytes("\xFF\xFE\0\0" "a\0\0\0" "\0\0\x11\0" "\0\xF6\x01\0" "\r\0\0\0\n\0\0\0", 24);
+    const ReportFile f = DecodeReportFile(bytes);
+    ASSERT_EQ(f.bomEncoding, QStringConverter::Utf32LE);
+    const QString expected = QStringLiteral("a") + QChar(QChar::ReplacementCharacter) + QString::fromUcs4(U"\U0001F600");
+    EXPECT_EQ(f.lines, QStringList{expected});
+    const QByteArray saved = EncodeReportFile(f.lines, f.bomEncoding);
+    EXPECT_EQ(saved, QByteArray("\xFF\xFE\0\0" "a\0\0\0" "\xFD\xFF\0\0" "\0\xF6\x01\0" "\r\0\0\0\n\0\0\0", 24));
+    EXPECT_EQ(DecodeReportFile(saved).lines, f.lines);
 }
 
 struct TextReportFiles : ModelTest<> {

@@ -114,6 +114,18 @@ TEST_F(SettingsFileTest, AShortFileKeepsItsValuesButTheMarginsAndTheFontSizeFall
     EXPECT_EQ(s.layout, S::Layout::New);
 }
 
+TEST_F(SettingsFileTest, AFontSizeBeyond200PointsStopsTheReading) {
+    for (const char* size : {"201", "2000000000"}) {
+        Model fresh;
+        QStringList l = lines(fixture());
+        l[9] = QString::fromLatin1(size);  // line 10, the font size
+        EXPECT_FALSE(papercoupons::ApplySettingsLines(l, fresh)) << size;
+        EXPECT_EQ(fresh.paperCoupon.font.pointSize(), 10) << size;
+        EXPECT_EQ(fresh.paperCoupon.printerFont.pointSize(), S{}.printerFont.pointSize()) << size;
+        EXPECT_EQ(fresh.paperCoupon.topMargin, 100) << size;
+    }
+}
+
 TEST_F(SettingsFileTest, ABadNumberStopsTheReadingWhereItStands) {
     QStringList l = lines(fixture());
     l[16] = QStringLiteral("mitten");  // line 17, the sideways shift
