@@ -3,6 +3,7 @@
 #include "model/FontSize.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
+#include "output/FontStyleWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,16 +35,8 @@ const struct {
     const char* token;
 } kLayouts[] = {{S::Layout::OldLong, "ja"}, {S::Layout::OldShort, "nej"}, {S::Layout::New, "ny"}};
 
-const struct {
-    const char* token;
-    bool (QFont::*get)() const;
-    void (QFont::*set)(bool);
-} kStyles[] = {{"Fet", &QFont::bold, &QFont::setBold},
-               {"Kursiv", &QFont::italic, &QFont::setItalic},
-               {"Understruken", &QFont::underline, &QFont::setUnderline},
-               {"Genomstruken", &QFont::strikeOut, &QFont::setStrikeOut}};
-
-QString word(bool on, const char* token) { return (on ? QString() : QStringLiteral("ej")) + QString::fromUtf8(token); }
+using fontwords::kStyles;
+using fontwords::word;
 
 int points(const QFont& f) { return f.pointSize() > 0 ? f.pointSize() : static_cast<int>(qRound(f.pointSizeF())); }
 

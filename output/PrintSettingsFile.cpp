@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/SystemPrintSettings.h"
 #include "model/TextFile.h"
+#include "output/FontStyleWords.h"
 
 #include <QFile>
 
@@ -27,18 +28,8 @@ const struct {
     const char* token;
 } kSpacings[] = {{S::Spacing::ExtraLarge, "extrastort"}, {S::Spacing::Large, "stort"}, {S::Spacing::Normal, "normalt"}, {S::Spacing::Small, "litet"}};
 
-const struct {
-    const char* token;
-    bool (QFont::*get)() const;
-    void (QFont::*set)(bool);
-} kStyles[] = {{"Fet", &QFont::bold, &QFont::setBold},
-               {"Kursiv", &QFont::italic, &QFont::setItalic},
-               {"Understruken", &QFont::underline, &QFont::setUnderline},
-               {"Genomstruken", &QFont::strikeOut, &QFont::setStrikeOut}};
-
-QString word(bool on, const char* token) {
-    return (on ? QString() : QStringLiteral("ej")) + QString::fromUtf8(token);
-}
+using fontwords::kStyles;
+using fontwords::word;
 
 }  // namespace
 
