@@ -5,6 +5,8 @@
 #include "grading/PriorityOrder.h"
 #include "output/CouponContents.h"
 
+#include "LiteralGrading.h"
+
 #include "ModelTest.h"
 #include "TestEnv.h"
 
@@ -16,73 +18,17 @@
 
 namespace {
 
-using Coupon = std::array<std::vector<int>, 8>;  // [leg 1..7] start numbers
+using literal::Coupon;
+using literal::maskOf;
 
-uint16_t maskOf(const std::vector<int>& horses) {
-    uint16_t mask = 0;
-    for (int h : horses) mask |= static_cast<uint16_t>(1u << (h - 1));
-    return mask;
-}
-
-// The reserves of a leg written out per mode, independent of the coupon
-// contents' own code.
-std::pair<int, int> literalReserves(const Model& m, int leg, const std::vector<int>& s) {
-    auto in = [&](int h) { return std::find(s.begin(), s.end(), h) != s.end(); };
-    const auto& order = m.ReserveOrder[leg];
-    switch (m.ReserveMode) {
-    case 3: return {m.FixedReserves[leg][1], m.FixedReserves[leg][2]};
-    case 2: {
-        std::vector<int> free;
-        for (int slot = 1; slot <= 15 && free.size() < 2; ++slot)
-            if (!in(order[slot])) free.push_back(order[slot]);
-        if (free.empty()) return {order[14], order[15]};
-        if (free.size() == 1) return {free[0], order[15]};
-        return {free[0], free[1]};
-    }
-    case 4: {
-        int b = 0;
-        for (int slot = 1; slot <= 15; ++slot)
-            if (in(order[slot])) b = slot;
-        if (b == 15) return {order[14], order[15]};
-        if (b == 14) return {order[15], order[14]};
-        return {order[b + 1], order[b + 2]};
-    }
-    default: return {0, 0};
-    }
-}
-
-// Each choice of a coupon leg and the horse it is graded as: itself, or for
-// a scratched horse its replacement (the scratched horse still counts when it
-// is the winner itself, as the counters of the grading keep it).
-std::vector<std::pair<int, int>> literalChoices(const Model& m, int leg, const std::vector<int>& s) {
-    std::vector<std::pair<int, int>> out;
-    const auto [r1, r2] = literalReserves(m, leg, s);
-    std::vector<int> c{r1, r2};
-    for (int p = 1; p <= 15; ++p) c.push_back(m.ReserveFallbackOrder[leg][p]);
-    auto on = [&](int h) { return std::find(s.begin(), s.end(), h) != s.end(); };
-    for (size_t i = 0; i < c.size(); ++i)
-        if (c[i] == 0 || m.GradingScratched[leg][c[i]] == 1 || (i >= 2 && on(c[i]))) c[i] = 0;
-    std::vector<int> sorted = s;
-    std::sort(sorted.begin(), sorted.end());
-    for (int h : sorted) {
-        int replacement = 0;
-        if (m.GradingScratched[leg][h] == 1)
-            for (int& k : c)
-                if (k != 0) {
-                    replacement = k;
-                    k = 0;
-                    break;
-                }
-        out.push_back({h, replacement});
-    }
-    return out;
-}
+// Coupons are graded with the whole priority order behind their reserves.
+constexpr int kFallbackPositions = 15;
 
 std::array<int64_t, 8> bruteForce(const Model& m, const std::vector<Coupon>& coupons) {
     std::array<int64_t, 8> tally{};
     for (const Coupon& c : coupons) {
         std::array<std::vector<std::pair<int, int>>, 8> legs;
-        for (int leg = 1; leg <= 7; ++leg) legs[leg] = literalChoices(m, leg, c[leg]);
+        for (int leg = 1; leg <= 7; ++leg) legs[leg] = literal::choices(m, leg, c[leg], kFallbackPositions);
         std::array<size_t, 8> at{};
         for (;;) {
             int correct = 0;

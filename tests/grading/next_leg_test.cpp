@@ -4,6 +4,8 @@
 #include "grading/NextLeg.h"
 #include "output/CouponContents.h"
 
+#include "LiteralGrading.h"
+
 #include "ModelTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
@@ -15,70 +17,12 @@
 
 namespace {
 
-using Coupon = std::array<std::vector<int>, 8>;  // [leg 1..7] start numbers
+using literal::contains;
+using literal::Coupon;
+using literal::maskOf;
 
-uint16_t maskOf(const std::vector<int>& horses) {
-    uint16_t mask = 0;
-    for (int h : horses) mask |= static_cast<uint16_t>(1u << (h - 1));
-    return mask;
-}
-
-bool contains(const std::vector<int>& s, int h) { return std::find(s.begin(), s.end(), h) != s.end(); }
-
-// The two reserves of a leg holding `s`, mode by mode.
-std::pair<int, int> literalReserves(const Model& m, int leg, const std::vector<int>& s) {
-    const auto& order = m.ReserveOrder[leg];
-    switch (m.ReserveMode) {
-    case 3: return {m.FixedReserves[leg][1], m.FixedReserves[leg][2]};
-    case 2: {
-        std::vector<int> free;
-        for (int slot = 1; slot <= 15 && free.size() < 2; ++slot)
-            if (!contains(s, order[slot])) free.push_back(order[slot]);
-        if (free.empty()) return {order[14], order[15]};
-        if (free.size() == 1) return {free[0], order[15]};
-        return {free[0], free[1]};
-    }
-    case 4: {
-        int b = 0;
-        for (int slot = 1; slot <= 15; ++slot)
-            if (contains(s, order[slot])) b = slot;
-        if (b == 15) return {order[14], order[15]};
-        if (b == 14) return {order[15], order[14]};
-        return {order[b + 1], order[b + 2]};
-    }
-    default: return {0, 0};
-    }
-}
-
-// The ten candidates after the removals: scratched ones, and priority-order
-// ones on the coupon.
-std::vector<int> literalCandidates(const Model& m, int leg, const std::vector<int>& s) {
-    const auto [r1, r2] = literalReserves(m, leg, s);
-    std::vector<int> c{r1, r2};
-    for (int p = 1; p <= 8; ++p) c.push_back(m.ReserveFallbackOrder[leg][p]);
-    for (size_t i = 0; i < c.size(); ++i)
-        if (c[i] == 0 || m.GradingScratched[leg][c[i]] == 1 || (i >= 2 && contains(s, c[i]))) c[i] = 0;
-    return c;
-}
-
-// Each horse of a coupon leg and the horse its rows move to (0: none).
-std::vector<std::pair<int, int>> literalChoices(const Model& m, int leg, std::vector<int> s) {
-    std::sort(s.begin(), s.end());
-    std::vector<int> c = literalCandidates(m, leg, s);
-    std::vector<std::pair<int, int>> out;
-    for (int h : s) {
-        int to = 0;
-        if (m.GradingScratched[leg][h] == 1)
-            for (int& k : c)
-                if (k != 0) {
-                    to = k;
-                    k = 0;
-                    break;
-                }
-        out.push_back({h, to});
-    }
-    return out;
-}
+// The next-leg analysis tries the first eight horses of the priority order.
+constexpr int kFallbackPositions = 8;
 
 // Rows with exactly `wanted` correct legs if `assumed` wins leg `next`:
 // every row of every coupon expanded.
@@ -88,7 +32,7 @@ int64_t bruteCoupons(const Model& m, const std::vector<Coupon>& coupons, int nex
         std::array<std::vector<std::pair<int, int>>, 8> legs;
         bool empty = false;
         for (int leg = 1; leg <= 7; ++leg) {
-            legs[leg] = literalChoices(m, leg, c[leg]);
+            legs[leg] = literal::choices(m, leg, c[leg], kFallbackPositions);
             empty = empty || legs[leg].empty();
         }
         if (empty) continue;
@@ -117,7 +61,7 @@ int64_t bruteRows(const Model& m, const std::vector<std::array<int, 8>>& rows, i
             int x = row[leg];
             if (m.GradingScratched[leg][x] == 1) {
                 int to = 0;
-                for (int k : literalCandidates(m, leg, {x}))
+                for (int k : literal::candidates(m, leg, {x}, kFallbackPositions))
                     if (k != 0) {
                         to = k;
                         break;
