@@ -5,6 +5,7 @@
 #include "model/Model.h"
 
 #include "RankMarks.h"
+#include "TwoCoupons.h"
 #include "WindowTest.h"
 
 #include <QLabel>
@@ -32,22 +33,7 @@ struct GradingWindowTest : WindowTest<> {
         QTest::keyClicks(e, value);
         QTest::keyClick(e, Qt::Key_Return);
     }
-    // One coupon of the conditioned store holding 3, 2, 2, 1, 1, 1, 1 horses
-    // from start number 1 upward, and a second one holding only start number 2.
-    void buildTwoCoupons() {
-        const int counts[] = {0, 3, 2, 2, 1, 1, 1, 1};
-        m.RowTableHolds = Model::RowTableContent::CouponMasks;
-        m.PlainCountUsed = 0;
-        m.CouponSystemBuilt = 1;
-        m.CouponListCount = 2;
-        m.SystemRowCount = 13;
-        for (int c = 1; c <= 2; ++c) m.CouponList[c] = c;
-        for (int leg = 1; leg <= 7; ++leg) {
-            m.RowTable.at(leg, 1) = (1 << counts[leg]) - 1;
-            m.RowTable.at(leg, 2) = 2;
-            setHorseRank(m, leg, 1, 1);
-        }
-    }
+    void buildTwoCoupons() { ::buildTwoCoupons(m); }
 };
 
 TEST_F(GradingWindowTest, NoSystemNoWindow) {

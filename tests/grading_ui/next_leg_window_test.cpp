@@ -7,6 +7,7 @@
 
 #include "Printers.h"
 #include "RankMarks.h"
+#include "TwoCoupons.h"
 #include "WindowTest.h"
 
 #include <QLabel>
@@ -24,19 +25,9 @@ struct NextLegWindowTest : WindowTest<> {
         QLabel* l = find<QLabel>(nesta(), name);
         return l ? l->text() : QStringLiteral("<none>");
     }
-    // Coupon 1 holds 1..3, 1..2, 1..2 and 1 in legs 1..7; coupon 2 holds 2 everywhere.
+    // The two coupons, with two more ranks in leg 4.
     void buildTwoCoupons() {
-        const int counts[] = {0, 3, 2, 2, 1, 1, 1, 1};
-        m.RowTableHolds = Model::RowTableContent::CouponMasks;
-        m.PlainCountUsed = 0;
-        m.CouponSystemBuilt = 1;
-        m.CouponListCount = 2;
-        for (int c = 1; c <= 2; ++c) m.CouponList[c] = c;
-        for (int leg = 1; leg <= 7; ++leg) {
-            m.RowTable.at(leg, 1) = (1 << counts[leg]) - 1;
-            m.RowTable.at(leg, 2) = 2;
-            setHorseRank(m, leg, 1, 1);
-        }
+        ::buildTwoCoupons(m);
         setHorseRank(m, 4, 2, 2);
         setHorseRank(m, 4, 9, 4);
     }
