@@ -4,6 +4,7 @@
 // replace a scratched horse, and where each choice of a leg is graded.
 
 #include "model/Model.h"
+#include "HorseMasks.h"
 
 #include <algorithm>
 #include <array>
@@ -14,12 +15,6 @@
 namespace literal {
 
 using Coupon = std::array<std::vector<int>, 8>;  // [leg 1..7] start numbers
-
-inline uint16_t maskOf(const std::vector<int>& horses) {
-    uint16_t mask = 0;
-    for (int h : horses) mask |= static_cast<uint16_t>(1u << (h - 1));
-    return mask;
-}
 
 inline bool contains(const std::vector<int>& s, int h) { return std::find(s.begin(), s.end(), h) != s.end(); }
 

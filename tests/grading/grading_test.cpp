@@ -19,7 +19,6 @@
 namespace {
 
 using literal::Coupon;
-using literal::maskOf;
 
 // Coupons are graded with the whole priority order behind their reserves.
 constexpr int kFallbackPositions = 15;

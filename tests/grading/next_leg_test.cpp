@@ -19,7 +19,6 @@ namespace {
 
 using literal::contains;
 using literal::Coupon;
-using literal::maskOf;
 
 // The next-leg analysis tries the first eight horses of the priority order.
 constexpr int kFallbackPositions = 8;

@@ -7,6 +7,7 @@
 #include "Printers.h"
 #include "RankMarks.h"
 #include "TestEnv.h"
+#include "HorseMasks.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,6 @@ using namespace atgfile;
 using Kind = RecordingDialogs::Kind;
 
 namespace {
-
-int32_t maskOf(std::initializer_list<int> horses) {
-    int32_t m = 0;
-    for (int h : horses) m |= 1 << (h - 1);
-    return m;
-}
 
 // The fixture system: two coupons of the conditioned store, listed coupon 2
 // first; leg 3 has the reversed own order (slot 14 holds 2, slot 15 holds 1)

@@ -2,6 +2,7 @@
 #include "output/CouponContents.h"
 
 #include "RankMarks.h"
+#include "HorseMasks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@
 using namespace coupons;
 
 namespace {
-
-uint16_t maskOf(std::initializer_list<int> horses) {
-    uint16_t m = 0;
-    for (int h : horses) m |= static_cast<uint16_t>(1u << (h - 1));
-    return m;
-}
 
 std::array<uint8_t, 16> identityOrder() {
     std::array<uint8_t, 16> o{};

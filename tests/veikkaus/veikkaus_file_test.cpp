@@ -5,6 +5,7 @@
 #include "ModelTest.h"
 #include "RankMarks.h"
 #include "TestEnv.h"
+#include "HorseMasks.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,6 @@ using namespace veikkaus;
 using Kind = RecordingDialogs::Kind;
 
 namespace {
-
-int32_t maskOf(std::initializer_list<int> horses) {
-    int32_t m = 0;
-    for (int h : horses) m |= 1 << (h - 1);
-    return m;
-}
 
 // Single rows 1..n, each given as its seven start numbers.
 void singleRows(Model& m, std::initializer_list<std::array<int, 7>> rows) {
