@@ -1,6 +1,7 @@
 #include "grading/Grading.h"
 
 #include "model/Model.h"
+#include "model/ResultLabels.h"
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
 #include "reduction/WinChance.h"

@@ -2,9 +2,8 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "model/ResultLabels.h"
 #include "model/Rounding.h"
-#include "reduction/ResultLabels.h"
-#include "reduction/WinChance.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "reduction/BusyPoll.h"
-#include "reduction/CouponFees.h"
+#include "model/CouponFees.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
 #include "reduction/WalkWorkers.h"

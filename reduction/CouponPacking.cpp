@@ -1,7 +1,7 @@
 #include "reduction/CouponPacking.h"
 
+#include "model/CouponFees.h"
 #include "model/Model.h"
-#include "reduction/CouponFees.h"
 
 #include <bit>
 

@@ -3,6 +3,7 @@
 #include "model/AbcdTables.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
+#include "model/StartListChecks.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/PayoutLimits.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "model/StartListChecks.h"
 
 #include <algorithm>
 

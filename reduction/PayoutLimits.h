@@ -2,7 +2,6 @@
 // The payout interval's two limits in kronor, set in the window
 // "Utdelningsintervall" on every change of its edits' texts.
 
-#include "startlist/StartListChecks.h"  // RecomputePublicSharesComplete
 #include <QString>
 
 class Model;

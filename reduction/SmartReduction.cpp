@@ -5,7 +5,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "reduction/CouponPacking.h"
-#include "reduction/ResultLabels.h"
+#include "model/ResultLabels.h"
 #include "reduction/RowConditions.h"
 #include "reduction/SmartPoints.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/AbcdTables.h"
 #include "model/Model.h"
+#include "model/ResultLabels.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
 #include "reduction/WalkWorkers.h"
@@ -108,14 +109,6 @@ private:
 };
 
 }  // namespace
-
-void ClearChanceResults(Model& m) {
-    ChanceWindowState& c = m.chance;
-    for (int k = 7; k >= 5; --k) c.Lch[k].clear();
-    for (int k = 7; k >= 5; --k) c.Lverde[k].clear();
-    c.Lsumverde.clear();
-    m.notify(Model::Chance);
-}
 
 void PaintCorrectRowGrid(Model& m, int leg, int h, int colour) {
     if (leg < 1 || leg > 7 || h < 1 || h > 15) return;

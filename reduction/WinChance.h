@@ -17,10 +17,6 @@ class Model;
 // The boxes of " Räkna med ".
 enum class ChanceSwitch { Vinnare, Villkor, Abcd, Startnr, Chans, Utdelning, Ovrigt, Group1, Group2, Group3 };
 
-// Empties the chance and value labels (not "Antal beräknade rader:" nor the
-// value over the stake).
-void ClearChanceResults(Model& m);
-
 // A click on the correct-row grid cell of `leg` and start number h.
 void ToggleChanceWinner(Model& m, int leg, int h);
 // Toggles one grid cell: a marked cell becomes empty and white, an empty one

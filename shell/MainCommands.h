@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "startlist/StartListChecks.h"  // MayShowLegWindow, RecomputePublicSharesComplete
+#include "model/StartListChecks.h"  // MayShowLegWindow, RecomputePublicSharesComplete
 
 class Model;
 

@@ -3,7 +3,7 @@
 #include "charts/ChartLabels.h"
 #include "conditions/StartNumberConditions.h"
 #include "model/Model.h"
-#include "reduction/ResultLabels.h"
+#include "model/ResultLabels.h"
 
 void wholesystem::ClearComputedSystem(Model& m) {
     Model::Batch batch(m);

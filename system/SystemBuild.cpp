@@ -3,9 +3,9 @@
 #include "charts/ChartLabels.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "model/ResultLabels.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "reduction/ConditionalBuilder.h"
-#include "reduction/ResultLabels.h"
 #include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
 

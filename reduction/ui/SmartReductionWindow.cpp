@@ -7,7 +7,7 @@
 #include "reduction/SmartPoints.h"
 #include "reduction/SmartReduction.h"
 #include "reduction/ui/BusyRun.h"
-#include "startlist/StartListChecks.h"
+#include "model/StartListChecks.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 

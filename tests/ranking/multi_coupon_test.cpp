@@ -1,8 +1,8 @@
 #include "RankingTestSupport.h"
 
+#include "model/CouponFees.h"
 #include "model/Rounding.h"
 #include "ranking/AbcdConditions.h"
-#include "reduction/CouponFees.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "ranking/RankRecount.h"
 #include "system/SystemBuild.h"

@@ -1,5 +1,5 @@
 #include "model/Model.h"
-#include "reduction/CouponFees.h"
+#include "model/CouponFees.h"
 #include "reduction/CouponPacking.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "EngineSetup.h"
 
 #include "model/ClearComputedSystem.h"
+#include "model/CouponFees.h"
 #include "model/Rounding.h"
-#include "reduction/CouponFees.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "startlist/StartListChecks.h"
+#include "model/StartListChecks.h"
 
 #include "model/Model.h"
 

@@ -1,4 +1,4 @@
-#include "reduction/CouponFees.h"
+#include "model/CouponFees.h"
 
 namespace {
 // Fee of the steps 1..50, 51..100, ..., 701..750 kronor; above 750 the last fee.

@@ -1,4 +1,4 @@
-#include "reduction/CouponFees.h"
+#include "model/CouponFees.h"
 
 #include <gtest/gtest.h>
 

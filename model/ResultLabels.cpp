@@ -1,4 +1,4 @@
-#include "reduction/ResultLabels.h"
+#include "model/ResultLabels.h"
 
 #include "model/Model.h"
 
@@ -23,4 +23,12 @@ void ClearSingleRowShareLabels(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.results.singleShareLabels[leg][h] = QStringLiteral("0");
     m.notify(Model::Results);
+}
+
+void ClearChanceResults(Model& m) {
+    ChanceWindowState& c = m.chance;
+    for (int k = 7; k >= 5; --k) c.Lch[k].clear();
+    for (int k = 7; k >= 5; --k) c.Lverde[k].clear();
+    c.Lsumverde.clear();
+    m.notify(Model::Chance);
 }
