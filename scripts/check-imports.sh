@@ -5,7 +5,9 @@
 #   - a file under model/ includes a header of another folder,
 #   - a file that is no window (outside every ui/ folder and widgets/)
 #     includes a window header,
-#   - two top-level folders include each other (through any of their files).
+#   - top-level folders include each other in a ring of any length (a/ ->
+#     b/ -> a/, a/ -> b/ -> c/ -> a/, ...), through any of their files, their
+#     ui/ folders included; it prints each ring with one include per step.
 # Usage: scripts/check-imports.sh [source folder]. tests/ and bench/ may
 # include anything and are not checked.
 set -euo pipefail
@@ -35,14 +37,32 @@ awk -F'\t' -v folders="$folders" '
         }
         if (from != to && !((from, to) in seen)) seen[from, to] = $1 " includes " $2
     }
-    END {
-        for (pair in seen) {
-            split(pair, p, SUBSEP)
-            if (p[1] < p[2] && ((p[2], p[1]) in seen)) {
-                print "check-imports: " p[1] "/ and " p[2] "/ include each other: " seen[p[1], p[2]] ", and " seen[p[2], p[1]]
-                bad = 1
-            }
+    # Depth-first search over the folder graph in name order: an edge to a
+    # folder still on the path closes a ring, which runs from that folder
+    # along the path back to it.
+    function visit(u, depth,    i, v) {
+        state[u] = 1; path[depth] = u
+        for (i = 1; i <= n; ++i) {
+            v = f[i]
+            if (!((u, v) in seen)) continue
+            if (!(v in state)) visit(v, depth + 1)
+            else if (state[v] == 1) ring(v, depth)
         }
+        state[u] = 2
+    }
+    function ring(v, depth,    k, j, line, steps, next_) {
+        for (k = depth; path[k] != v; --k) {}
+        line = ""; steps = ""
+        for (j = k; j <= depth; ++j) {
+            next_ = j < depth ? path[j + 1] : v
+            line = line path[j] "/ -> "
+            steps = steps "\n    " seen[path[j], next_]
+        }
+        print "check-imports: folders include each other in a ring: " line v "/" steps
+        bad = 1
+    }
+    END {
+        for (i = 1; i <= n; ++i) if (!(f[i] in state)) visit(f[i], 1)
         if (bad) exit 1
         print "check-imports: the includes run one way"
     }' <<<"$edges" >&2
