@@ -1,6 +1,6 @@
 // The payout estimate: the key and its intervals, the public walk with the
 // 1 % horses pooled, the system side from single rows and from coupons, each
-// compared with the Part's walk written out row by row.
+// compared with the walk written out row by row.
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
@@ -20,9 +20,9 @@ using namespace payout;
 
 namespace {
 
-// ---- Literal references, as the Part walks.
+// ---- Literal references: every combination or row walked one by one.
 
-// The Part's walk with p kept as the exact fraction t x W / 10^14: the sums
+// The public walk with p kept as the exact fraction t x W / 10^14: the sums
 // are numerators over 10^14, in 128 bits.
 using Exact = unsigned __int128;
 std::array<Exact, 16> LiteralPublicSums(const Model& m) {
