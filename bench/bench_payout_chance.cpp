@@ -1,6 +1,7 @@
 // Speed of the two walks over the full 15^7 rows: the payout estimate (the
-// public walk with its sums in order, and the rows of a coupon system) and the
-// win-chance calculator with every test on, and with none (every row summed).
+// public walk with its exact sums, beside the earlier walk that added doubles
+// in walk order, and the rows of a coupon system) and the win-chance
+// calculator with every test on, and with none (every row summed).
 
 #include "model/Model.h"
 #include "reduction/PayoutEstimate.h"
@@ -9,7 +10,6 @@
 #include "tests/support/RankMarks.h"
 
 #include <benchmark/benchmark.h>
-
 
 #include <random>
 
@@ -39,6 +39,73 @@ void BM_PayoutPublicWalk(benchmark::State& state) {
     state.counters["rows/s"] = benchmark::Counter(170859375.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PayoutPublicWalk)->Unit(benchmark::kMillisecond);
+
+// The public walk as it was before its sums were exact: every combination
+// visited, p = t x W x 1e-14 added in doubles in walk order (leg 7 fastest),
+// a run of terms for one interval held in a register.
+class DoublePublicWalker {
+public:
+    explicit DoublePublicWalker(const std::array<payout::PublicLeg, 8>& legs)
+        : legs_(legs), table_(payout::Intervals()) {
+        const payout::PublicLeg& last = legs[7];
+        n7_ = static_cast<int>(last.value.size());
+        for (int i = 0; i < n7_; ++i) {
+            v7_[i] = last.value[i];
+            vw7_[i] = static_cast<double>(static_cast<int64_t>(last.value[i]) * last.weight[i]);
+        }
+    }
+
+    void walk(int leg, int64_t t, int64_t w) {
+        if (leg == 7) return inner(t, w);
+        const payout::PublicLeg& l = legs_[leg];
+        for (size_t i = 0; i < l.value.size(); ++i) walk(leg + 1, t * l.value[i], w * l.weight[i]);
+    }
+
+    const std::array<double, 16>& sums() {
+        acc_[run_] = cur_;
+        return acc_;
+    }
+
+private:
+    void inner(int64_t t6, int64_t w6) {
+        const double t = static_cast<double>(t6), tw = static_cast<double>(t6 * w6);
+        int r = run_;
+        double c = cur_;
+        for (int i = 0; i < n7_; ++i) {
+            const int ri = table_.ofPositive(t * v7_[i]);
+            const double p = tw * vw7_[i] * 1e-14;
+            if (ri != r) {
+                acc_[r] = c;
+                r = ri;
+                c = acc_[r];
+            }
+            c += p;
+        }
+        run_ = r;
+        cur_ = c;
+    }
+
+    const std::array<payout::PublicLeg, 8>& legs_;
+    const payout::IntervalTable& table_;
+    int n7_ = 0;
+    double v7_[16] = {}, vw7_[16] = {};
+    std::array<double, 16> acc_{};
+    int run_ = 0;
+    double cur_ = 0;
+};
+
+void BM_PayoutPublicWalkInDoubles(benchmark::State& state) {
+    Model m;
+    fullPublicField(m);
+    const auto legs = payout::PublicLegs(m);
+    for (auto _ : state) {
+        DoublePublicWalker walker(legs);
+        walker.walk(1, 1, 1);
+        benchmark::DoNotOptimize(walker.sums());
+    }
+    state.counters["rows/s"] = benchmark::Counter(170859375.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PayoutPublicWalkInDoubles)->Unit(benchmark::kMillisecond);
 
 // "Beräkna" whole: the public walk and a multi-coupon system of one coupon
 // holding every row.

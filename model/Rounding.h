@@ -19,6 +19,15 @@ constexpr int64_t divHalfEven(int64_t num, int64_t den) {
     return q;
 }
 
+// The same for sums too wide for 64 bits; den must be above 0.
+constexpr unsigned __int128 divHalfEvenWide(unsigned __int128 num, unsigned __int128 den) {
+    unsigned __int128 q = num / den;
+    const unsigned __int128 r = num % den;
+    // r < den, so den - r never wraps: 2r > den without overflowing 2r.
+    if (r > den - r || (r == den - r && (q & 1) != 0)) ++q;
+    return q;
+}
+
 // Doubles round half to even under the default rounding mode.
 inline int64_t halfEven(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
 

@@ -66,68 +66,6 @@ private:
     unsigned mask_;
 };
 
-class PublicWalker {
-public:
-    explicit PublicWalker(const std::array<PublicLeg, 8>& legs) : legs_(legs), table_(Intervals()) {
-        const PublicLeg& last = legs[7];
-        n7_ = static_cast<int>(last.value.size());
-        for (int i = 0; i < n7_; ++i) {
-            v7_[i] = last.value[i];
-            vw7_[i] = static_cast<double>(static_cast<int64_t>(last.value[i]) * last.weight[i]);
-        }
-    }
-
-    bool walk(int leg, int64_t t, int64_t w) {
-        if (leg == 7) {
-            inner(t, w);
-            return true;
-        }
-        if (leg == 6 && poll_.cancelled()) return false;
-        const PublicLeg& l = legs_[leg];
-        for (size_t i = 0; i < l.value.size(); ++i)
-            if (!walk(leg + 1, t * l.value[i], w * l.weight[i])) return false;
-        return true;
-    }
-
-    const std::array<double, 16>& sums() {
-        acc_[run_] = cur_;
-        return acc_;
-    }
-
-private:
-    // The combinations through one prefix of legs 1..6, each p added to its
-    // interval's sum in walk order. A run of terms for one interval is summed
-    // in a register: the same additions in the same order, without a trip
-    // through memory for each.
-    void inner(int64_t t6, int64_t w6) {
-        // Products of whole numbers below 2^53 are exact in doubles.
-        const double t = static_cast<double>(t6), tw = static_cast<double>(t6 * w6);
-        int r = run_;
-        double c = cur_;
-        for (int i = 0; i < n7_; ++i) {
-            const int ri = table_.ofPositive(t * v7_[i]);
-            const double p = tw * vw7_[i] * 1e-14;
-            if (ri != r) {
-                acc_[r] = c;
-                r = ri;
-                c = acc_[r];
-            }
-            c += p;
-        }
-        run_ = r;
-        cur_ = c;
-    }
-
-    const std::array<PublicLeg, 8>& legs_;
-    const IntervalTable& table_;
-    int n7_ = 0;
-    double v7_[16] = {}, vw7_[16] = {};
-    std::array<double, 16> acc_{};
-    int run_ = 0;  // the interval whose sum is held in cur_
-    double cur_ = 0;
-    WalkPoll poll_{16};
-};
-
 // The products of the shares of every combination of the horses of legs
 // first..last, ascending, without those of 0; `zeros` counts those.
 std::vector<int64_t> legProducts(const std::array<uint32_t, 8>& horses, const std::array<std::array<int, 16>, 8>& shares,
@@ -145,6 +83,65 @@ std::vector<int64_t> legProducts(const std::array<uint32_t, 8>& horses, const st
     products.erase(nonZero, products.end());
     std::sort(products.begin(), products.end());
     return products;
+}
+
+// The combinations of one entry per leg of legs first..last of the public
+// walk: each product t of their values once, ascending, with the sum of the
+// weights of the combinations that give it.
+void publicHalf(const std::array<PublicLeg, 8>& legs, int first, int last, std::vector<int64_t>& t,
+                std::vector<uint64_t>& weight) {
+    std::vector<std::pair<int64_t, uint64_t>> products{{1, 1}};
+    for (int leg = first; leg <= last; ++leg) {
+        const PublicLeg& l = legs[leg];
+        std::vector<std::pair<int64_t, uint64_t>> next;
+        next.reserve(products.size() * l.value.size());
+        for (const auto& [pt, pw] : products)
+            for (size_t i = 0; i < l.value.size(); ++i)
+                next.emplace_back(pt * l.value[i], pw * static_cast<uint64_t>(l.weight[i]));
+        products.swap(next);
+    }
+    std::sort(products.begin(), products.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    t.clear();
+    weight.clear();
+    for (const auto& [pt, pw] : products) {
+        if (!t.empty() && t.back() == pt) {
+            weight.back() += pw;
+        } else {
+            t.push_back(pt);
+            weight.push_back(pw);
+        }
+    }
+}
+
+// Meets the two halves of a walk: a and b hold the products t of the two
+// halves' combinations, ascending and none 0, so a row's t is a[i] x b[j].
+// The key never falls as t rises, so rows 1..r hold exactly the t from
+// lower(r) up, and for each a[i] the b[j] in those rows form a tail of b that
+// grows as a[i] grows. Returns, per row, the sum over its pairs of massA(i) x
+// the mass of b[j], where tailB(j) is the mass of b[j..] (tailB(0) all of b).
+template <class Sum, class MassA, class TailB>
+std::array<Sum, 16> meetHalves(const std::vector<int64_t>& a, MassA massA, const std::vector<int64_t>& b,
+                               TailB tailB) {
+    const IntervalTable& table = Intervals();
+    // atLeast[r]: the pairs in rows 1..r.
+    std::array<Sum, 16> atLeast{};
+    for (int r = 1; r <= 14; ++r) {
+        const int64_t bound = table.lower(r);
+        size_t j = b.size();
+        Sum sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            while (j > 0 && a[i] * b[j - 1] >= bound) --j;
+            sum += static_cast<Sum>(massA(i)) * tailB(j);
+        }
+        atLeast[r] = sum;
+    }
+    Sum all = 0;
+    for (size_t i = 0; i < a.size(); ++i) all += static_cast<Sum>(massA(i)) * tailB(0);
+    std::array<Sum, 16> row{};
+    row[1] = atLeast[1];
+    for (int r = 2; r <= 14; ++r) row[r] = atLeast[r] - atLeast[r - 1];
+    row[15] = all - atLeast[14];
+    return row;
 }
 
 }  // namespace
@@ -224,14 +221,25 @@ PublicSums WalkPublicPayout(const std::array<PublicLeg, 8>& legs) {
     // A leg without a horse above 1 % gives every combination t = 0.
     for (int leg = 1; leg <= 7; ++leg)
         if (!legs[leg].aboveOnePercent) return out;
-    PublicWalker walker(legs);
-    if (!walker.walk(1, 1, 1)) {
-        out.cancelled = true;
-        return out;
-    }
-    out.sum = walker.sums();
-    out.sum[0] = 0;
+    // Legs 1..4 meet legs 5..7; every value is at least 1, so no t is 0. The
+    // products are whole numbers of at most 100^7 < 2^53, held exactly in
+    // the double of the key, so comparing t with the table's lowest t of each
+    // row gives the key's interval.
+    std::vector<int64_t> a, b;
+    std::vector<uint64_t> weightA, weightB;
+    publicHalf(legs, 1, 4, a, weightA);
+    publicHalf(legs, 5, 7, b, weightB);
+    // t x W of a pair is (a x its weight) x (b x its weight).
+    std::vector<uint64_t> tailB(b.size() + 1, 0);
+    for (size_t j = b.size(); j-- > 0;) tailB[j] = tailB[j + 1] + static_cast<uint64_t>(b[j]) * weightB[j];
+    out.sum = meetHalves<unsigned __int128>(
+        a, [&](size_t i) { return static_cast<uint64_t>(a[i]) * weightA[i]; }, b, [&](size_t j) { return tailB[j]; });
     return out;
+}
+
+int64_t PublicPercent(unsigned __int128 sum) {
+    // 100 x sum x 1e-14 = sum / 1e12.
+    return static_cast<int64_t>(rounding::divHalfEvenWide(sum, 1000000000000ULL));
 }
 
 SystemCounts CountSingleRows(const Model& m) {
@@ -263,25 +271,11 @@ void CountCouponRows(const std::array<uint32_t, 8>& horses, const std::array<std
     const std::vector<int64_t> b = legProducts(horses, shares, 5, 7, zerosB);
     const int64_t nA = static_cast<int64_t>(a.size()), nB = static_cast<int64_t>(b.size());
     const int64_t rows = (nA + zerosA) * (nB + zerosB);
-    const int64_t nonZero = nA * nB;
     into.rows += rows;
-    into.count[0] += rows - nonZero;
-    // atLeast[r]: rows whose t reaches row r's lowest t, that is rows 1..r.
-    const IntervalTable& table = Intervals();
-    std::array<int64_t, 16> atLeast{};
-    for (int r = 1; r <= 14; ++r) {
-        const int64_t bound = table.lower(r);
-        int64_t j = nB;
-        int64_t n = 0;
-        for (int64_t x : a) {
-            while (j > 0 && x * b[j - 1] >= bound) --j;
-            n += nB - j;
-        }
-        atLeast[r] = n;
-    }
-    into.count[1] += atLeast[1];
-    for (int r = 2; r <= 14; ++r) into.count[r] += atLeast[r] - atLeast[r - 1];
-    into.count[15] += nonZero - atLeast[14];
+    into.count[0] += rows - nA * nB;
+    const std::array<int64_t, 16> count =
+        meetHalves<int64_t>(a, [](size_t) { return 1; }, b, [nB](size_t j) { return nB - static_cast<int64_t>(j); });
+    for (int r = 1; r <= 15; ++r) into.count[r] += count[r];
 }
 
 SystemCounts CountCouponRows(const Model& m) {
@@ -346,7 +340,6 @@ void ComputePayoutEstimate(Model& m) {
     m.runBusy([&] {
         if (publicSide) {
             pub = WalkPublicPayout(legs);
-            if ((cancelled = pub.cancelled)) return;
         }
         singles = CountSingleRows(m);
         if ((cancelled = singles.cancelled)) return;
@@ -358,7 +351,7 @@ void ComputePayoutEstimate(Model& m) {
     Model::Batch batch(m);
     if (publicSide)
         for (int r = 1; r <= 15; ++r) {
-            const int64_t percent = rounding::halfEven(100 * pub.sum[r]);
+            const int64_t percent = PublicPercent(pub.sum[r]);
             m.publicPayout.barWidths[r] = static_cast<int>(2 * percent);
             m.publicPayout.LFP[r] = QString::number(percent) + QStringLiteral(" %");
         }

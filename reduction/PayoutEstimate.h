@@ -70,14 +70,17 @@ struct PublicLeg {
 };
 std::array<PublicLeg, 8> PublicLegs(const Model& m);
 
-// Sum of p = t x W x 1e-14 per interval over every combination of one entry
-// per leg, added in walk order (leg 7 fastest). All 0 when some leg has no
-// horse above 1 %.
+// Sum of t x W per interval over every combination of one entry per leg, in
+// units of 1e-14 of all rows bet (p = t x W x 1e-14). Every term is a whole
+// number and the total is the product of the legs' sums of value x weight,
+// at most 1500^7: 128-bit sums are exact. All 0 when some leg has no horse
+// above 1 %.
 struct PublicSums {
-    std::array<double, 16> sum{};
-    bool cancelled = false;
+    std::array<unsigned __int128, 16> sum{};
 };
 PublicSums WalkPublicPayout(const std::array<PublicLeg, 8>& legs);
+// An interval's percent: 100 x sum x 1e-14 to the nearest integer, halves to even.
+int64_t PublicPercent(unsigned __int128 sum);
 
 // Rows per interval and the rows walked.
 struct SystemCounts {

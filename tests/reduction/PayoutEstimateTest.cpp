@@ -1,6 +1,6 @@
 // The payout estimate: the key and its intervals, the public walk with the
 // 1 % horses pooled, the system side from single rows and from coupons, each
-// compared with the Part's walk written out row by row.
+// compared with the walk written out row by row.
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
@@ -12,15 +12,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 
 using namespace payout;
 
 namespace {
 
-// ---- Literal references, as the Part walks.
+// ---- Literal references: every combination or row walked one by one.
 
-std::array<double, 16> LiteralPublicSums(const Model& m) {
+// The public walk with p kept as the exact fraction t x W / 10^14: the sums
+// are numerators over 10^14, in 128 bits.
+using Exact = unsigned __int128;
+std::array<Exact, 16> LiteralPublicSums(const Model& m) {
     std::array<std::vector<int>, 8> value, weight;
     for (int leg = 1; leg <= 7; ++leg) {
         int pooled = 0;
@@ -43,23 +48,44 @@ std::array<double, 16> LiteralPublicSums(const Model& m) {
             value[leg].assign(value[leg].size(), 0);
         }
     }
-    std::array<double, 16> sum{};
+    std::array<Exact, 16> sum{};
     std::array<size_t, 8> i{};
     for (int leg = 1; leg <= 7; ++leg)
         if (value[leg].empty()) return sum;
     while (true) {
-        int64_t t = 1, w = 1;
+        int64_t t = 1;
+        Exact w = 1;
         for (int leg = 1; leg <= 7; ++leg) {
             t *= value[leg][i[leg]];
             w *= weight[leg][i[leg]];
         }
-        const double p = static_cast<double>(t) * static_cast<double>(w) * 1e-14;
-        if (t > 0) sum[IntervalOfKey(KeyOf(t))] += p;
+        if (t > 0) sum[IntervalOfKey(KeyOf(t))] += static_cast<Exact>(t) * w;
         int leg = 7;
         while (leg >= 1 && ++i[leg] == value[leg].size()) i[leg--] = 0;
         if (leg == 0) break;
     }
     return sum;
+}
+
+// The percent 100 x sum / 10^14 as the fraction it is: the whole number k
+// nearest to it, and of two equally near the even one.
+int64_t LiteralPercent(Exact sum) {
+    const Exact hundredths = 100 * sum, whole = Exact{100000000000000};
+    int64_t k = static_cast<int64_t>(hundredths / whole);
+    const Exact below = hundredths - static_cast<Exact>(k) * whole, above = whole - below;
+    if (below > above || (below == above && k % 2 != 0)) ++k;
+    return k;
+}
+
+bool IsTie(Exact sum) { return (200 * sum) % Exact{200000000000000} == Exact{100000000000000}; }
+
+std::string Text(Exact v) {
+    std::string s;
+    do {
+        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return s;
 }
 
 SystemCounts LiteralCouponRows(const std::array<uint32_t, 8>& horses, const std::array<std::array<int, 16>, 8>& shares) {
@@ -194,8 +220,33 @@ TEST_F(PayoutEstimate, OnePercentHorsesArePooledWithTheirNumberAsWeight) {
     const PublicSums sums = WalkPublicPayout(PublicLegs(m));
     const int64_t t = 100000000;  // 1 x 1 x 1 x 100^4
     ASSERT_EQ(IntervalOf(t), 10);
-    EXPECT_EQ(sums.sum[10], static_cast<double>(t * 343) * 1e-14);
-    EXPECT_EQ(sums.sum[10], LiteralPublicSums(m)[10]);
+    EXPECT_TRUE(sums.sum[10] == Exact{t * 343});
+    EXPECT_TRUE(sums.sum[10] == LiteralPublicSums(m)[10]);
+}
+
+// 65 x 25 x 50 x 50 x 100 x 1 x 1 = 406,250,000 is the lowest t of row 7 (its
+// key's double lies just above 4062.5): the walks that meet the legs' halves
+// must put it in row 7 on both sides, not below the bound in row 8.
+TEST_F(PayoutEstimate, ARowOnAnIntervalsLowestTLiesInThatInterval) {
+    const std::array<std::initializer_list<int>, 8> shares = {{{}, {65}, {25}, {50}, {50}, {100}, {99, 1}, {99, 1}}};
+    for (int leg = 1; leg <= 7; ++leg) setShares(m, leg, shares[leg]);
+    ASSERT_EQ(Intervals().lower(7), 406250000);
+    const PublicSums sums = WalkPublicPayout(PublicLegs(m));
+    EXPECT_TRUE(sums.sum[7] == Exact{406250000});
+    EXPECT_TRUE(sums.sum[8] == Exact{0});
+
+    std::array<std::array<int, 16>, 8> table{};
+    std::array<uint32_t, 8> horses{};
+    for (int leg = 1; leg <= 7; ++leg) {
+        for (int h = 1; h <= 15; ++h) table[leg][h] = m.PublicSharePercent[leg][h];
+        horses[leg] = 0b110;  // horses 1 and 2
+    }
+    horses[1] = horses[2] = horses[3] = horses[4] = horses[5] = 0b10;
+    SystemCounts counts;
+    CountCouponRows(horses, table, counts);
+    EXPECT_EQ(counts.count[7], 1);
+    EXPECT_EQ(counts.count[8], 0);
+    EXPECT_EQ(counts.count[1], 3);
 }
 
 TEST_F(PayoutEstimate, ALegWithoutAHorseAboveOnePercentIsReportedAndShowsZero) {
@@ -217,25 +268,80 @@ TEST_F(PayoutEstimate, WithoutCompleteSharesThePublicSideKeepsWhatItShowed) {
     EXPECT_TRUE(m.publicPayout.LFP[1].isEmpty());
 }
 
-TEST_F(PayoutEstimate, PublicWalkEqualsTheLiteralWalkOnRandomShares) {
-    std::mt19937 rng(5107);
-    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    int compared = 0;
-    for (int round = 0; round < 60; ++round) {
+// Fields whose interval sums are exact halves of a percent: the walk's sum in
+// doubles, in walk order, showed the odd neighbour (87 and 99).
+TEST_F(PayoutEstimate, ExactHalvesOfAPercentGoToTheEvenNeighbour) {
+    struct Case {
+        std::array<std::vector<int>, 8> shares;
+        std::array<int, 16> percent;
+    };
+    const Case cases[] = {
+        {{{{}, {80, 10, 10}, {25, 25, 25, 25}, {90, 5, 5}, {25, 25, 25, 25}, {25, 25, 25, 25}, {25, 50, 25}, {50, 30, 20}}},
+         {0, 88, 6, 4, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // 87.5, 5.9, 3.8, 0.8, 0.5, 1, 0.3, 0.2
+        {{{{}, {50, 25, 25}, {25, 50, 25}, {25, 75}, {50, 25, 25}, {98, 1, 1}, {100}, {25, 50, 25}}},
+         {0, 98, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // 98.5, 0.6875, 0.375, 0.28125, 0.125, 0.03125
+    };
+    for (const Case& c : cases) {
         for (int leg = 1; leg <= 7; ++leg) {
             for (int h = 1; h <= 15; ++h) m.PublicSharePercent[leg][h] = 0;
-            const int horses = pick(1, 6);
+            for (size_t h = 0; h < c.shares[leg].size(); ++h) m.PublicSharePercent[leg][h + 1] = c.shares[leg][h];
+        }
+        m.PublicSharesComplete = 1;
+        ComputePayoutEstimate(m);
+        for (int r = 1; r <= 15; ++r) {
+            EXPECT_EQ(m.publicPayout.LFP[r], QString::number(c.percent[r]) + QStringLiteral(" %")) << r;
+            EXPECT_EQ(m.publicPayout.barWidths[r], 2 * c.percent[r]) << r;
+        }
+    }
+}
+
+// Random fields, fields whose legs split 100 % into halves, quarters and
+// other simple parts, and such fields drawn until an interval's sum is an
+// exact half of a percent: the sums and the percents shown equal the exact
+// literal walk's.
+TEST_F(PayoutEstimate, PublicSumsAndPercentsEqualTheExactLiteralWalk) {
+    std::mt19937 rng(5107);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::vector<std::vector<int>> parts = {{100},        {50, 50},     {75, 25},     {50, 25, 25}, {25, 25, 25, 25},
+                                                 {98, 1, 1},   {90, 5, 5},   {60, 20, 20}, {50, 30, 20}};
+    auto randomField = [&] {
+        for (int leg = 1; leg <= 7; ++leg) {
+            for (int h = 1; h <= 15; ++h) m.PublicSharePercent[leg][h] = 0;
+            const int horses = pick(1, 5);
             for (int i = 0; i < horses; ++i) {
                 const int kind = pick(0, 9);
-                m.PublicSharePercent[leg][pick(1, 15)] = kind < 3 ? 1 : kind == 3 ? 0 : pick(2, 70);
+                m.PublicSharePercent[leg][pick(1, 15)] = kind < 3 ? 1 : kind == 3 ? 0 : pick(2, 100);
             }
         }
-        const PublicSums fast = WalkPublicPayout(PublicLegs(m));
+    };
+    auto splitField = [&] {
+        for (int leg = 1; leg <= 7; ++leg) {
+            for (int h = 1; h <= 15; ++h) m.PublicSharePercent[leg][h] = 0;
+            const std::vector<int>& split = parts[pick(0, static_cast<int>(parts.size()) - 1)];
+            int h = pick(1, 15 - static_cast<int>(split.size()) + 1);
+            for (int s : split) m.PublicSharePercent[leg][h++] = s;
+        }
+    };
+    auto hasTie = [](const std::array<Exact, 16>& sums) { return std::any_of(sums.begin(), sums.end(), IsTie); };
+    int ties = 0, compared = 0;
+    for (int round = 0; round < 450; ++round) {
+        if (round < 200) randomField();
+        else if (round < 400) splitField();
+        else do splitField(); while (!hasTie(LiteralPublicSums(m)));
+        m.PublicSharesComplete = 1;
         const auto literal = LiteralPublicSums(m);
-        for (int r = 1; r <= 15; ++r) ASSERT_EQ(fast.sum[r], literal[r]) << "round " << round << " row " << r;
-        for (int r = 1; r <= 15; ++r) compared += literal[r] != 0 ? 1 : 0;
+        const PublicSums fast = WalkPublicPayout(PublicLegs(m));
+        ComputePayoutEstimate(m);
+        for (int r = 1; r <= 15; ++r) {
+            ASSERT_EQ(Text(fast.sum[r]), Text(literal[r])) << "round " << round << " row " << r;
+            ASSERT_EQ(m.publicPayout.LFP[r], QString::number(LiteralPercent(literal[r])) + QStringLiteral(" %"))
+                << "round " << round << " row " << r;
+            ties += IsTie(literal[r]) ? 1 : 0;
+            compared += literal[r] != 0 ? 1 : 0;
+        }
     }
-    EXPECT_GT(compared, 200);
+    EXPECT_GT(compared, 1000);
+    EXPECT_GE(ties, 50);
 }
 
 TEST_F(PayoutEstimate, SingleRowsCountInTheirIntervalsAndARowWithoutShareOnlyInN) {
