@@ -262,7 +262,8 @@ void ComputeSingleRowShares(Model& m) {
 QString SingleRowPriceText(const QString& gameType, int rows) {
     if (gameType == QLatin1String("v75") || gameType.isEmpty())
         return QString::number(rows / 2) + (rows % 2 == 1 ? QStringLiteral(",50 kr") : QStringLiteral(" kr"));
-    if (gameType == QLatin1String("ra75")) return QString::number(rows) + QStringLiteral(" kr");
+    // RA75 costs a krona a row: the main window shows the bare number of kronor.
+    if (gameType == QLatin1String("ra75")) return QString::number(rows);
     return {};
 }
 

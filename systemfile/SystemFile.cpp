@@ -51,6 +51,14 @@ bool SaveSystemFile(Model& m) {
 
 bool SaveRoundWithSystem(Model& m) {
     m.RoundSaved = 1;
+    // The round saved is the one on the grading window. It becomes the saved
+    // result, already on show, so activating the window keeps it instead of
+    // putting back the result of an earlier load (or none); a later load
+    // still brings the file's result back. Also when the dialog is cancelled,
+    // as RoundSaved stays 1 then too.
+    for (int leg = 1; leg <= 7; ++leg) m.SavedCorrectRow[leg] = m.CorrectRow[leg];
+    for (int k = 5; k <= 7; ++k) m.SavedPayouts[k] = m.PayoutPerRow[k];
+    m.SuppressSavedRowPrefill = 1;
     return SaveSystemFile(m);
 }
 

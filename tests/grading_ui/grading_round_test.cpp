@@ -71,9 +71,20 @@ struct GradingRound : WindowTest<> {
         typePayout(5, QStringLiteral("20"));
     }
 
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QTest::qWait(50);
+    }
+
     MainWindow* main = nullptr;
     ToolWindow* grading = nullptr;
 };
+
+// The result block of the race day of enterRaceDay: the saved-result word,
+// the start-list word, the winners of legs 1..7 and the payouts for 5, 6 and
+// 7 correct.
+const QByteArray kRaceDayBlock =
+    "\r\nSparaomg\r\nEjSparaomgdata\r\n4\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n20\r\n250\r\n10000\r\n";
 
 TEST_F(GradingRound, BuildEnterAndGrade) {
     buildSystem();
@@ -124,10 +135,7 @@ TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
     click<QPushButton>(grading, QStringLiteral("Button9"));
     ASSERT_EQ(m.RoundSaved, 1);
     ASSERT_EQ(m.SystemSaved, 1);
-    // The saved-result word, the start-list word, the winners of legs 1..7
-    // and the payouts for 5, 6 and 7 correct.
-    EXPECT_TRUE(readBytes(path).contains(
-        "\r\nSparaomg\r\nEjSparaomgdata\r\n4\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n20\r\n250\r\n10000\r\n"));
+    EXPECT_TRUE(readBytes(path).contains(kRaceDayBlock));
 
     // The user moves on: another winner in leg 7, another payout.
     pressLabel(grading, cell("rr", 7, 2));
@@ -177,6 +185,55 @@ TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
     EXPECT_EQ(text("rr703"), "");
     EXPECT_EQ(payoutText(6), "     250");
 }
+
+// "Spara omgången" on a new build, or on a loaded system that was saved
+// without a round (true): the round saved is the one on show, so going to
+// the main window and back keeps the winners and payouts, and "Spara system"
+// writes them again.
+struct SavedRoundOnShow : GradingRound, testing::WithParamInterface<bool> {};
+
+TEST_P(SavedRoundOnShow, StaysOnTheWindowAndGoesIntoTheNextSave) {
+    buildSystem();
+    if (GetParam()) {
+        const QString plain = data.base() + QStringLiteral("/utan.V75");
+        dialogs.files.push_back(plain);
+        click<QPushButton>(main, QStringLiteral("Button9"));
+        ASSERT_EQ(m.SystemSaved, 1);
+        dialogs.files.push_back(plain);
+        click<QPushButton>(main, QStringLiteral("Button8"));
+        ASSERT_EQ(m.RoundSaved, 0);
+        ASSERT_EQ(m.CouponSystemBuilt, 1);
+    }
+    enterRaceDay();
+    main->show();
+    activate(grading);
+    click<QPushButton>(grading, QStringLiteral("Button1"));
+    ASSERT_EQ(text("VinstSummaEdit"), "   11100");
+    dialogs.files.push_back(data.base() + QStringLiteral("/omgang.V75"));
+    click<QPushButton>(grading, QStringLiteral("Button9"));
+    ASSERT_EQ(m.RoundSaved, 1);
+
+    activate(main);
+    activate(grading);
+    // The activation clears the counts, not what the user entered.
+    EXPECT_EQ(text("N7rett"), "");
+    EXPECT_EQ(text("rr104"), "4");
+    for (int leg = 2; leg <= 7; ++leg) EXPECT_EQ(find<QLabel>(grading, cell("rr", leg, 1))->text(), "1") << leg;
+    EXPECT_EQ(payoutText(7), "   10000");
+    EXPECT_EQ(payoutText(6), "     250");
+    EXPECT_EQ(payoutText(5), "      20");
+    click<QPushButton>(grading, QStringLiteral("Button1"));
+    EXPECT_EQ(text("N7rett"), "1 st");
+    EXPECT_EQ(text("VinstSummaEdit"), "   11100");
+
+    const QString later = data.base() + QStringLiteral("/senare.V75");
+    dialogs.files.push_back(later);
+    click<QPushButton>(main, QStringLiteral("Button9"));
+    EXPECT_TRUE(readBytes(later).contains(kRaceDayBlock));
+}
+
+INSTANTIATE_TEST_SUITE_P(GradingRound, SavedRoundOnShow, testing::Values(false, true),
+                         [](const auto& info) -> std::string { return info.param ? "AfterLoadingWithoutRound" : "AfterANewBuild"; });
 
 TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
     buildSystem();

@@ -497,7 +497,7 @@ TEST_F(Smart, TheResultIsTheNewUnsavedSystemOfSingleRows) {
 
     m.GameType = QStringLiteral("ra75");
     construct(701);
-    EXPECT_EQ(m.display.Prisrader, QStringLiteral("701 kr"));
+    EXPECT_EQ(m.display.Prisrader, QStringLiteral("701"));
     EXPECT_EQ(m.StakeKronor, 701);
 }
 
@@ -505,7 +505,7 @@ TEST(SmartPrice, HalfAKronaARowForV75AndAKronaForRA75) {
     EXPECT_EQ(SingleRowPriceText(QStringLiteral("v75"), 701), QStringLiteral("350,50 kr"));
     EXPECT_EQ(SingleRowPriceText(QStringLiteral("v75"), 700), QStringLiteral("350 kr"));
     EXPECT_EQ(SingleRowPriceText(QString(), 1), QStringLiteral("0,50 kr"));
-    EXPECT_EQ(SingleRowPriceText(QStringLiteral("ra75"), 701), QStringLiteral("701 kr"));
+    EXPECT_EQ(SingleRowPriceText(QStringLiteral("ra75"), 701), QStringLiteral("701"));
     EXPECT_TRUE(SingleRowPriceText(QStringLiteral("t75"), 701).isNull());
 }
 

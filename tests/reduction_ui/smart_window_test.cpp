@@ -150,6 +150,11 @@ TEST_F(SmartWindow, PointsAndASmartReductionShowRowsCouponsAndPrice) {
     ASSERT_EQ(chanceRows.count(), 1);
     EXPECT_EQ(chanceRows.at(0).at(0).toInt(), 121);
     EXPECT_TRUE(dialogs.log.empty());
+
+    // RA75 costs a krona a row, shown as the bare number.
+    m.GameType = QStringLiteral("ra75");
+    press("Konstrueraknapp");
+    EXPECT_EQ(find<QLabel>(main, QStringLiteral("Prisrader"))->text(), QStringLiteral("121"));
 }
 
 TEST_F(SmartWindow, AvbrytEndsARunInWhichNoRowCanPass) {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_EQ(m.MergedCouponCount, saved.MergedCouponCount);
                           EXPECT_EQ(m.GradingCode, 1234);
                           EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("2500 rader"));
-                          EXPECT_EQ(m.display.Prisrader, QStringLiteral("2500 kr"));  // "ra75": a krona a row
+                          EXPECT_EQ(m.display.Prisrader, QStringLiteral("2500"));  // "ra75": a krona a row, the bare number
                           EXPECT_EQ(m.StakeKronor, 2500);  // the printout's stake
                           int sum = 0;
                           for (int h = 1; h <= 15; ++h) sum += m.SingleRowSharePercent[1][h];

@@ -304,7 +304,7 @@ TEST_F(SaveLoad, SingleRowPriceFollowsTheGameType) {
         int rows;
         const char* type;
         const char* price;
-    } cases[] = {{3, "v75", "1,50 kr"}, {4, "v75", "2 kr"}, {3, "ra75", "3 kr"}};
+    } cases[] = {{3, "v75", "1,50 kr"}, {4, "v75", "2 kr"}, {3, "ra75", "3"}};
     for (const auto& c : cases) {
         scenario::singleRows(m, c.rows);
         const Lines ls = savedLines(m);
