@@ -9,7 +9,8 @@
 
 namespace couponmerge {
 
-Result MergeSingleRows(Model& m) {
+std::optional<Result> MergeSingleRows(Model& m) {
+    if (m.SingleRowsPresent != 1) return std::nullopt;
     Model::Batch batch(m);
     Result result;
     const int n = std::clamp(m.singleRowCount(), 0, RowColumns::kRows);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 class Model;
 
@@ -19,8 +20,10 @@ struct Result {
 // Merges the single rows 1..m.singleRowCount() in their order; the result,
 // unsorted, fills CouponTable, MergedCouponCount, MergedCouponList (1..count)
 // and MergedCouponRows. While the row table holds no single rows the merged
-// store becomes empty.
-Result MergeSingleRows(Model& m);
+// store becomes empty. Nothing at all while the single rows are not the
+// system in force (SingleRowsPresent 0): rows left behind by an earlier
+// construction must not become coupons of the system on screen.
+std::optional<Result> MergeSingleRows(Model& m);
 
 // The horses of merged coupon `number` in `leg`, ascending, each followed by
 // one blank; the empty text outside the merged store.

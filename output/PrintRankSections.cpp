@@ -185,12 +185,16 @@ void Engine::abcdConditions() {
     const int blockWidth = std::max(1, 5 * (gap + cw));  // right - H0
     const int f = round(9.5 * g.LinePitch);
     const int pageRight = round(g.PageWidthPx) - g.RightPx;
+    // A block's outline ends this far right of the cursor it starts at: its
+    // leg labels lie left of the letter columns, and the cursor moves on by
+    // the letter columns alone.
+    auto rightEdge = [&](int cursorX) { return cursorX + space + label + blockWidth; };
 
     {
         const int H0 = CursorX + space + label;
         const int qR = (pageRight - H0) / blockWidth;
         const int qF = (pageRight - g.LeftPx) / blockWidth;
-        if (qF <= 0) {
+        if (qF <= 0 || rightEdge(g.LeftPx) > pageRight) {
             // Not one block fits across the page: the title alone says the conditions exist.
             band();
             if (below(CursorY + 2 * g.LinePitch)) newPage();
@@ -198,7 +202,9 @@ void Engine::abcdConditions() {
             BottomMark = std::max(BottomMark, CursorY + 2 * g.LinePitch);
             return;
         }
-        if ((qR < inUse && inUse <= qF) || (inUse > qF && inUse % qF > qR)) {
+        // Also to a fresh band when not one block fits beside (qR 0 with a
+        // whole number of full bands would leave the first block there).
+        if (qR < 1 || (qR < inUse && inUse <= qF) || (inUse > qF && inUse % qF > qR)) {
             band();
             if (below(CursorY + f + 2 * g.LinePitch)) {
                 newPage();
@@ -245,7 +251,7 @@ void Engine::abcdConditions() {
         CursorX += blockWidth;
         firstOfBand = false;
         if (++printed == inUse) break;
-        if (CursorX + blockWidth > g.PageWidthPx - g.RightPx) {
+        if (rightEdge(CursorX) > pageRight) {
             band();
             firstOfBand = true;
             firstBand = false;

@@ -336,10 +336,11 @@ void CouponFillWindow::saveClicked() {
 }
 
 void CouponFillWindow::mergeClicked() {
-    const couponmerge::Result r = couponmerge::MergeSingleRows(model());
-    label30_->setText(QString::number(r.leg1Mask));
-    label32_->setText(QString::number(r.leg2Mask));
-    shown_ = r.count > 0 ? 1 : 0;
+    const std::optional<couponmerge::Result> r = couponmerge::MergeSingleRows(model());
+    if (!r) return;
+    label30_->setText(QString::number(r->leg1Mask));
+    label32_->setText(QString::number(r->leg2Mask));
+    shown_ = r->count > 0 ? 1 : 0;
     showCouponMarks();
 }
 

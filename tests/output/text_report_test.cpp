@@ -1,9 +1,14 @@
 #include "model/Model.h"
 #include "output/TextReport.h"
+#include "ranking/AbcdConditions.h"
+#include "ranking/AbcdList.h"
+#include "ranking/RankRecount.h"
+#include "system/SystemBuild.h"
 
 #include "ModelTest.h"
 #include "Printers.h"
 #include "RankMarks.h"
+#include "SystemScenarios.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -503,4 +508,45 @@ TEST_F(TextReportFiles, LoadReportsAMissingFile) {
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->lines, (QStringList{"rad 1", "rad 2"}));
     EXPECT_EQ(path, out(QStringLiteral("finns.txt")));
+}
+
+TEST_F(TextReportFiles, AReportOfARankedDayListsOnlyTheClassesWithRowsLeft) {
+    // A and B in every leg and a C in leg 7: fifteen classes. At most one A
+    // in legs 1 and 2 leaves parts of classes and nothing of "6 0 1 0";
+    // seven A and seven B winners are not allowed ("7 0 0 0" and "0 7 0 0"
+    // at 0 %); "1 6 0 0" is struck out; "0 7 0 0" is struck out and taken
+    // back, after which the list writes its 0 % in four places.
+    scenario::start(m);
+    const char* const legs[7] = {"AB", "AB", "AB", "AB", "AB", "AB", "ABC"};
+    scenario::rank(m, legs);
+    ToggleWinnerCount(m, 1, 7);
+    ToggleWinnerCount(m, 2, 7);
+    auto clickClass = [this](const char* label) {
+        for (int row = 1; row <= 120; ++row)
+            if (m.AbcListCells[row][0] == QLatin1String(label)) {
+                m.AbcListClickCol = 0;
+                m.AbcListClickRow = row;
+                ToggleAbcdListRow(m);
+                return;
+            }
+        ADD_FAILURE() << "no class " << label;
+    };
+    for (int leg : {1, 2}) {
+        m.AbcdConditionClick = 10 + leg;
+        ToggleAbcdConditionCell(m, 1);
+    }
+    m.AbcdConditionClick = 2;
+    ToggleAbcdConditionCount(m, 1);
+    clickClass("1  6  0  0");
+    clickClass("0  7  0  0");
+    clickClass("0  7  0  0");
+    BuildMultiCouponSystemCommand(m);
+    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    m.SystemName = QStringLiteral("Lördag Åby");
+    m.SystemDate = QStringLiteral("2026-12-19");
+
+    const QStringList lines = BuildTextReport(m, range(1, 1, true));
+    dialogs.files.push_back(out(QStringLiteral("klasser.txt")));
+    ASSERT_TRUE(SaveReportFile(m, lines, std::nullopt, QString()));
+    EXPECT_EQ(readBytes(out(QStringLiteral("klasser.txt"))), readBytes(fixturePath(QStringLiteral("output/text_report_classes.txt"))));
 }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include <set>
 
 using Kind = RecordingDialogs::Kind;
@@ -655,5 +657,44 @@ TEST_F(PrintFixture, EverySectionEndsWithExtremeFontsMarginsAndEmptyRanges) {
         PdfCopies out;
         systemprint::DeviceTarget target(out.hook());
         EXPECT_EQ(systemprint::PrintSystem(m, target), c.outcome) << c.what;
+    }
+}
+
+TEST_F(PrintFixture, AbcdConditionBlocksStayWithinTheRightMargin) {
+    // Each band ends where the next block's outline, leg labels included,
+    // would pass the margin: 8 conditions at 12 pt on A4 once ran 20 pixels
+    // past the paper's edge. At 25 mm and 14 pt not one block fits beside
+    // the winners while the blocks fill whole bands.
+    buildFortyEight();
+    onlySections(m, {S::Ranking, S::Winners, S::AbcdConditions});
+    QPagedPaintDevice& device = *pdf.device(0);
+    for (int marginMm : {0, 15, 25}) {
+        m.systemPrint.leftMm = m.systemPrint.rightMm = marginMm;
+        const systemprint::PrintGeometry g = systemprint::ComputePrintGeometry(pagedprint::scaleOf(device), m.systemPrint);
+        const double pageRight = std::round(g.PageWidthPx) - g.RightPx;
+        for (int points : {8, 10, 12, 14}) {
+            m.systemPrint.font = printFont(points);
+            for (int count = 1; count <= 8; ++count) {
+                SCOPED_TRACE(testing::Message() << marginMm << " mm, " << points << " pt, " << count << " conditions");
+                for (int n = 1; n <= 100; ++n) m.AbcdConditionLetters[0][0][n] = 0;
+                for (int i = 0; i < count; ++i) {
+                    const int n = 3 + 4 * i;
+                    m.AbcdConditionLetters[0][0][n] = 1;
+                    m.AbcdConditionLetters[1][1][n] = 1;
+                }
+                m.AbcdConditionsInUse = static_cast<uint8_t>(count);
+                const auto c = record();
+                ASSERT_TRUE(first(*c, QStringLiteral("Villkor på ABCD, %1 st").arg(count)));
+                // Every block drawn: its number over its count column.
+                EXPECT_TRUE(first(*c, QString::number(3 + 4 * (count - 1))));
+                double rightmost = 0, leftmost = pageRight;
+                for (const auto& l : c->lines) {
+                    rightmost = std::max({rightmost, l.x1, l.x2});
+                    leftmost = std::min({leftmost, l.x1, l.x2});
+                }
+                EXPECT_LE(rightmost, pageRight);
+                EXPECT_GE(leftmost, g.LeftPx);
+            }
+        }
     }
 }

@@ -16,6 +16,7 @@ using Coupon = std::array<int32_t, 8>;
 
 void singleRows(Model& m, const std::vector<Row>& rows) {
     m.RowTableHolds = Model::RowTableContent::SingleRows;
+    m.SingleRowsPresent = 1;
     m.RowCount = static_cast<int>(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         m.RowTable.at(0, static_cast<int>(i) + 1) = 1;
@@ -93,10 +94,11 @@ using CouponMergeTest = ModelTest<>;
 
 TEST_F(CouponMergeTest, TwoRowsDifferingInLegSevenBecomeOneCoupon) {
     singleRows(m, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 2}});
-    const couponmerge::Result r = couponmerge::MergeSingleRows(m);
-    EXPECT_EQ(r.count, 1);
-    EXPECT_EQ(r.leg1Mask, 1);
-    EXPECT_EQ(r.leg2Mask, 1);
+    const std::optional<couponmerge::Result> r = couponmerge::MergeSingleRows(m);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->count, 1);
+    EXPECT_EQ(r->leg1Mask, 1);
+    EXPECT_EQ(r->leg2Mask, 1);
     EXPECT_EQ(m.MergedCouponCount, 1);
     EXPECT_EQ(merged(m), (std::vector<Coupon>{{1, 1, 1, 1, 1, 1, 1, 3}}));
     EXPECT_EQ((*m.MergedCouponList)[1], 1);
@@ -107,7 +109,7 @@ TEST_F(CouponMergeTest, TwoRowsDifferingInLegSevenBecomeOneCoupon) {
 
 TEST_F(CouponMergeTest, RowsDifferingInTwoLegsStayApart) {
     singleRows(m, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 2, 1, 1, 1, 1, 1, 2}});
-    EXPECT_EQ(couponmerge::MergeSingleRows(m).count, 2);
+    EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 2);
     EXPECT_EQ(merged(m), (std::vector<Coupon>{{1, 1, 1, 1, 1, 1, 1, 1}, {1, 2, 1, 1, 1, 1, 1, 2}}));
     EXPECT_EQ((*m.MergedCouponList)[2], 2);
     EXPECT_EQ((*m.MergedCouponList)[3], 0);
@@ -119,18 +121,18 @@ TEST_F(CouponMergeTest, AFullLegOfFifteenRowsOrsEveryMask) {
     // The same rows again: a repeated row adds nothing.
     rows.push_back({0, 3, 3, 3, 3, 3, 3, 15});
     singleRows(m, rows);
-    EXPECT_EQ(couponmerge::MergeSingleRows(m).count, 1);
+    EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 1);
     EXPECT_EQ(m.CouponTable.at(7, 1), 0x7FFF);
     EXPECT_EQ((*m.MergedCouponRows)[1], 15);
 }
 
 TEST_F(CouponMergeTest, FewerThanTwoRows) {
     singleRows(m, {{0, 4, 5, 6, 7, 8, 9, 10}});
-    EXPECT_EQ(couponmerge::MergeSingleRows(m).count, 1);
+    EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 1);
     // The one row is the one coupon, not what the table held before.
     EXPECT_EQ(merged(m), (std::vector<Coupon>{{1, 8, 16, 32, 64, 128, 256, 512}}));
     singleRows(m, {});
-    EXPECT_EQ(couponmerge::MergeSingleRows(m).count, 0);
+    EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 0);
     EXPECT_EQ(m.MergedCouponCount, 0);
     EXPECT_EQ(couponmerge::LegText(m, 1, 1), QString());
 }
@@ -139,7 +141,7 @@ TEST_F(CouponMergeTest, CouponMasksInTheRowTableAreNoRows) {
     singleRows(m, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 2}});
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.MergedCouponCount = 5;
-    EXPECT_EQ(couponmerge::MergeSingleRows(m).count, 0);
+    EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 0);
     EXPECT_EQ(m.MergedCouponCount, 0);
 }
 

@@ -4,10 +4,13 @@
 
 #include "model/TextFile.h"
 #include "output/PaperCouponSettingsFile.h"
+#include "output/SystemPrint.h"
 #include "output/ui/CouponFillWindow.h"
+#include "reduction/SmartReduction.h"
 
 #include "PaperCouponFixture.h"
 #include "Printers.h"
+#include "SystemScenarios.h"
 #include "WindowTest.h"
 
 #include <QCheckBox>
@@ -230,6 +233,7 @@ TEST_F(CouponFillWindowTest, TheFontDialogGivesThePrintFontAndThePrinterKeepsIts
 TEST_F(CouponFillWindowTest, TheMergingPanelPacksSingleRowsAndStepsThroughThem) {
     create();
     m.RowTableHolds = Model::RowTableContent::SingleRows;
+    m.SingleRowsPresent = 1;
     const int rows[][8] = {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 2}, {0, 2, 3, 1, 1, 1, 1, 1}};
     m.RowCount = 3;
     for (int r = 0; r < 3; ++r)
@@ -249,4 +253,53 @@ TEST_F(CouponFillWindowTest, TheMergingPanelPacksSingleRowsAndStepsThroughThem) 
     EXPECT_EQ(in<QLabel>("Lavd7")->text(), QStringLiteral("1 2 "));
     press("Button16");  // +100
     EXPECT_EQ(w->shownCoupon(), 2);
+}
+
+TEST_F(CouponFillWindowTest, TheMergingPanelLeavesASystemThatReplacedTheSingleRowsAlone) {
+    create();
+    // Four rows of the smart reduction, then "Flerkupongsystem": the rows
+    // stay in the row table but are no longer the system.
+    scenario::rankSmallField(m);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 3; ++h)
+            if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+    m.TargetRowCount = 4;
+    SmartSettings open;
+    open.winners = open.abcdList = open.abcdConditions = false;
+    ASSERT_EQ(ConstructSmartSystem(m, open), SmartOutcome::Reached);
+    ASSERT_EQ(m.SingleRowsPresent, 1);
+    dialogs.answers.push_back(true);  // "Enkelraderna raderas. Är det OK?"
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Berekna"));
+    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.SingleRowsPresent, 0);
+    ASSERT_GE(m.singleRowCount(), 2);  // what the panel once packed
+
+    // The store and the printout as the coupons and every section read them.
+    auto state = [this] {
+        QStringList s{QString::number(m.MergedCouponCount), QString::number(m.CouponListCount)};
+        for (int i = 0; i <= 8; ++i)
+            for (int col = 0; col <= 7; ++col) s << QString::number(m.CouponTable.at(col, i));
+        for (int i = 1; i <= 8; ++i) s << QString::number((*m.MergedCouponList)[i]) << QString::number((*m.MergedCouponRows)[i]);
+        for (const char* label : {"Label30", "Label32", "Lavd1", "Lavd7"}) s << in<QLabel>(label)->text();
+        return s.join(QLatin1Char(' ')).toStdString();
+    };
+    auto printout = [this] {
+        QPdfWriter device(pdfDir.path() + QStringLiteral("/layout.pdf"));
+        device.setPageSize(QPageSize(QPageSize::A4));
+        device.setResolution(300);
+        systemprint::RecordingTarget target(device);
+        EXPECT_EQ(systemprint::PrintSystem(m, target), systemprint::Outcome::Printed);
+        QStringList texts;
+        for (const auto& copy : target.copies)
+            for (const auto& t : copy->texts) texts << QStringLiteral("%1 %2 %3 %4").arg(t.page).arg(t.x).arg(t.y).arg(t.text);
+        return texts.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string stateBefore = state();
+    const std::string printedBefore = printout();
+    ASSERT_NE(printedBefore.find("Kupong 1"), std::string::npos);
+
+    w->open();
+    press("Button5");
+    EXPECT_EQ(state(), stateBefore);
+    EXPECT_EQ(printout(), printedBefore);
 }
