@@ -198,7 +198,7 @@ bool LoadPointsFile(Model& m, QString* lastName) {
     const QString chosen = m.dialogs().openFileName(dialogRequest(QStringLiteral("Läs in sparat villkor"), lastName));
     if (chosen.isEmpty()) return false;
     const QString path = PointsFilePath(chosen);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         m.dialogs().information(userfiles::missingFileText(path));
         return false;
     }

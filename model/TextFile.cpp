@@ -1,8 +1,19 @@
 #include "model/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace textfile {
 
@@ -106,13 +117,79 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-std::optional<QStringList> read(const QString& path, QString* error) {
+namespace {
+
+const QString kNotRegular = QStringLiteral("ingen vanlig fil");
+
+QString tooLarge(qint64 bound) { return QStringLiteral("filen är större än %1 byte").arg(bound); }
+
+// Opens a regular file for reading. On Unix the file is opened without
+// waiting and asked again through its handle, so that a pipe put in its place
+// after the first look cannot block the open.
+bool openRegular(QFile& f, const QString& path, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) return fail(QStringLiteral("filen finns ej"));
+    if (!info.isFile()) return fail(kNotRegular);
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(kNotRegular);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(f.errorString());
+    }
+    return true;
+#else
+    if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
+    return true;
+#endif
+}
+
+}  // namespace
+
+std::optional<QByteArray> readBytes(const QString& path, qint64 bound, QString* error) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
+    if (!openRegular(f, path, error)) return std::nullopt;
+    const qint64 size = f.size();
+    if (size > bound) {
+        if (error) *error = tooLarge(bound);
         return std::nullopt;
     }
-    return decode(f.readAll());
+    // Read in pieces up to one byte past the bound, whatever size() said: the
+    // file may grow while it is read.
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(size) + 1);
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 want = std::min<qint64>(sizeof piece, bound + 1 - bytes.size());
+        const qint64 got = f.read(piece, want);
+        if (got < 0) {
+            if (error) *error = f.errorString();
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        bytes.append(piece, static_cast<qsizetype>(got));
+        if (bytes.size() > bound) {
+            if (error) *error = tooLarge(bound);
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+std::optional<QStringList> read(const QString& path, QString* error, qint64 bound) {
+    const std::optional<QByteArray> bytes = readBytes(path, bound, error);
+    if (!bytes) return std::nullopt;
+    return decode(*bytes);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
@@ -121,7 +198,24 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error) {
         if (error) *error = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
+    // commit() does not tell whether the last flush of its write buffer
+    // failed (a full disk): flush and sync here, where a failure is seen, and
+    // cancel so that the temporary is removed and the old file stays.
+    bool written = f.write(bytes) == bytes.size() && f.flush();
+    QString failure = f.errorString();
+#ifdef Q_OS_UNIX
+    if (written && ::fsync(f.handle()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        written = false;
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
+#endif
+    if (!written) {
+        if (error) *error = failure;
+        f.cancelWriting();
+        f.commit();  // removes the temporary
+        return false;
+    }
+    if (!f.commit()) {
         if (error) *error = f.errorString();
         return false;
     }

@@ -23,10 +23,23 @@ QStringList splitLines(const QString& text);
 QString fromCp1252(const QByteArray& bytes);
 QByteArray toCp1252(const QString& text, bool* lossy = nullptr);
 
-// Reads a whole file; nullopt when it cannot be opened (*error says why).
-std::optional<QStringList> read(const QString& path, QString* error = nullptr);
+// The most a text file of the program is read to, far above anything it
+// writes: a device or a runaway file would otherwise be read until memory ran
+// out.
+inline constexpr qint64 kReadBound = 4 * 1024 * 1024;
+
+// Reads a whole file's bytes, the one way every reader of the program reads.
+// Nothing but a regular file (after following links) is opened: a pipe would
+// wait for a writer for ever and a device has no end. A file of more than
+// `bound` bytes is refused, also when it grows while it is read. nullopt on
+// any failure (*error says why).
+std::optional<QByteArray> readBytes(const QString& path, qint64 bound = kReadBound, QString* error = nullptr);
+// Reads a whole text file through readBytes() and decodes it.
+std::optional<QStringList> read(const QString& path, QString* error = nullptr, qint64 bound = kReadBound);
 // Writes a whole file through a temporary so that a failed write never leaves
-// a half-written file. False on failure (*error says why).
+// a half-written file: true only once every byte is on the disk and the
+// temporary has taken the file's place. On failure the old file is as it was,
+// no temporary is left, and *error says why.
 bool write(const QString& path, const QStringList& lines, QString* error = nullptr);
 // The same for bytes already encoded.
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);

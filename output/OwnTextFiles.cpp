@@ -102,9 +102,9 @@ ReadResult Read(OwnText& t, const QString& folder) {
     const std::optional<int> width = l.size() >= 7 ? textfile::toInt(l[6]) : std::nullopt;
     if (!width || *width <= 0) return damaged();
     t.memoWidth = *width;
-    QFile text(folder + kTextFile);
-    if (!text.open(QIODevice::ReadOnly)) return damaged();
-    QString content = textfile::fromCp1252(text.readAll());
+    const std::optional<QByteArray> text = textfile::readBytes(folder + kTextFile);
+    if (!text) return damaged();
+    QString content = textfile::fromCp1252(*text);
     content.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // A CR of its own breaks the line in the memo too; as '\n' the printout
     // breaks there as well, and a save writes it as CR LF.

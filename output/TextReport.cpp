@@ -6,7 +6,6 @@
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -449,17 +448,17 @@ std::optional<ReportFile> LoadReportFile(Model& m, const QString& lastPath, QStr
     const QString chosen = m.dialogs().openFileName(dialogRequest(QStringLiteral("Hämta textfil"), lastPath));
     if (chosen.isEmpty()) return std::nullopt;
     const QString path = ReportFilePath(chosen);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         m.dialogs().information(userfiles::missingFileText(path));
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = textfile::readBytes(path);
+    if (!bytes) {
         m.dialogs().error(QStringLiteral("Filen %1 kunde inte läsas.").arg(path));
         return std::nullopt;
     }
     if (pathOut) *pathOut = path;
-    return DecodeReportFile(file.readAll());
+    return DecodeReportFile(*bytes);
 }
 
 }  // namespace textreport

@@ -5,7 +5,6 @@
 #include "model/UserDialogs.h"
 #include "model/UserFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -123,9 +122,9 @@ std::optional<Decoded> FetchComment(Model& m, Font& font, bool* fontRead) {
         m.dialogs().information(userfiles::missingFileText(path));
         return std::nullopt;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;  // silent, as every other read failure
-    return Decode(f.readAll());
+    const std::optional<QByteArray> bytes = textfile::readBytes(path);
+    if (!bytes) return std::nullopt;  // silent, as every other read failure
+    return Decode(*bytes);
 }
 
 }  // namespace comment

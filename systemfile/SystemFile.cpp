@@ -9,7 +9,6 @@
 #include "systemfile/SystemFileRestore.h"
 #include "systemfile/SystemFileWriter.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -80,13 +79,8 @@ bool LoadSystemFileFrom(Model& m, const QString& chosen) {
         }
         path = lower;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileBytes) {
-        m.dialogs().information(kMsgSystemNotRead);
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    const std::optional<SystemFileData> d = systemfile::ParseSystemFile(bytes);
+    const std::optional<QByteArray> bytes = textfile::readBytes(path, kMaxFileBytes);
+    const std::optional<SystemFileData> d = bytes ? systemfile::ParseSystemFile(*bytes) : std::nullopt;
     if (!d) {
         m.dialogs().information(kMsgSystemNotRead);
         return false;
