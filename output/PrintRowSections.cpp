@@ -5,6 +5,7 @@
 #include "output/PrintEngine.h"
 
 #include "model/Model.h"
+#include "ranking/RankRecount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ void Engine::winChances() {
     std::vector<int> classes;
     for (int row = 1; row <= 120; ++row) {
         const QString& share = m.AbcListCells[row][2];
-        if (share.isEmpty() || share == QLatin1String("  Nej ") || share.startsWith(QLatin1String("  0"))) continue;
+        if (share.isEmpty() || share == QLatin1String("  Nej ") || AbcdShareIsZero(share)) continue;
         classes.push_back(row);
     }
     const int N = static_cast<int>(classes.size());
@@ -62,7 +63,7 @@ void Engine::winChances() {
                 const int row = classes[done++];
                 const QString& cls = m.AbcListCells[row][0];
                 for (int x = 1; x <= 4; ++x) centred(letter[x], letter[x] + cw, rowY(top, 1.5 + k), cls.mid(3 * (x - 1), 1));
-                rightAligned(pctEdge, rowY(top, 1.5 + k), m.AbcListCells[row][2].left(5));
+                rightAligned(pctEdge, rowY(top, 1.5 + k), m.AbcListCells[row][2].right(5));
             }
             const int bottom = round((R + 2.5) * g.LinePitch) + top - g.RuleOffset;
             line(x0, ruleY(top, 1.5), x1, ruleY(top, 1.5));

@@ -5,6 +5,7 @@
 #include "model/UserDialogs.h"
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
+#include "ranking/RankRecount.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -217,12 +218,10 @@ void otherConditions(const Model& m, QStringList& out) {
 void abcdClasses(const Model& m, QStringList& out) {
     out << QString() << QString() << QStringLiteral("Vinstchanser utan ev. tilläggsvillkor och reduc.")
         << QStringLiteral("  A B C D    7 rätt");
-    // Classes with no rows left and excluded ones are left out. The share is
-    // read as a number: the recount pads it to three places ("  0 %"),
-    // taking a class back into the list to four ("   0 %").
+    // Classes with no rows left and excluded ones are left out.
     for (int row = 1; row <= 120; ++row) {
         const QString& left = m.AbcListCells[row][2];
-        if (left.isEmpty() || left == QLatin1String("  Nej ") || QString(left).remove(QLatin1Char(' ')) == QLatin1String("0%"))
+        if (left.isEmpty() || left == QLatin1String("  Nej ") || AbcdShareIsZero(left))
             continue;
         out << m.AbcListCells[row][0] + QStringLiteral("  ") + left;
     }

@@ -27,3 +27,7 @@ void RecountRemainingRows(Model& m, bool classTexts);
 // The share text of a class in the list: p right-aligned in three characters
 // and " %".
 QString AbcdShareText(int p);
+
+// Whether a list share cell reads 0 % left. The recount writes three places
+// ("  0 %"), taking a class back into the list four ("   0 %").
+bool AbcdShareIsZero(const QString& cell);

@@ -514,6 +514,15 @@ TEST_F(PrintFixture, WinChancesSkipZeroAndExcludedClassesAndFillColumnsOfFiveRow
     ASSERT_TRUE(p30 && p100);
     EXPECT_GT(p30->y, p100->y);
 
+    // A class taken back into the list writes a share below 10 with a fourth
+    // place ("   7 %"): it prints in the recount's form, and at 0 % not at all.
+    classes(m, {{"7  0  0  0", "   0 %"}, {"6  1  0  0", "   7 %"}});
+    const auto takenBack = record();
+    EXPECT_EQ(find(*takenBack, QStringLiteral("7 rätt")).size(), 1u);
+    EXPECT_TRUE(first(*takenBack, QStringLiteral("  7 %")));
+    EXPECT_FALSE(first(*takenBack, QStringLiteral("  0 %")));
+    EXPECT_FALSE(first(*takenBack, QStringLiteral("   0 ")));
+
     classes(m, {});
     const auto none = record();
     EXPECT_TRUE(first(*none, QStringLiteral("Vinstchanser utan övriga villkor och utan reducering")));
