@@ -15,12 +15,25 @@ namespace {
 
 typedef uint8_t V16 __attribute__((vector_size(16)));
 typedef int32_t V4 __attribute__((vector_size(16)));
+// Lane h: the set of position-7 horses still passing after position-6 horse h.
+typedef uint16_t Sets __attribute__((vector_size(32)));
 
 constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to whole vectors
 constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
 constexpr int64_t kBig = int64_t{1} << 62;
 
 // Bit i set for every lane i that holds 0xFF.
+inline bool anyLane(const Sets& m) {
+    uint64_t w[4];
+    __builtin_memcpy(w, &m, sizeof w);
+    return (w[0] | w[1] | w[2] | w[3]) != 0;
+}
+
+// Keeps in lane h the horses of `marked` where `lanes` is set, else of `unmarked`.
+inline void keep(Sets& m, const Sets& lanes, uint16_t marked, uint16_t unmarked) {
+    m &= (lanes & marked) | (~lanes & unmarked);
+}
+
 inline uint32_t laneMask(V16 v) {
 #ifdef __SSE2__
     return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(v)));
@@ -46,6 +59,31 @@ int64_t floorBound(double d) {
     if (d >= static_cast<double>(kBig)) return kBig;
     return static_cast<int64_t>(std::floor(d));
 }
+
+// The factors of the ranked position-6 horses: the least and the greatest
+// that are not 0, and the lanes of those that are.
+struct PositionFactors {
+    int64_t min = 1, max = 1;
+    Sets zeroLanes{};
+    bool zeros = false;
+
+    PositionFactors() = default;
+    PositionFactors(const std::array<int32_t, 16>& factor, uint32_t horses) {
+        min = 256;
+        max = 0;
+        for (int h = 1; h <= 15; ++h) {
+            if (!(horses & (1u << h))) continue;
+            if (factor[h] == 0) {
+                zeroLanes[h] = 0xFFFF;
+                zeros = true;
+                continue;
+            }
+            min = std::min<int64_t>(min, factor[h]);
+            max = std::max<int64_t>(max, factor[h]);
+        }
+        if (max == 0) min = max = 1;
+    }
+};
 
 // A test of lo <= P x q <= hi, with P the running product of positions 1..6
 // and q the factor of the position-7 horse (1..255).
@@ -94,6 +132,27 @@ struct IntervalTest {
         return atLeast[tLo] & ~static_cast<uint32_t>(atLeast[tHi + 1]);
     }
     uint32_t pass(int64_t p) const { return keepInside ? inside(p) : ~inside(p); }
+
+    // Lane h &= the horses passing after P = p5 x factor[h], for the
+    // position-6 horses in `horses` (the others' lanes are 0 already). Mostly
+    // every factor's product lies on the same side, which the least and the
+    // greatest factor tell at once.
+    void narrow(int64_t p5, const std::array<int32_t, 16>& factor, const PositionFactors& f,
+                const std::array<uint8_t, 16>& horses, int count, Sets& m) const {
+        const int64_t low = p5 * f.min, high = p5 * f.max;
+        if (p5 == 0 || (low * qmin >= lo && high * qmax <= hi) || low * qmin > hi || high * qmax < lo) {
+            const uint16_t all = static_cast<uint16_t>(pass(low));
+            if (f.zeros)
+                m &= (f.zeroLanes & static_cast<uint16_t>(pass(0))) | (~f.zeroLanes & all);
+            else if (all != 0xFFFF)
+                m &= all;
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const int h = horses[i];
+            m[h] &= static_cast<uint16_t>(pass(p5 * factor[h]));
+        }
+    }
 };
 
 // Weight of a start number's count in the key of a prefix's repeat pattern:
@@ -125,6 +184,19 @@ struct RowWalker::Tables {
     std::array<std::array<uint8_t, 16>, 8> rank{};     // [position][start number]
     std::array<std::vector<uint8_t>, 8> alive;         // [p][letters of positions 1..p]: a walked combination begins so
     std::vector<uint16_t> lastCandidates;               // [letters of positions 1..6]: position-7 horses
+    std::vector<uint8_t> lastCount;                     // the same, their number
+
+    // Positions 6 and 7 are tested together, for each prefix of five
+    // positions at once: lane h of a Sets is position-6 horse h.
+    std::vector<Sets> standaloneLanes;  // [standalone condition]: position-6 horses it marks
+    std::array<uint16_t, kMaxConditions> marks6{};  // [condition]: ranked position-6 horses it marks
+    // firstChange of the conditions in a group that mark a ranked position-6
+    // horse, 255 for the others: only those can move a group's count there.
+    alignas(16) uint8_t firstChange6[kMaxConditions];
+    std::vector<PositionFactors> productFactors6;
+    PositionFactors shareFactors6;
+    std::vector<Sets> numberGroupLanes;  // [number group]: position-6 horses in it
+    Sets oddLanes{};
 
     // Start-number and group conditions.
     bool startNumbers = false;
@@ -134,7 +206,8 @@ struct RowWalker::Tables {
     std::vector<std::array<uint16_t, 8>> standaloneMask;  // [condition][prefix hits]
     struct Group {
         std::vector<int> members;
-        V16 low{}, high{};
+        V16 low{}, width{};  // a count passes when count - low <= width
+        bool none = false;   // a high bound below the low one: no row passes
     };
     std::vector<Group> groups;
     // Per condition: the groups it belongs to (bit g), and the least prefix
@@ -184,7 +257,8 @@ struct RowWalker::Tables {
     // The state of position p's start number h after the prefix in s.
     inline void step(int p, const State& s, int h, uint32_t letters, State& c) const;
     bool descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
-    uint32_t lastPosition(const State& s, uint32_t candidates) const;
+    void lastTwoPositions(const State& s, Sets& m) const;
+    bool lastTwo(const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
     void collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit);
 };
 
@@ -225,6 +299,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
     : t_(std::make_unique<Tables>()) {
     Tables& t = *t_;
     __builtin_memset(t.firstChange, 255, sizeof t.firstChange);
+    __builtin_memset(t.firstChange6, 255, sizeof t.firstChange6);
     t.legOrder = legOrder;
     std::array<uint32_t, 8> rankedMask{};
     std::array<std::array<uint32_t, 5>, 8> letterMask{};
@@ -260,6 +335,18 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         for (int l = 1; l <= 4; ++l)
             if (t.alive[7][i * 4 + static_cast<uint32_t>(l - 1)])
                 t.lastCandidates[i] = static_cast<uint16_t>(t.lastCandidates[i] | letterMask[7][l]);
+    t.lastCount.resize(t.lastCandidates.size());
+    for (size_t i = 0; i < t.lastCandidates.size(); ++i) t.lastCount[i] = static_cast<uint8_t>(std::popcount(t.lastCandidates[i]));
+    const uint32_t ranked6 = rankedMask[6];
+    // Lanes of the ranked position-6 horses for which member(h) holds.
+    auto addLanes = [ranked6](std::vector<Sets>& to, auto&& member) {
+        Sets lanes{};
+        for (int h = 1; h <= 15; ++h)
+            if ((ranked6 & (1u << h)) && member(h)) lanes[h] = 0xFFFF;
+        to.push_back(lanes);
+    };
+    for (int h = 1; h <= 15; h += 2)
+        if (ranked6 & (1u << h)) t.oddLanes[h] = 0xFFFF;
 
     const uint32_t last = rankedMask[7];
 
@@ -284,9 +371,12 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 }
                 t.fulfilled[i][s] = lanes;
             }
+            for (int h = 1; h <= 15; ++h)
+                if ((ranked6 & (1u << h)) && c.marks[legOrder[6]][h]) t.marks6[i] = static_cast<uint16_t>(t.marks6[i] | (1u << h));
             if (c.standalone) {
                 t.standalone.push_back(i);
                 t.standaloneMask.push_back(mask);
+                addLanes(t.standaloneLanes, [&](int h) { return c.marks[legOrder[6]][h] != 0; });
             }
         }
     }
@@ -299,16 +389,17 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 if (set.startNumberConditions[i].picked[g]) group.members.push_back(i);
             // Counts run to 100, so lanes compare as plain bytes; bounds above 255 cannot occur.
             const int low = std::clamp(set.groupLow[g], 0, 255), high = std::clamp(set.groupHigh[g], 0, 255);
+            group.none = high < low;
             for (int h = 0; h < 16; ++h) {
                 group.low[h] = static_cast<uint8_t>(low);
-                group.high[h] = static_cast<uint8_t>(high);
+                group.width[h] = static_cast<uint8_t>(group.none ? 0 : high - low);
             }
             t.groups.push_back(group);
         }
         size_t members = 0;
         for (size_t g = 0; g < t.groups.size(); ++g) members += t.groups[g].members.size();
         t.groupCountsKept = members >= 24;
-        for (size_t g = 0; g < t.groups.size() && t.groupCountsKept; ++g)
+        for (size_t g = 0; g < t.groups.size(); ++g)
             for (int c : t.groups[g].members) t.groupsOf[c] = static_cast<uint8_t>(t.groupsOf[c] | (1u << g));
         for (int c = 0; c < t.conditionCount; ++c) {
             if (t.groupsOf[c] == 0) continue;
@@ -316,6 +407,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 const V16 change = t.fulfilled[c][hits + 1] != t.fulfilled[c][hits];
                 if (laneMask(change) != 0) t.firstChange[c] = static_cast<uint8_t>(hits);
             }
+            if (t.marks6[c] != 0) t.firstChange6[c] = t.firstChange[c];
         }
     }
 
@@ -358,6 +450,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             test.setFactors(q, last);
             t.productFactor.push_back(factor);
             t.productTest.push_back(test);
+            t.productFactors6.emplace_back(factor[6], ranked6);
         }
     }
 
@@ -383,6 +476,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         t.payoutTest.hi = set.lowerOn ? floorBound(set.thresholdLow) : kBig;
         t.payoutTest.keepInside = true;
         t.payoutTest.setFactors(q, last);
+        t.shareFactors6 = PositionFactors(t.shareFactor[6], ranked6);
     }
 
     // Other conditions.
@@ -402,6 +496,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 }
             t.groupDelta.push_back(delta);
             t.groupMask.push_back(mask);
+            addLanes(t.numberGroupLanes, [&](int h) { return g.member[h]; });
         }
         t.occurrenceForbidden = set.occurrenceForbidden;
         for (int n = 1; n <= 15; ++n)
@@ -470,48 +565,137 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
 
 RowWalker::~RowWalker() = default;
 
-uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
+// Narrows lane h of m, for every position-6 horse h after the prefix of five
+// positions in s, to the position-7 horses whose rows pass every test: the
+// tests of the last position, with the running totals moved on by h.
+void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
+    const int count = horseCount[6];
+    const std::array<uint8_t, 16>& six = horses[6];
     if (startNumbers) {
-        for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
-        if (groupCountsKept) {
-            for (size_t g = 0; g < groups.size(); ++g)
-                mask &= laneMask((s.groupCount[g] >= groups[g].low) & (s.groupCount[g] <= groups[g].high));
-        } else {
-            for (const Group& g : groups) {
-                if (mask == 0) return 0;
-                V16 count{};
-                for (int c : g.members) count += fulfilled[c][s.hits[c]];
-                mask &= laneMask((count >= g.low) & (count <= g.high));
-            }
+        for (size_t i = 0; i < standalone.size(); ++i) {
+            const int hits = s.hits[standalone[i]];
+            keep(m, standaloneLanes[i], standaloneMask[i][hits + 1], standaloneMask[i][hits]);
         }
-        if (mask == 0) return 0;
+        if (!groups.empty() && anyLane(m)) {
+            // Each group's count (less its low bound) starts at the prefix's
+            // for every position-6 horse; only the conditions due to change it
+            // add to the lanes of the horses they mark.
+            V16 counts[3][16];
+            for (size_t g = 0; g < groups.size(); ++g) {
+                if (groups[g].none) {
+                    m = Sets{};
+                    return;
+                }
+                V16 base{};
+                if (groupCountsKept)
+                    base = s.groupCount[g];
+                else
+                    for (int c : groups[g].members) base += fulfilled[c][s.hits[c]];
+                base -= groups[g].low;
+                for (int h = 0; h < 16; ++h) counts[g][h] = base;
+            }
+            for (int v = 0; v < (conditionCount + 15) / 16; ++v) {
+                V16 a, first;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&first, firstChange6 + 16 * v, 16);
+                for (uint32_t due = laneMask(a >= first); due != 0; due &= due - 1) {
+                    const int k = 16 * v + std::countr_zero(due);
+                    const V16 delta = fulfilled[k][s.hits[k] + 1] - fulfilled[k][s.hits[k]];
+                    if (laneMask(delta != V16{}) == 0) continue;
+                    for (uint32_t gs = groupsOf[k]; gs != 0; gs &= gs - 1) {
+                        V16* to = counts[std::countr_zero(gs)];
+                        for (uint32_t hs = marks6[k]; hs != 0; hs &= hs - 1) to[std::countr_zero(hs)] += delta;
+                    }
+                }
+            }
+            // Counts below the low bound wrap to above any width.
+            alignas(32) uint16_t passing[16];
+            for (int h = 0; h < 16; ++h) {
+                uint32_t lanes = 0xFFFF;
+                for (size_t g = 0; g < groups.size(); ++g) lanes &= laneMask(counts[g][h] <= groups[g].width);
+                passing[h] = static_cast<uint16_t>(lanes);
+            }
+            Sets p;
+            __builtin_memcpy(&p, passing, sizeof p);
+            m &= p;
+        }
+        if (!anyLane(m)) return;
     }
     if (points) {
-        for (size_t i = 0; i < sumMask.size(); ++i) mask &= sumMask[i][s.sums[i]];
-        for (size_t i = 0; i < productTest.size() && mask != 0; ++i) mask &= productTest[i].pass(s.products[i]);
-        if (mask == 0) return 0;
+        if (!sumMask.empty()) {
+            const size_t sums = (sumMask.size() + 3) / 4 * 4;
+            const uint16_t* masks[104];
+            for (size_t k = 0; k < sumMask.size(); ++k) masks[k] = sumMask[k].data() + s.sums[k];
+            for (int i = 0; i < count; ++i) {
+                const int h = six[i];
+                const int32_t* delta = sumStep.data() + (6 * 16 + h) * sums;
+                uint32_t lane = m[h];
+                for (size_t k = 0; k < sumMask.size() && lane != 0; ++k) lane &= masks[k][delta[k]];
+                m[h] = static_cast<uint16_t>(lane);
+            }
+        }
+        for (size_t k = 0; k < productTest.size() && anyLane(m); ++k)
+            productTest[k].narrow(s.products[k], productFactor[k][6], productFactors6[k], six, count, m);
+        if (!anyLane(m)) return;
     }
     if (payout) {
-        mask &= payoutTest.pass(s.shareProduct);
-        if (mask == 0) return 0;
+        payoutTest.narrow(s.shareProduct, shareFactor[6], shareFactors6, six, count, m);
+        if (!anyLane(m)) return;
     }
     if (other) {
-        for (size_t i = 0; i < groupMask.size(); ++i) mask &= groupMask[i][s.groupLegs[i]];
-        if (occurrenceTest) {
-            uint32_t ok = ~static_cast<uint32_t>(s.bad1);
-            if (s.bad0 != 0) ok &= (s.bad0 & (s.bad0 - 1)) == 0 ? s.bad0 : 0u;
-            mask &= ok;
+        for (size_t k = 0; k < groupMask.size(); ++k) {
+            const int legs = s.groupLegs[k];
+            keep(m, numberGroupLanes[k], groupMask[k][legs + 1], groupMask[k][legs]);
         }
+        if (occurrenceTest)
+            for (int i = 0; i < count; ++i) {
+                const int h = six[i], o = s.occ[h];
+                const uint32_t bit = 1u << h;
+                const uint32_t bad0 = (s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0u);
+                const uint32_t bad1 = (s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0u);
+                uint32_t ok = ~bad1;
+                if (bad0 != 0) ok &= (bad0 & (bad0 - 1)) == 0 ? bad0 : 0u;
+                m[h] &= static_cast<uint16_t>(ok);
+            }
         if (repeatTest) {
-            const uint8_t ok = repeatOk[s.repeatKey];
-            uint32_t m = 0;
-            for (int o = 0; o <= 6; ++o)
-                if (ok & (1u << o)) m |= s.occMask[o];
-            mask &= m;
+            // Horse h moves from o to o + 1 choices; the passing horses of
+            // every other count depend on o alone.
+            uint32_t counts = 0;
+            for (int i = 0; i < count; ++i) counts |= 1u << s.occ[six[i]];
+            uint16_t passing[7] = {};
+            uint8_t ok[7] = {};
+            for (uint32_t os = counts; os != 0; os &= os - 1) {
+                const int o = std::countr_zero(os);
+                ok[o] = repeatOk[s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o]];
+                for (int q = 0; q <= 6; ++q)
+                    if (ok[o] & (1u << q)) passing[o] = static_cast<uint16_t>(passing[o] | s.occMask[q]);
+            }
+            for (int i = 0; i < count; ++i) {
+                const int h = six[i], o = s.occ[h];
+                const uint32_t bit = 1u << h;
+                m[h] &= static_cast<uint16_t>((passing[o] & ~bit) | ((ok[o] >> (o + 1)) & 1u ? bit : 0u));
+            }
         }
-        if (oddTest) mask &= oddPass[s.odd];
+        if (oddTest) keep(m, oddLanes, oddPass[s.odd + 1], oddPass[s.odd]);
     }
-    return mask;
+}
+
+bool RowWalker::Tables::lastTwo(const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
+    const int count = horseCount[6];
+    Sets m{};
+    for (int i = 0; i < count; ++i) {
+        const int h = horses[6][i];
+        m[h] = lastCandidates[s.letters * 4 + (rank[6][h] - 1u)];
+    }
+    if (anyLane(m)) lastTwoPositions(s, m);
+    for (int i = 0; i < count; ++i) {
+        const int h = horses[6][i];
+        const uint32_t n = lastCount[s.letters * 4 + (rank[6][h] - 1u)];
+        if (n == 0) continue;
+        candidates += n;
+        if (m[h] != 0 && !sink.accept(s.code * 16 + static_cast<uint32_t>(h), m[h])) return false;
+    }
+    return true;
 }
 
 inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const State& s, int h, uint32_t letters, State& c) const {
@@ -577,14 +761,7 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
 }
 
 bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
-    if (p == 7) {
-        const uint32_t cand = lastCandidates[s.letters];
-        if (cand == 0) return true;
-        candidates += static_cast<uint64_t>(HorseCount(cand));
-        const uint32_t mask = lastPosition(s, cand);
-        return mask == 0 || sink.accept(s.code, mask);
-    }
-    if (p == 6 && !sink.keepWalking()) return false;
+    if (p == 6) return sink.keepWalking() && lastTwo(s, sink, candidates);
     State c;
     const std::vector<uint8_t>& aliveHere = alive[p];
     for (int i = 0; i < horseCount[p]; ++i) {
