@@ -11,6 +11,10 @@
 #include <emmintrin.h>
 #endif
 
+// The 32-byte vectors below never cross a call that is not inlined, so the
+// warning about their calling convention without AVX does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace {
 
 typedef uint8_t V16 __attribute__((vector_size(16)));
@@ -29,9 +33,26 @@ inline bool anyLane(const Sets& m) {
     return (w[0] | w[1] | w[2] | w[3]) != 0;
 }
 
-// Keeps in lane h the horses of `marked` where `lanes` is set, else of `unmarked`.
-inline void keep(Sets& m, const Sets& lanes, uint16_t marked, uint16_t unmarked) {
-    m &= (lanes & marked) | (~lanes & unmarked);
+// Lane h: bit h.
+constexpr Sets kLaneBits = {0, 1u << 1, 1u << 2, 1u << 3, 1u << 4, 1u << 5, 1u << 6, 1u << 7,
+                            1u << 8, 1u << 9, 1u << 10, 1u << 11, 1u << 12, 1u << 13, 1u << 14, 1u << 15};
+
+inline Sets splat(uint32_t x) { return Sets{} + static_cast<uint16_t>(x); }
+
+// Lanes of the start numbers in a set of them.
+inline Sets lanesOf(uint32_t set) { return reinterpret_cast<Sets>((splat(set) & kLaneBits) != 0); }
+
+// Per prefix count 0..5 of a test on positions 1..5: lane h = the position-7
+// horses passing after position-6 horse h (count + 1 where h counts, else the
+// count itself).
+typedef std::array<Sets, 6> SetsByCount;
+template <typename Passing, typename Counts>
+SetsByCount setsByCount(uint32_t horses6, Passing passing, Counts counts) {
+    SetsByCount sets{};
+    for (int k = 0; k <= 5; ++k)
+        for (int h = 1; h <= 15; ++h)
+            if (horses6 & (1u << h)) sets[k][h] = passing(counts(h) ? k + 1 : k);
+    return sets;
 }
 
 inline uint32_t laneMask(V16 v) {
@@ -41,6 +62,33 @@ inline uint32_t laneMask(V16 v) {
     uint32_t m = 0;
     for (int i = 0; i < 16; ++i)
         if (v[i]) m |= 1u << i;
+    return m;
+#endif
+}
+
+// Bit i set for every lane i with a <= b, unsigned.
+inline uint32_t atMost(V16 a, V16 b) {
+#ifdef __SSE2__
+    const __m128i x = reinterpret_cast<__m128i>(a);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, reinterpret_cast<__m128i>(b)), x)));
+#else
+    return laneMask(a <= b);
+#endif
+}
+
+// Bit i set for every lane i of v within lo..hi.
+inline uint32_t within(const Sets& v, uint16_t lo, uint16_t hi) {
+#ifdef __SSE2__
+    __m128i half[2];
+    __builtin_memcpy(half, &v, sizeof half);
+    const __m128i l = _mm_set1_epi16(static_cast<short>(lo)), u = _mm_set1_epi16(static_cast<short>(hi)), zero = _mm_setzero_si128();
+    const __m128i a = _mm_cmpeq_epi16(_mm_or_si128(_mm_subs_epu16(l, half[0]), _mm_subs_epu16(half[0], u)), zero);
+    const __m128i b = _mm_cmpeq_epi16(_mm_or_si128(_mm_subs_epu16(l, half[1]), _mm_subs_epu16(half[1], u)), zero);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+#else
+    uint32_t m = 0;
+    for (int i = 0; i < 16; ++i)
+        if (lo <= v[i] && v[i] <= hi) m |= 1u << i;
     return m;
 #endif
 }
@@ -61,18 +109,21 @@ int64_t floorBound(double d) {
 }
 
 // The factors of the ranked position-6 horses: the least and the greatest
-// that are not 0, and the lanes of those that are.
+// that are not 0, the lanes of those that are, and per horse the products
+// with the position-7 factors (lane h7).
 struct PositionFactors {
     int64_t min = 1, max = 1;
     Sets zeroLanes{};
     bool zeros = false;
+    std::array<Sets, 16> products{};
 
     PositionFactors() = default;
-    PositionFactors(const std::array<int32_t, 16>& factor, uint32_t horses) {
+    PositionFactors(const std::array<int32_t, 16>& factor, uint32_t horses, const std::array<int, 16>& last) {
         min = 256;
         max = 0;
         for (int h = 1; h <= 15; ++h) {
             if (!(horses & (1u << h))) continue;
+            for (int q = 1; q <= 15; ++q) products[h][q] = static_cast<uint16_t>(factor[h] * last[q]);
             if (factor[h] == 0) {
                 zeroLanes[h] = 0xFFFF;
                 zeros = true;
@@ -133,12 +184,12 @@ struct IntervalTest {
     }
     uint32_t pass(int64_t p) const { return keepInside ? inside(p) : ~inside(p); }
 
-    // Lane h &= the horses passing after P = p5 x factor[h], for the
-    // position-6 horses in `horses` (the others' lanes are 0 already). Mostly
-    // every factor's product lies on the same side, which the least and the
-    // greatest factor tell at once.
-    void narrow(int64_t p5, const std::array<int32_t, 16>& factor, const PositionFactors& f,
-                const std::array<uint8_t, 16>& horses, int count, Sets& m) const {
+    // Lane h &= the horses passing after P = p5 x (position-6 factor of h),
+    // for the ranked position-6 horses (the others' lanes are 0 already).
+    // Mostly every factor's product lies on the same side, which the least
+    // and the greatest factor tell at once; else lo <= p5 x u <= hi bounds the
+    // product u of the last two factors, which all lanes compare at once.
+    void narrow(int64_t p5, const PositionFactors& f, Sets& m) const {
         const int64_t low = p5 * f.min, high = p5 * f.max;
         if (p5 == 0 || (low * qmin >= lo && high * qmax <= hi) || low * qmin > hi || high * qmax < lo) {
             const uint16_t all = static_cast<uint16_t>(pass(low));
@@ -148,10 +199,14 @@ struct IntervalTest {
                 m &= all;
             return;
         }
-        for (int i = 0; i < count; ++i) {
-            const int h = horses[i];
-            m[h] &= static_cast<uint16_t>(pass(p5 * factor[h]));
+        const int64_t uLo = std::max<int64_t>(ceilDiv(lo, p5), 0), uHi = std::min<int64_t>(floorDiv(hi, p5), 0xFFFF);
+        if (uLo > uHi) {
+            if (keepInside) m = Sets{};
+            return;
         }
+        const uint32_t flip = keepInside ? 0u : 0xFFFFu;
+        for (int h = 1; h <= 15; ++h)
+            m[h] &= static_cast<uint16_t>(within(f.products[h], static_cast<uint16_t>(uLo), static_cast<uint16_t>(uHi)) ^ flip);
     }
 };
 
@@ -168,7 +223,7 @@ struct State {
     uint8_t groupLegs[21];
     uint8_t occ[16];
     uint16_t occMask[8];  // [count]: start numbers chosen that many times
-    uint16_t bad0, bad1;  // numbers banned at their count, at their count + 1
+    uint16_t bad0, bad1, bad2;  // numbers banned at their count, at their count + 1, + 2
     int repeatKey;
     int odd;
     uint32_t letters;  // letters of positions 1..p, base 4
@@ -188,15 +243,17 @@ struct RowWalker::Tables {
 
     // Positions 6 and 7 are tested together, for each prefix of five
     // positions at once: lane h of a Sets is position-6 horse h.
-    std::vector<Sets> standaloneLanes;  // [standalone condition]: position-6 horses it marks
+    std::vector<std::array<int32_t, 16>> sumDelta6;  // [condition][h]: 0 for the horses not ranked
+    std::vector<SetsByCount> standaloneSets;  // [standalone condition][prefix hits]
     std::array<uint16_t, kMaxConditions> marks6{};  // [condition]: ranked position-6 horses it marks
     // firstChange of the conditions in a group that mark a ranked position-6
     // horse, 255 for the others: only those can move a group's count there.
     alignas(16) uint8_t firstChange6[kMaxConditions];
     std::vector<PositionFactors> productFactors6;
     PositionFactors shareFactors6;
-    std::vector<Sets> numberGroupLanes;  // [number group]: position-6 horses in it
-    Sets oddLanes{};
+    std::vector<SetsByCount> numberGroupSets;  // [number group][prefix legs]
+    SetsByCount oddSets{};                     // [prefix odd legs]
+    uint32_t ranked6 = 0;
 
     // Start-number and group conditions.
     bool startNumbers = false;
@@ -338,15 +395,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
     t.lastCount.resize(t.lastCandidates.size());
     for (size_t i = 0; i < t.lastCandidates.size(); ++i) t.lastCount[i] = static_cast<uint8_t>(std::popcount(t.lastCandidates[i]));
     const uint32_t ranked6 = rankedMask[6];
-    // Lanes of the ranked position-6 horses for which member(h) holds.
-    auto addLanes = [ranked6](std::vector<Sets>& to, auto&& member) {
-        Sets lanes{};
-        for (int h = 1; h <= 15; ++h)
-            if ((ranked6 & (1u << h)) && member(h)) lanes[h] = 0xFFFF;
-        to.push_back(lanes);
-    };
-    for (int h = 1; h <= 15; h += 2)
-        if (ranked6 & (1u << h)) t.oddLanes[h] = 0xFFFF;
+    t.ranked6 = ranked6;
 
     const uint32_t last = rankedMask[7];
 
@@ -376,7 +425,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             if (c.standalone) {
                 t.standalone.push_back(i);
                 t.standaloneMask.push_back(mask);
-                addLanes(t.standaloneLanes, [&](int h) { return c.marks[legOrder[6]][h] != 0; });
+                t.standaloneSets.push_back(setsByCount(ranked6, [&](int k) { return mask[k]; }, [&](int h) { return c.marks[legOrder[6]][h] != 0; }));
             }
         }
     }
@@ -434,6 +483,10 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                     if (inside == (c.mode == 1)) mask[s] = static_cast<uint16_t>(mask[s] | (1u << h));
                 }
             t.sumDelta.push_back(delta);
+            std::array<int32_t, 16> delta6{};
+            for (int h = 1; h <= 15; ++h)
+                if (rankedMask[6] & (1u << h)) delta6[h] = delta[6][h];
+            t.sumDelta6.push_back(delta6);
             t.sumMask.push_back(std::move(mask));
         }
         for (const auto& c : set.productConditions) {
@@ -450,7 +503,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             test.setFactors(q, last);
             t.productFactor.push_back(factor);
             t.productTest.push_back(test);
-            t.productFactors6.emplace_back(factor[6], ranked6);
+            t.productFactors6.emplace_back(factor[6], ranked6, q);
         }
     }
 
@@ -476,7 +529,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         t.payoutTest.hi = set.lowerOn ? floorBound(set.thresholdLow) : kBig;
         t.payoutTest.keepInside = true;
         t.payoutTest.setFactors(q, last);
-        t.shareFactors6 = PositionFactors(t.shareFactor[6], ranked6);
+        t.shareFactors6 = PositionFactors(t.shareFactor[6], ranked6, q);
     }
 
     // Other conditions.
@@ -496,7 +549,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 }
             t.groupDelta.push_back(delta);
             t.groupMask.push_back(mask);
-            addLanes(t.numberGroupLanes, [&](int h) { return g.member[h]; });
+            t.numberGroupSets.push_back(setsByCount(ranked6, [&](int z) { return mask[z]; }, [&](int h) { return g.member[h]; }));
         }
         t.occurrenceForbidden = set.occurrenceForbidden;
         for (int n = 1; n <= 15; ++n)
@@ -542,6 +595,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             constexpr uint16_t odd = 0xAAAA, even = 0x5554;  // bits 1,3,..,15 and 2,4,..,14
             for (int u = 0; u <= 6; ++u)
                 t.oddPass[u] = static_cast<uint16_t>((set.oddBans[u] ? 0 : even) | (set.oddBans[u + 1] ? 0 : odd));
+            t.oddSets = setsByCount(ranked6, [&](int u) { return t.oddPass[u]; }, [](int h) { return (h & 1) != 0; });
         }
     }
 
@@ -569,13 +623,8 @@ RowWalker::~RowWalker() = default;
 // positions in s, to the position-7 horses whose rows pass every test: the
 // tests of the last position, with the running totals moved on by h.
 void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
-    const int count = horseCount[6];
-    const std::array<uint8_t, 16>& six = horses[6];
     if (startNumbers) {
-        for (size_t i = 0; i < standalone.size(); ++i) {
-            const int hits = s.hits[standalone[i]];
-            keep(m, standaloneLanes[i], standaloneMask[i][hits + 1], standaloneMask[i][hits]);
-        }
+        for (size_t i = 0; i < standalone.size(); ++i) m &= standaloneSets[i][s.hits[standalone[i]]];
         if (!groups.empty() && anyLane(m)) {
             // Each group's count (less its low bound) starts at the prefix's
             // for every position-6 horse; only the conditions due to change it
@@ -610,10 +659,10 @@ void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
             }
             // Counts below the low bound wrap to above any width.
             alignas(32) uint16_t passing[16];
-            for (int h = 0; h < 16; ++h) {
-                uint32_t lanes = 0xFFFF;
-                for (size_t g = 0; g < groups.size(); ++g) lanes &= laneMask(counts[g][h] <= groups[g].width);
-                passing[h] = static_cast<uint16_t>(lanes);
+            for (int h = 0; h < 16; ++h) passing[h] = 0xFFFF;
+            for (size_t g = 0; g < groups.size(); ++g) {
+                const V16 width = groups[g].width;
+                for (int h = 0; h < 16; ++h) passing[h] = static_cast<uint16_t>(passing[h] & atMost(counts[g][h], width));
             }
             Sets p;
             __builtin_memcpy(&p, passing, sizeof p);
@@ -622,61 +671,43 @@ void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
         if (!anyLane(m)) return;
     }
     if (points) {
-        if (!sumMask.empty()) {
-            const size_t sums = (sumMask.size() + 3) / 4 * 4;
-            const uint16_t* masks[104];
-            for (size_t k = 0; k < sumMask.size(); ++k) masks[k] = sumMask[k].data() + s.sums[k];
-            for (int i = 0; i < count; ++i) {
-                const int h = six[i];
-                const int32_t* delta = sumStep.data() + (6 * 16 + h) * sums;
-                uint32_t lane = m[h];
-                for (size_t k = 0; k < sumMask.size() && lane != 0; ++k) lane &= masks[k][delta[k]];
-                m[h] = static_cast<uint16_t>(lane);
-            }
+        for (size_t k = 0; k < sumMask.size(); ++k) {
+            const uint16_t* mask = sumMask[k].data() + s.sums[k];
+            const std::array<int32_t, 16>& delta = sumDelta6[k];
+            for (int h = 1; h <= 15; ++h) m[h] &= mask[delta[h]];
         }
         for (size_t k = 0; k < productTest.size() && anyLane(m); ++k)
-            productTest[k].narrow(s.products[k], productFactor[k][6], productFactors6[k], six, count, m);
+            productTest[k].narrow(s.products[k], productFactors6[k], m);
         if (!anyLane(m)) return;
     }
     if (payout) {
-        payoutTest.narrow(s.shareProduct, shareFactor[6], shareFactors6, six, count, m);
+        payoutTest.narrow(s.shareProduct, shareFactors6, m);
         if (!anyLane(m)) return;
     }
     if (other) {
-        for (size_t k = 0; k < groupMask.size(); ++k) {
-            const int legs = s.groupLegs[k];
-            keep(m, numberGroupLanes[k], groupMask[k][legs + 1], groupMask[k][legs]);
+        for (size_t k = 0; k < groupMask.size(); ++k) m &= numberGroupSets[k][s.groupLegs[k]];
+        if (occurrenceTest) {
+            // Horse h moves one count on: its bans at count and count + 1
+            // become those at count + 1 and count + 2.
+            const Sets b0 = (splat(s.bad0) & ~kLaneBits) | (splat(s.bad1) & kLaneBits);
+            const Sets b1 = (splat(s.bad1) & ~kLaneBits) | (splat(s.bad2) & kLaneBits);
+            const Sets none = reinterpret_cast<Sets>(b0 == 0), single = reinterpret_cast<Sets>((b0 & (b0 - 1)) == 0);
+            m &= ~b1 & (none | (single & b0));
         }
-        if (occurrenceTest)
-            for (int i = 0; i < count; ++i) {
-                const int h = six[i], o = s.occ[h];
-                const uint32_t bit = 1u << h;
-                const uint32_t bad0 = (s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0u);
-                const uint32_t bad1 = (s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0u);
-                uint32_t ok = ~bad1;
-                if (bad0 != 0) ok &= (bad0 & (bad0 - 1)) == 0 ? bad0 : 0u;
-                m[h] &= static_cast<uint16_t>(ok);
-            }
         if (repeatTest) {
             // Horse h moves from o to o + 1 choices; the passing horses of
             // every other count depend on o alone.
-            uint32_t counts = 0;
-            for (int i = 0; i < count; ++i) counts |= 1u << s.occ[six[i]];
-            uint16_t passing[7] = {};
-            uint8_t ok[7] = {};
-            for (uint32_t os = counts; os != 0; os &= os - 1) {
-                const int o = std::countr_zero(os);
-                ok[o] = repeatOk[s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o]];
+            for (int o = 0; o <= 5; ++o) {
+                if (!(s.occMask[o] & ranked6)) continue;
+                const uint8_t ok = repeatOk[s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o]];
+                uint32_t passing = 0;
                 for (int q = 0; q <= 6; ++q)
-                    if (ok[o] & (1u << q)) passing[o] = static_cast<uint16_t>(passing[o] | s.occMask[q]);
-            }
-            for (int i = 0; i < count; ++i) {
-                const int h = six[i], o = s.occ[h];
-                const uint32_t bit = 1u << h;
-                m[h] &= static_cast<uint16_t>((passing[o] & ~bit) | ((ok[o] >> (o + 1)) & 1u ? bit : 0u));
+                    if (ok & (1u << q)) passing |= s.occMask[q];
+                const Sets moved = (splat(passing) & ~kLaneBits) | ((ok >> (o + 1)) & 1u ? kLaneBits : Sets{});
+                m &= moved | ~lanesOf(s.occMask[o]);
             }
         }
-        if (oddTest) keep(m, oddLanes, oddPass[s.odd + 1], oddPass[s.odd]);
+        if (oddTest) m &= oddSets[s.odd];
     }
 }
 
@@ -755,6 +786,7 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
         c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
         c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
         c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
+        c.bad2 = static_cast<uint16_t>((s.bad2 & ~bit) | (o + 3 <= 7 && occurrenceForbidden[h][o + 3] ? bit : 0));
         c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
         c.odd = s.odd + (h & 1);
     }
@@ -799,6 +831,7 @@ State RowWalker::Tables::root() const {
     for (int n = 1; n <= 15; ++n) {
         if (occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
         if (occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
+        if (occurrenceForbidden[n][2]) s.bad2 = static_cast<uint16_t>(s.bad2 | (1u << n));
     }
     return s;
 }
