@@ -26,7 +26,6 @@ constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to w
 constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
 constexpr int64_t kBig = int64_t{1} << 62;
 
-// Bit i set for every lane i that holds 0xFF.
 inline bool anyLane(const Sets& m) {
     uint64_t w[4];
     __builtin_memcpy(w, &m, sizeof w);
@@ -55,6 +54,7 @@ SetsByCount setsByCount(uint32_t horses6, Passing passing, Counts counts) {
     return sets;
 }
 
+// Bit i set for every lane i that holds 0xFF.
 inline uint32_t laneMask(V16 v) {
 #ifdef __SSE2__
     return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(v)));
