@@ -26,6 +26,15 @@ constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to w
 constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
 constexpr int64_t kBig = int64_t{1} << 62;
 
+// The vector of 16 lanes written one by one: written into an array and read
+// as a whole once, rather than stored lane by lane into a vector read whole
+// again (which the processor cannot forward).
+inline Sets setsOf(const uint16_t (&lanes)[16]) {
+    Sets v;
+    __builtin_memcpy(&v, lanes, sizeof v);
+    return v;
+}
+
 inline bool anyLane(const Sets& m) {
     uint64_t w[4];
     __builtin_memcpy(w, &m, sizeof w);
@@ -205,8 +214,11 @@ struct IntervalTest {
             return;
         }
         const uint32_t flip = keepInside ? 0u : 0xFFFFu;
+        alignas(32) uint16_t lanes[16];
+        lanes[0] = 0;
         for (int h = 1; h <= 15; ++h)
-            m[h] &= static_cast<uint16_t>(within(f.products[h], static_cast<uint16_t>(uLo), static_cast<uint16_t>(uHi)) ^ flip);
+            lanes[h] = static_cast<uint16_t>(within(f.products[h], static_cast<uint16_t>(uLo), static_cast<uint16_t>(uHi)) ^ flip);
+        m &= setsOf(lanes);
     }
 };
 
@@ -239,7 +251,10 @@ struct RowWalker::Tables {
     std::array<std::array<uint8_t, 16>, 8> rank{};     // [position][start number]
     std::array<std::vector<uint8_t>, 8> alive;         // [p][letters of positions 1..p]: a walked combination begins so
     std::vector<uint16_t> lastCandidates;               // [letters of positions 1..6]: position-7 horses
-    std::vector<uint8_t> lastCount;                     // the same, their number
+    // [letters of positions 1..5]: lane h = the position-7 horses after
+    // position-6 horse h, and their numbers.
+    std::vector<Sets> sixCandidates;
+    std::vector<std::array<uint8_t, 16>> sixCounts;
 
     // Positions 6 and 7 are tested together, for each prefix of five
     // positions at once: lane h of a Sets is position-6 horse h.
@@ -392,8 +407,15 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         for (int l = 1; l <= 4; ++l)
             if (t.alive[7][i * 4 + static_cast<uint32_t>(l - 1)])
                 t.lastCandidates[i] = static_cast<uint16_t>(t.lastCandidates[i] | letterMask[7][l]);
-    t.lastCount.resize(t.lastCandidates.size());
-    for (size_t i = 0; i < t.lastCandidates.size(); ++i) t.lastCount[i] = static_cast<uint8_t>(std::popcount(t.lastCandidates[i]));
+    t.sixCandidates.assign(size_t{1} << 10, Sets{});
+    t.sixCounts.assign(size_t{1} << 10, {});
+    for (uint32_t i = 0; i < (1u << 10); ++i)
+        for (int h = 1; h <= 15; ++h)
+            if (t.rank[6][h] >= 1 && t.rank[6][h] <= 4) {
+                const uint16_t set = t.lastCandidates[i * 4 + (t.rank[6][h] - 1u)];
+                t.sixCandidates[i][h] = set;
+                t.sixCounts[i][h] = static_cast<uint8_t>(std::popcount(set));
+            }
     const uint32_t ranked6 = rankedMask[6];
     t.ranked6 = ranked6;
 
@@ -664,17 +686,20 @@ void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
                 const V16 width = groups[g].width;
                 for (int h = 0; h < 16; ++h) passing[h] = static_cast<uint16_t>(passing[h] & atMost(counts[g][h], width));
             }
-            Sets p;
-            __builtin_memcpy(&p, passing, sizeof p);
-            m &= p;
+            m &= setsOf(passing);
         }
         if (!anyLane(m)) return;
     }
     if (points) {
-        for (size_t k = 0; k < sumMask.size(); ++k) {
-            const uint16_t* mask = sumMask[k].data() + s.sums[k];
-            const std::array<int32_t, 16>& delta = sumDelta6[k];
-            for (int h = 1; h <= 15; ++h) m[h] &= mask[delta[h]];
+        if (!sumMask.empty()) {
+            alignas(32) uint16_t lanes[16];
+            for (int h = 0; h < 16; ++h) lanes[h] = 0xFFFF;
+            for (size_t k = 0; k < sumMask.size(); ++k) {
+                const uint16_t* mask = sumMask[k].data() + s.sums[k];
+                const std::array<int32_t, 16>& delta = sumDelta6[k];
+                for (int h = 1; h <= 15; ++h) lanes[h] &= mask[delta[h]];
+            }
+            m &= setsOf(lanes);
         }
         for (size_t k = 0; k < productTest.size() && anyLane(m); ++k)
             productTest[k].narrow(s.products[k], productFactors6[k], m);
@@ -712,18 +737,13 @@ void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
 }
 
 bool RowWalker::Tables::lastTwo(const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
-    const int count = horseCount[6];
-    Sets m{};
-    for (int i = 0; i < count; ++i) {
-        const int h = horses[6][i];
-        m[h] = lastCandidates[s.letters * 4 + (rank[6][h] - 1u)];
-    }
+    Sets m = sixCandidates[s.letters];
     if (anyLane(m)) lastTwoPositions(s, m);
-    for (int i = 0; i < count; ++i) {
+    const std::array<uint8_t, 16>& counts = sixCounts[s.letters];
+    for (int i = 0; i < horseCount[6]; ++i) {
         const int h = horses[6][i];
-        const uint32_t n = lastCount[s.letters * 4 + (rank[6][h] - 1u)];
-        if (n == 0) continue;
-        candidates += n;
+        if (counts[h] == 0) continue;
+        candidates += counts[h];
         if (m[h] != 0 && !sink.accept(s.code * 16 + static_cast<uint32_t>(h), m[h])) return false;
     }
     return true;
