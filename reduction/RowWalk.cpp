@@ -11,14 +11,57 @@
 #include <emmintrin.h>
 #endif
 
+// The 32-byte vectors below never cross a call that is not inlined, so the
+// warning about their calling convention without AVX does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace {
 
 typedef uint8_t V16 __attribute__((vector_size(16)));
 typedef int32_t V4 __attribute__((vector_size(16)));
+// Lane h: the set of position-7 horses still passing after position-6 horse h.
+typedef uint16_t Sets __attribute__((vector_size(32)));
 
 constexpr int kMaxConditions = 112;  // 100 start-number conditions, padded to whole vectors
 constexpr uint32_t kAllHorses = 0xFFFEu;  // bits 1..15
 constexpr int64_t kBig = int64_t{1} << 62;
+
+// The vector of 16 lanes written one by one: written into an array and read
+// as a whole once, rather than stored lane by lane into a vector read whole
+// again (which the processor cannot forward).
+inline Sets setsOf(const uint16_t (&lanes)[16]) {
+    Sets v;
+    __builtin_memcpy(&v, lanes, sizeof v);
+    return v;
+}
+
+inline bool anyLane(const Sets& m) {
+    uint64_t w[4];
+    __builtin_memcpy(w, &m, sizeof w);
+    return (w[0] | w[1] | w[2] | w[3]) != 0;
+}
+
+// Lane h: bit h.
+constexpr Sets kLaneBits = {0, 1u << 1, 1u << 2, 1u << 3, 1u << 4, 1u << 5, 1u << 6, 1u << 7,
+                            1u << 8, 1u << 9, 1u << 10, 1u << 11, 1u << 12, 1u << 13, 1u << 14, 1u << 15};
+
+inline Sets splat(uint32_t x) { return Sets{} + static_cast<uint16_t>(x); }
+
+// Lanes of the start numbers in a set of them.
+inline Sets lanesOf(uint32_t set) { return reinterpret_cast<Sets>((splat(set) & kLaneBits) != 0); }
+
+// Per prefix count 0..5 of a test on positions 1..5: lane h = the position-7
+// horses passing after position-6 horse h (count + 1 where h counts, else the
+// count itself).
+typedef std::array<Sets, 6> SetsByCount;
+template <typename Passing, typename Counts>
+SetsByCount setsByCount(uint32_t horses6, Passing passing, Counts counts) {
+    SetsByCount sets{};
+    for (int k = 0; k <= 5; ++k)
+        for (int h = 1; h <= 15; ++h)
+            if (horses6 & (1u << h)) sets[k][h] = passing(counts(h) ? k + 1 : k);
+    return sets;
+}
 
 // Bit i set for every lane i that holds 0xFF.
 inline uint32_t laneMask(V16 v) {
@@ -28,6 +71,33 @@ inline uint32_t laneMask(V16 v) {
     uint32_t m = 0;
     for (int i = 0; i < 16; ++i)
         if (v[i]) m |= 1u << i;
+    return m;
+#endif
+}
+
+// Bit i set for every lane i with a <= b, unsigned.
+inline uint32_t atMost(V16 a, V16 b) {
+#ifdef __SSE2__
+    const __m128i x = reinterpret_cast<__m128i>(a);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, reinterpret_cast<__m128i>(b)), x)));
+#else
+    return laneMask(a <= b);
+#endif
+}
+
+// Bit i set for every lane i of v within lo..hi.
+inline uint32_t within(const Sets& v, uint16_t lo, uint16_t hi) {
+#ifdef __SSE2__
+    __m128i half[2];
+    __builtin_memcpy(half, &v, sizeof half);
+    const __m128i l = _mm_set1_epi16(static_cast<short>(lo)), u = _mm_set1_epi16(static_cast<short>(hi)), zero = _mm_setzero_si128();
+    const __m128i a = _mm_cmpeq_epi16(_mm_or_si128(_mm_subs_epu16(l, half[0]), _mm_subs_epu16(half[0], u)), zero);
+    const __m128i b = _mm_cmpeq_epi16(_mm_or_si128(_mm_subs_epu16(l, half[1]), _mm_subs_epu16(half[1], u)), zero);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+#else
+    uint32_t m = 0;
+    for (int i = 0; i < 16; ++i)
+        if (lo <= v[i] && v[i] <= hi) m |= 1u << i;
     return m;
 #endif
 }
@@ -46,6 +116,34 @@ int64_t floorBound(double d) {
     if (d >= static_cast<double>(kBig)) return kBig;
     return static_cast<int64_t>(std::floor(d));
 }
+
+// The factors of the ranked position-6 horses: the least and the greatest
+// that are not 0, the lanes of those that are, and per horse the products
+// with the position-7 factors (lane h7).
+struct PositionFactors {
+    int64_t min = 1, max = 1;
+    Sets zeroLanes{};
+    bool zeros = false;
+    std::array<Sets, 16> products{};
+
+    PositionFactors() = default;
+    PositionFactors(const std::array<int32_t, 16>& factor, uint32_t horses, const std::array<int, 16>& last) {
+        min = 256;
+        max = 0;
+        for (int h = 1; h <= 15; ++h) {
+            if (!(horses & (1u << h))) continue;
+            for (int q = 1; q <= 15; ++q) products[h][q] = static_cast<uint16_t>(factor[h] * last[q]);
+            if (factor[h] == 0) {
+                zeroLanes[h] = 0xFFFF;
+                zeros = true;
+                continue;
+            }
+            min = std::min<int64_t>(min, factor[h]);
+            max = std::max<int64_t>(max, factor[h]);
+        }
+        if (max == 0) min = max = 1;
+    }
+};
 
 // A test of lo <= P x q <= hi, with P the running product of positions 1..6
 // and q the factor of the position-7 horse (1..255).
@@ -94,6 +192,34 @@ struct IntervalTest {
         return atLeast[tLo] & ~static_cast<uint32_t>(atLeast[tHi + 1]);
     }
     uint32_t pass(int64_t p) const { return keepInside ? inside(p) : ~inside(p); }
+
+    // Lane h &= the horses passing after P = p5 x (position-6 factor of h),
+    // for the ranked position-6 horses (the others' lanes are 0 already).
+    // Mostly every factor's product lies on the same side, which the least
+    // and the greatest factor tell at once; else lo <= p5 x u <= hi bounds the
+    // product u of the last two factors, which all lanes compare at once.
+    void narrow(int64_t p5, const PositionFactors& f, Sets& m) const {
+        const int64_t low = p5 * f.min, high = p5 * f.max;
+        if (p5 == 0 || (low * qmin >= lo && high * qmax <= hi) || low * qmin > hi || high * qmax < lo) {
+            const uint16_t all = static_cast<uint16_t>(pass(low));
+            if (f.zeros)
+                m &= (f.zeroLanes & static_cast<uint16_t>(pass(0))) | (~f.zeroLanes & all);
+            else if (all != 0xFFFF)
+                m &= all;
+            return;
+        }
+        const int64_t uLo = std::max<int64_t>(ceilDiv(lo, p5), 0), uHi = std::min<int64_t>(floorDiv(hi, p5), 0xFFFF);
+        if (uLo > uHi) {
+            if (keepInside) m = Sets{};
+            return;
+        }
+        const uint32_t flip = keepInside ? 0u : 0xFFFFu;
+        alignas(32) uint16_t lanes[16];
+        lanes[0] = 0;
+        for (int h = 1; h <= 15; ++h)
+            lanes[h] = static_cast<uint16_t>(within(f.products[h], static_cast<uint16_t>(uLo), static_cast<uint16_t>(uHi)) ^ flip);
+        m &= setsOf(lanes);
+    }
 };
 
 // Weight of a start number's count in the key of a prefix's repeat pattern:
@@ -109,7 +235,7 @@ struct State {
     uint8_t groupLegs[21];
     uint8_t occ[16];
     uint16_t occMask[8];  // [count]: start numbers chosen that many times
-    uint16_t bad0, bad1;  // numbers banned at their count, at their count + 1
+    uint16_t bad0, bad1, bad2;  // numbers banned at their count, at their count + 1, + 2
     int repeatKey;
     int odd;
     uint32_t letters;  // letters of positions 1..p, base 4
@@ -125,6 +251,24 @@ struct RowWalker::Tables {
     std::array<std::array<uint8_t, 16>, 8> rank{};     // [position][start number]
     std::array<std::vector<uint8_t>, 8> alive;         // [p][letters of positions 1..p]: a walked combination begins so
     std::vector<uint16_t> lastCandidates;               // [letters of positions 1..6]: position-7 horses
+    // [letters of positions 1..5]: lane h = the position-7 horses after
+    // position-6 horse h, and their numbers.
+    std::vector<Sets> sixCandidates;
+    std::vector<std::array<uint8_t, 16>> sixCounts;
+
+    // Positions 6 and 7 are tested together, for each prefix of five
+    // positions at once: lane h of a Sets is position-6 horse h.
+    std::vector<std::array<int32_t, 16>> sumDelta6;  // [condition][h]: 0 for the horses not ranked
+    std::vector<SetsByCount> standaloneSets;  // [standalone condition][prefix hits]
+    std::array<uint16_t, kMaxConditions> marks6{};  // [condition]: ranked position-6 horses it marks
+    // firstChange of the conditions in a group that mark a ranked position-6
+    // horse, 255 for the others: only those can move a group's count there.
+    alignas(16) uint8_t firstChange6[kMaxConditions];
+    std::vector<PositionFactors> productFactors6;
+    PositionFactors shareFactors6;
+    std::vector<SetsByCount> numberGroupSets;  // [number group][prefix legs]
+    SetsByCount oddSets{};                     // [prefix odd legs]
+    uint32_t ranked6 = 0;
 
     // Start-number and group conditions.
     bool startNumbers = false;
@@ -134,7 +278,8 @@ struct RowWalker::Tables {
     std::vector<std::array<uint16_t, 8>> standaloneMask;  // [condition][prefix hits]
     struct Group {
         std::vector<int> members;
-        V16 low{}, high{};
+        V16 low{}, width{};  // a count passes when count - low <= width
+        bool none = false;   // a high bound below the low one: no row passes
     };
     std::vector<Group> groups;
     // Per condition: the groups it belongs to (bit g), and the least prefix
@@ -184,7 +329,8 @@ struct RowWalker::Tables {
     // The state of position p's start number h after the prefix in s.
     inline void step(int p, const State& s, int h, uint32_t letters, State& c) const;
     bool descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
-    uint32_t lastPosition(const State& s, uint32_t candidates) const;
+    void lastTwoPositions(const State& s, Sets& m) const;
+    bool lastTwo(const State& s, AcceptedRowSink& sink, uint64_t& candidates) const;
     void collectParts(int p, int depth, std::array<uint8_t, 6>& path, uint32_t letters, size_t limit);
 };
 
@@ -225,6 +371,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
     : t_(std::make_unique<Tables>()) {
     Tables& t = *t_;
     __builtin_memset(t.firstChange, 255, sizeof t.firstChange);
+    __builtin_memset(t.firstChange6, 255, sizeof t.firstChange6);
     t.legOrder = legOrder;
     std::array<uint32_t, 8> rankedMask{};
     std::array<std::array<uint32_t, 5>, 8> letterMask{};
@@ -260,6 +407,17 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         for (int l = 1; l <= 4; ++l)
             if (t.alive[7][i * 4 + static_cast<uint32_t>(l - 1)])
                 t.lastCandidates[i] = static_cast<uint16_t>(t.lastCandidates[i] | letterMask[7][l]);
+    t.sixCandidates.assign(size_t{1} << 10, Sets{});
+    t.sixCounts.assign(size_t{1} << 10, {});
+    for (uint32_t i = 0; i < (1u << 10); ++i)
+        for (int h = 1; h <= 15; ++h)
+            if (t.rank[6][h] >= 1 && t.rank[6][h] <= 4) {
+                const uint16_t set = t.lastCandidates[i * 4 + (t.rank[6][h] - 1u)];
+                t.sixCandidates[i][h] = set;
+                t.sixCounts[i][h] = static_cast<uint8_t>(std::popcount(set));
+            }
+    const uint32_t ranked6 = rankedMask[6];
+    t.ranked6 = ranked6;
 
     const uint32_t last = rankedMask[7];
 
@@ -284,9 +442,12 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 }
                 t.fulfilled[i][s] = lanes;
             }
+            for (int h = 1; h <= 15; ++h)
+                if ((ranked6 & (1u << h)) && c.marks[legOrder[6]][h]) t.marks6[i] = static_cast<uint16_t>(t.marks6[i] | (1u << h));
             if (c.standalone) {
                 t.standalone.push_back(i);
                 t.standaloneMask.push_back(mask);
+                t.standaloneSets.push_back(setsByCount(ranked6, [&](int k) { return mask[k]; }, [&](int h) { return c.marks[legOrder[6]][h] != 0; }));
             }
         }
     }
@@ -299,16 +460,17 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 if (set.startNumberConditions[i].picked[g]) group.members.push_back(i);
             // Counts run to 100, so lanes compare as plain bytes; bounds above 255 cannot occur.
             const int low = std::clamp(set.groupLow[g], 0, 255), high = std::clamp(set.groupHigh[g], 0, 255);
+            group.none = high < low;
             for (int h = 0; h < 16; ++h) {
                 group.low[h] = static_cast<uint8_t>(low);
-                group.high[h] = static_cast<uint8_t>(high);
+                group.width[h] = static_cast<uint8_t>(group.none ? 0 : high - low);
             }
             t.groups.push_back(group);
         }
         size_t members = 0;
         for (size_t g = 0; g < t.groups.size(); ++g) members += t.groups[g].members.size();
         t.groupCountsKept = members >= 24;
-        for (size_t g = 0; g < t.groups.size() && t.groupCountsKept; ++g)
+        for (size_t g = 0; g < t.groups.size(); ++g)
             for (int c : t.groups[g].members) t.groupsOf[c] = static_cast<uint8_t>(t.groupsOf[c] | (1u << g));
         for (int c = 0; c < t.conditionCount; ++c) {
             if (t.groupsOf[c] == 0) continue;
@@ -316,6 +478,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 const V16 change = t.fulfilled[c][hits + 1] != t.fulfilled[c][hits];
                 if (laneMask(change) != 0) t.firstChange[c] = static_cast<uint8_t>(hits);
             }
+            if (t.marks6[c] != 0) t.firstChange6[c] = t.firstChange[c];
         }
     }
 
@@ -342,6 +505,10 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                     if (inside == (c.mode == 1)) mask[s] = static_cast<uint16_t>(mask[s] | (1u << h));
                 }
             t.sumDelta.push_back(delta);
+            std::array<int32_t, 16> delta6{};
+            for (int h = 1; h <= 15; ++h)
+                if (rankedMask[6] & (1u << h)) delta6[h] = delta[6][h];
+            t.sumDelta6.push_back(delta6);
             t.sumMask.push_back(std::move(mask));
         }
         for (const auto& c : set.productConditions) {
@@ -358,6 +525,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             test.setFactors(q, last);
             t.productFactor.push_back(factor);
             t.productTest.push_back(test);
+            t.productFactors6.emplace_back(factor[6], ranked6, q);
         }
     }
 
@@ -383,6 +551,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         t.payoutTest.hi = set.lowerOn ? floorBound(set.thresholdLow) : kBig;
         t.payoutTest.keepInside = true;
         t.payoutTest.setFactors(q, last);
+        t.shareFactors6 = PositionFactors(t.shareFactor[6], ranked6, q);
     }
 
     // Other conditions.
@@ -402,6 +571,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                 }
             t.groupDelta.push_back(delta);
             t.groupMask.push_back(mask);
+            t.numberGroupSets.push_back(setsByCount(ranked6, [&](int z) { return mask[z]; }, [&](int h) { return g.member[h]; }));
         }
         t.occurrenceForbidden = set.occurrenceForbidden;
         for (int n = 1; n <= 15; ++n)
@@ -447,6 +617,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             constexpr uint16_t odd = 0xAAAA, even = 0x5554;  // bits 1,3,..,15 and 2,4,..,14
             for (int u = 0; u <= 6; ++u)
                 t.oddPass[u] = static_cast<uint16_t>((set.oddBans[u] ? 0 : even) | (set.oddBans[u + 1] ? 0 : odd));
+            t.oddSets = setsByCount(ranked6, [&](int u) { return t.oddPass[u]; }, [](int h) { return (h & 1) != 0; });
         }
     }
 
@@ -470,48 +641,112 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
 
 RowWalker::~RowWalker() = default;
 
-uint32_t RowWalker::Tables::lastPosition(const State& s, uint32_t mask) const {
+// Narrows lane h of m, for every position-6 horse h after the prefix of five
+// positions in s, to the position-7 horses whose rows pass every test: the
+// tests of the last position, with the running totals moved on by h.
+void RowWalker::Tables::lastTwoPositions(const State& s, Sets& m) const {
     if (startNumbers) {
-        for (size_t i = 0; i < standalone.size(); ++i) mask &= standaloneMask[i][s.hits[standalone[i]]];
-        if (groupCountsKept) {
-            for (size_t g = 0; g < groups.size(); ++g)
-                mask &= laneMask((s.groupCount[g] >= groups[g].low) & (s.groupCount[g] <= groups[g].high));
-        } else {
-            for (const Group& g : groups) {
-                if (mask == 0) return 0;
-                V16 count{};
-                for (int c : g.members) count += fulfilled[c][s.hits[c]];
-                mask &= laneMask((count >= g.low) & (count <= g.high));
+        for (size_t i = 0; i < standalone.size(); ++i) m &= standaloneSets[i][s.hits[standalone[i]]];
+        if (!groups.empty() && anyLane(m)) {
+            // Each group's count (less its low bound) starts at the prefix's
+            // for every position-6 horse; only the conditions due to change it
+            // add to the lanes of the horses they mark.
+            V16 counts[3][16];
+            for (size_t g = 0; g < groups.size(); ++g) {
+                if (groups[g].none) {
+                    m = Sets{};
+                    return;
+                }
+                V16 base{};
+                if (groupCountsKept)
+                    base = s.groupCount[g];
+                else
+                    for (int c : groups[g].members) base += fulfilled[c][s.hits[c]];
+                base -= groups[g].low;
+                for (int h = 0; h < 16; ++h) counts[g][h] = base;
             }
+            for (int v = 0; v < (conditionCount + 15) / 16; ++v) {
+                V16 a, first;
+                __builtin_memcpy(&a, s.hits + 16 * v, 16);
+                __builtin_memcpy(&first, firstChange6 + 16 * v, 16);
+                for (uint32_t due = laneMask(a >= first); due != 0; due &= due - 1) {
+                    const int k = 16 * v + std::countr_zero(due);
+                    const V16 delta = fulfilled[k][s.hits[k] + 1] - fulfilled[k][s.hits[k]];
+                    if (laneMask(delta != V16{}) == 0) continue;
+                    for (uint32_t gs = groupsOf[k]; gs != 0; gs &= gs - 1) {
+                        V16* to = counts[std::countr_zero(gs)];
+                        for (uint32_t hs = marks6[k]; hs != 0; hs &= hs - 1) to[std::countr_zero(hs)] += delta;
+                    }
+                }
+            }
+            // Counts below the low bound wrap to above any width.
+            alignas(32) uint16_t passing[16];
+            for (int h = 0; h < 16; ++h) passing[h] = 0xFFFF;
+            for (size_t g = 0; g < groups.size(); ++g) {
+                const V16 width = groups[g].width;
+                for (int h = 0; h < 16; ++h) passing[h] = static_cast<uint16_t>(passing[h] & atMost(counts[g][h], width));
+            }
+            m &= setsOf(passing);
         }
-        if (mask == 0) return 0;
+        if (!anyLane(m)) return;
     }
     if (points) {
-        for (size_t i = 0; i < sumMask.size(); ++i) mask &= sumMask[i][s.sums[i]];
-        for (size_t i = 0; i < productTest.size() && mask != 0; ++i) mask &= productTest[i].pass(s.products[i]);
-        if (mask == 0) return 0;
+        if (!sumMask.empty()) {
+            alignas(32) uint16_t lanes[16];
+            for (int h = 0; h < 16; ++h) lanes[h] = 0xFFFF;
+            for (size_t k = 0; k < sumMask.size(); ++k) {
+                const uint16_t* mask = sumMask[k].data() + s.sums[k];
+                const std::array<int32_t, 16>& delta = sumDelta6[k];
+                for (int h = 1; h <= 15; ++h) lanes[h] &= mask[delta[h]];
+            }
+            m &= setsOf(lanes);
+        }
+        for (size_t k = 0; k < productTest.size() && anyLane(m); ++k)
+            productTest[k].narrow(s.products[k], productFactors6[k], m);
+        if (!anyLane(m)) return;
     }
     if (payout) {
-        mask &= payoutTest.pass(s.shareProduct);
-        if (mask == 0) return 0;
+        payoutTest.narrow(s.shareProduct, shareFactors6, m);
+        if (!anyLane(m)) return;
     }
     if (other) {
-        for (size_t i = 0; i < groupMask.size(); ++i) mask &= groupMask[i][s.groupLegs[i]];
+        for (size_t k = 0; k < groupMask.size(); ++k) m &= numberGroupSets[k][s.groupLegs[k]];
         if (occurrenceTest) {
-            uint32_t ok = ~static_cast<uint32_t>(s.bad1);
-            if (s.bad0 != 0) ok &= (s.bad0 & (s.bad0 - 1)) == 0 ? s.bad0 : 0u;
-            mask &= ok;
+            // Horse h moves one count on: its bans at count and count + 1
+            // become those at count + 1 and count + 2.
+            const Sets b0 = (splat(s.bad0) & ~kLaneBits) | (splat(s.bad1) & kLaneBits);
+            const Sets b1 = (splat(s.bad1) & ~kLaneBits) | (splat(s.bad2) & kLaneBits);
+            const Sets none = reinterpret_cast<Sets>(b0 == 0), single = reinterpret_cast<Sets>((b0 & (b0 - 1)) == 0);
+            m &= ~b1 & (none | (single & b0));
         }
         if (repeatTest) {
-            const uint8_t ok = repeatOk[s.repeatKey];
-            uint32_t m = 0;
-            for (int o = 0; o <= 6; ++o)
-                if (ok & (1u << o)) m |= s.occMask[o];
-            mask &= m;
+            // Horse h moves from o to o + 1 choices; the passing horses of
+            // every other count depend on o alone.
+            for (int o = 0; o <= 5; ++o) {
+                if (!(s.occMask[o] & ranked6)) continue;
+                const uint8_t ok = repeatOk[s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o]];
+                uint32_t passing = 0;
+                for (int q = 0; q <= 6; ++q)
+                    if (ok & (1u << q)) passing |= s.occMask[q];
+                const Sets moved = (splat(passing) & ~kLaneBits) | ((ok >> (o + 1)) & 1u ? kLaneBits : Sets{});
+                m &= moved | ~lanesOf(s.occMask[o]);
+            }
         }
-        if (oddTest) mask &= oddPass[s.odd];
+        if (oddTest) m &= oddSets[s.odd];
     }
-    return mask;
+}
+
+bool RowWalker::Tables::lastTwo(const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
+    Sets m = sixCandidates[s.letters];
+    if (anyLane(m)) lastTwoPositions(s, m);
+    const std::array<uint8_t, 16>& counts = sixCounts[s.letters];
+    for (int i = 0; i < horseCount[6]; ++i) {
+        const int h = horses[6][i];
+        if (counts[h] == 0) continue;
+        candidates += counts[h];
+        if (m[h] != 0 && !sink.accept(s.code * 16 + static_cast<uint32_t>(h), m[h])) return false;
+    }
+    return true;
 }
 
 inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const State& s, int h, uint32_t letters, State& c) const {
@@ -571,20 +806,14 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
         c.occMask[o + 1] = static_cast<uint16_t>(c.occMask[o + 1] | bit);
         c.bad0 = static_cast<uint16_t>((s.bad0 & ~bit) | (occurrenceForbidden[h][o + 1] ? bit : 0));
         c.bad1 = static_cast<uint16_t>((s.bad1 & ~bit) | (occurrenceForbidden[h][o + 2] ? bit : 0));
+        c.bad2 = static_cast<uint16_t>((s.bad2 & ~bit) | (o + 3 <= 7 && occurrenceForbidden[h][o + 3] ? bit : 0));
         c.repeatKey = s.repeatKey + kRepeatWeight[o + 1] - kRepeatWeight[o];
         c.odd = s.odd + (h & 1);
     }
 }
 
 bool RowWalker::Tables::descend(int p, const State& s, AcceptedRowSink& sink, uint64_t& candidates) const {
-    if (p == 7) {
-        const uint32_t cand = lastCandidates[s.letters];
-        if (cand == 0) return true;
-        candidates += static_cast<uint64_t>(HorseCount(cand));
-        const uint32_t mask = lastPosition(s, cand);
-        return mask == 0 || sink.accept(s.code, mask);
-    }
-    if (p == 6 && !sink.keepWalking()) return false;
+    if (p == 6) return sink.keepWalking() && lastTwo(s, sink, candidates);
     State c;
     const std::vector<uint8_t>& aliveHere = alive[p];
     for (int i = 0; i < horseCount[p]; ++i) {
@@ -622,6 +851,7 @@ State RowWalker::Tables::root() const {
     for (int n = 1; n <= 15; ++n) {
         if (occurrenceForbidden[n][0]) s.bad0 = static_cast<uint16_t>(s.bad0 | (1u << n));
         if (occurrenceForbidden[n][1]) s.bad1 = static_cast<uint16_t>(s.bad1 | (1u << n));
+        if (occurrenceForbidden[n][2]) s.bad2 = static_cast<uint16_t>(s.bad2 | (1u << n));
     }
     return s;
 }

@@ -3,9 +3,10 @@
 // leg order (position 1 = the leg with the fewest ranked horses, position 7
 // the one with the most) and visited in ascending row code, so the accepted
 // codes come out already sorted. The tests of RowPassesConditions are
-// rearranged into per-position tables: positions 1..6 carry running totals,
-// and for each such prefix one pass of table look-ups gives the 15-bit set of
-// position-7 horses whose rows pass every test at once.
+// rearranged into per-position tables: positions 1..5 carry running totals,
+// and for each such prefix one pass over vectors with a lane per position-6
+// horse gives, for every position-6 horse at once, the 15-bit set of
+// position-7 horses whose rows pass every test.
 
 #include "model/AbcdTables.h"
 #include "reduction/RowConditions.h"

@@ -315,6 +315,97 @@ TEST(EngineEquality, LargeGroupsEqualTheLiteralBuild) {
     EXPECT_GT(reduced, 10);
 }
 
+// Two wide legs (up to all fifteen horses, large point values), which the
+// walk puts last and tests together for every prefix of the other five: every
+// condition kind touching them, with one worker and with eight.
+TEST(EngineEquality, WideLastLegsEqualTheLiteralBuild) {
+    std::mt19937 rng(2915);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    int reduced = 0;
+    for (int round = 0; round < 80; ++round) {
+        SCOPED_TRACE(round);
+        std::mt19937 setup = rng;
+        rng.discard(1000);
+        const int wide1 = pick(1, 7), wide2 = 1 + (wide1 + pick(0, 5)) % 7;
+        const std::array<int, 2> width = {pick(8, 15), pick(12, 15)};
+        const bool bigPoints = round % 2 == 0;
+        std::array<std::array<std::array<uint8_t, 16>, 2>, 101> points{};
+        for (auto& c : points)
+            for (auto& leg : c)
+                for (auto& v : leg) v = static_cast<uint8_t>(pick(0, 255));
+        std::array<std::array<uint8_t, 16>, 8> tight{};  // the product condition cut through the rows
+        for (auto& leg : tight)
+            for (auto& v : leg) v = static_cast<uint8_t>(pick(0, 255));
+        const int tightMode = pick(0, 1);
+        const std::array<unsigned, 2> tightRows = {static_cast<unsigned>(rng()), static_cast<unsigned>(rng())};
+        auto prepare = [&](Model& m) {
+            std::mt19937 a = setup;
+            randomSetup(m, a, 2);
+            for (int i = 0; i < 2; ++i) {
+                const int leg = i == 0 ? wide1 : wide2;
+                for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, h <= width[i] ? 1 + (h * 7 + round) % 4 : 0);
+                if (bigPoints)
+                    for (int c = 1; c <= 100; ++c)
+                        for (int h = 1; h <= 15; ++h) m.PointConditionPoints[c][leg][h] = points[c][i][h];
+            }
+            recountPlanes(m);
+            if (!bigPoints) return;
+            // Bounds at the products of two rows, so that they fall among the
+            // products of one prefix's last two legs.
+            const int c = 50;
+            m.VlkvinstchJA = true;
+            m.PointConditionActive[c] = m.PointProductActive[c] = 1;
+            m.PointProductMode[c] = tightMode;
+            std::array<int64_t, 2> bound{};
+            for (int i = 0; i < 2; ++i) {
+                std::mt19937 r(tightRows[i]);
+                bound[i] = 1;
+                for (int leg = 1; leg <= 7; ++leg) {
+                    std::vector<int> ranked;
+                    for (int h = 1; h <= 15; ++h) {
+                        if (leg != wide1 && leg != wide2) m.PointConditionPoints[c][leg][h] = tight[leg][h];
+                        if (m.HorseRanks[leg].b[0][h] != 0) ranked.push_back(h);
+                    }
+                    const int h = ranked[r() % ranked.size()];
+                    bound[i] *= std::max(1, static_cast<int>(m.PointConditionPoints[c][leg][h]));
+                }
+            }
+            std::sort(bound.begin(), bound.end());
+            auto setBound = [](int64_t value, int32_t& mantissa, int32_t& zeros) {
+                zeros = 0;
+                while (value >= 2000000000) {
+                    value /= 1000;
+                    zeros += 3;
+                }
+                mantissa = static_cast<int32_t>(value);
+            };
+            setBound(bound[0], m.PointProductMinMantissa[c], m.PointProductMinZeros[c]);
+            setBound(bound[1], m.PointProductMaxMantissa[c], m.PointProductMaxZeros[c]);
+        };
+        Model literal;
+        RecordingDialogs literalDialogs;
+        literal.setDialogs(&literalDialogs);
+        prepare(literal);
+        ProgressLog literalProgress;
+        LiteralBuildSystemWithRowConditions(literal, literalProgress.callback());
+        if (literal.CouponSystemBuilt && literal.ConditionedRowCount < fullRowCount(literal)) ++reduced;
+        for (int workers : {1, 8}) {
+            SCOPED_TRACE(workers);
+            const ScopedWalkWorkers scoped(workers);
+            Model fast;
+            RecordingDialogs dialogs;
+            fast.setDialogs(&dialogs);
+            prepare(fast);
+            ProgressLog progress;
+            BuildSystemWithRowConditions(fast, progress.callback());
+            EXPECT_EQ(progress.calls, literalProgress.calls);
+            EXPECT_EQ(dialogs.allTexts(), literalDialogs.allTexts());
+            expectSameSystem(fast, literal);
+        }
+    }
+    EXPECT_GT(reduced, 20);
+}
+
 // Walks too large for the literal build: the workers must agree with each
 // other, and the count and the progress with one walk from start to end.
 TEST(EngineThreads, LargeWalksEqualTheWalkFromStartToEnd) {
@@ -394,6 +485,17 @@ TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
     markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
     m.Vlkovrigt = true;
     for (int n = 1; n <= 15; ++n) m.NumberOccurrenceForbidden[n][0] = 1;  // every row lacks some number
+    // Sum conditions that every row passes, tested before the rule above,
+    // keep the walk going long after the second look on any machine.
+    m.VlkvinstchJA = true;
+    for (int c = 1; c <= 100; ++c) {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) m.PointConditionPoints[c][leg][h] = static_cast<uint8_t>(h);
+        m.PointConditionActive[c] = m.PointSumActive[c] = 1;
+        m.PointSumMode[c] = 1;
+        m.PointSumMin[c] = 0;
+        m.PointSumMax[c] = 1000;
+    }
     int looks = 0;
     const ScopedBusyPoll press([&] { return ++looks == 2; });
     m.CouponSystemBuilt = 1;
