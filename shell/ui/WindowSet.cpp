@@ -108,6 +108,11 @@ void WindowSet::createAll() {
         ToolWindow* w = it != factories.end() ? it->second(ctx_, spec) : new ToolWindow(ctx_, spec);
         owned_.emplace_back(w);
         add(w, QString::fromLatin1(spec.objectName));
+        // X11 keeps only dialogs, tool windows and pop-ups above their owner;
+        // a window that chose the plain type becomes a dialog with the same
+        // caption buttons.
+        if (w != mainWindow() && w->windowType() == Qt::Window)
+            w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         try {
             w->formCreate();
         } catch (const std::exception& e) {

@@ -74,6 +74,8 @@ TEST_F(WindowSetTest, TheMainWindowOwnsEveryOtherWindow) {
         if (w == main) continue;
         EXPECT_TRUE(w->isWindow()) << spec.objectName;
         EXPECT_EQ(w->parentWidget(), main) << spec.objectName;
+        // The window manager hears of the owner only for these types.
+        EXPECT_TRUE(w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool) << spec.objectName;
         w->show();
         ASSERT_NE(w->windowHandle(), nullptr) << spec.objectName;
         EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle()) << spec.objectName;
