@@ -11,11 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-// Every window but the main window is owned by it: the window manager keeps
-// it above the main window and minimises it with it. A window stays a window
-// of its own (its flags below), placed in screen coordinates.
 ToolWindow::ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize)
-    : QWidget(ctx.windows.mainWindow()), ctx_(ctx), spec_(spec) {
+    : QWidget(nullptr), ctx_(ctx), spec_(spec) {
     setObjectName(QString::fromLatin1(spec.objectName));
     if (spec.caption) {
         setWindowFlags(kFixedBorder);

@@ -3,8 +3,8 @@
 // hidden (closing hides), with its controls at the designed pixel positions on
 // a fixed-size client area that scrolls when the screen is smaller. A window
 // has a fixed border with the system menu and the close box only, unless it
-// sets other flags or lets the user drag its border (allowResize). Every
-// window created after the main window belongs to it (stays above it).
+// sets other flags or lets the user drag its border (allowResize). The window
+// set makes every window but the main window belong to it (stays above it).
 
 #include <QWidget>
 
