@@ -80,9 +80,18 @@ struct ToolkitDialogsTest : ::testing::Test {
 TEST_F(ToolkitDialogsTest, TheProgramBringsItsOwnSwedishCatalogue) {
     // Debian's catalogue is optional; the program's own is always built in.
     ASSERT_FALSE(translators.empty());
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Avbryt");
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), "Leta i:");
-    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), "Skriv ut");
+    // Texts the dialogs' pages show beyond their first: each toolkit context.
+    const char* cases[][3] = {{"QPlatformTheme", "Cancel", "Avbryt"},
+                              {"QFileDialog", "Look in:", "Leta i:"},
+                              {"QFileSystemModel", "Computer", "Dator"},
+                              {"QPrintDialog", "Print", "Skriv ut"},
+                              {"QPrintSettingsOutput", "Copies:", "Antal kopior:"},
+                              {"QPrintPropertiesDialog", "Printer Properties", "Egenskaper för skrivare"},
+                              {"QPageSetupWidget", "Landscape", "Liggande"},
+                              {"QPrintPreviewDialog", "Page Setup", "Utskriftsformat"},
+                              {"QLineEdit", "&Paste", "Klistra &in"}};
+    for (const auto& [context, source, swedish] : cases)
+        EXPECT_EQ(QCoreApplication::translate(context, source), QString::fromUtf8(swedish)) << context << " " << source;
 }
 
 TEST_F(ToolkitDialogsTest, TheFirstPageOfEachDialogIsSwedish) {
