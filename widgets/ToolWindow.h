@@ -3,7 +3,8 @@
 // hidden (closing hides), with its controls at the designed pixel positions on
 // a fixed-size client area that scrolls when the screen is smaller. A window
 // has a fixed border with the system menu and the close box only, unless it
-// sets other flags or lets the user drag its border (allowResize).
+// sets other flags or lets the user drag its border (allowResize). The window
+// set makes every window but the main window belong to it (stays above it).
 
 #include <QWidget>
 
@@ -41,8 +42,9 @@ public:
     // keeps it (smaller only when the screen is, and then it scrolls).
     void setClientSize(QSize size);
 
-    // The caption bar of a fixed border: system menu and close box only.
-    static constexpr Qt::WindowFlags kFixedBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // The caption bar of a fixed dialog border: system menu and close box
+    // only. A dialog, so that the window manager keeps it above its owner.
+    static constexpr Qt::WindowFlags kFixedBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                                     Qt::MSWindowsFixedSizeDialogHint;
     // Lets the user drag the border (the one window whose border is not fixed).

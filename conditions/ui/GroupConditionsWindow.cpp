@@ -26,7 +26,7 @@ QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
 }  // namespace
 
 GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(633, 184)) {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlags(kFixedBorder | Qt::WindowStaysOnTopHint);  // a fixed dialog border that stays on top
     QWidget* c = client();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);

@@ -5,6 +5,8 @@
 #include "widgets/WidgetLook.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 void installProgramFonts() {
     // The windows are laid out in pixels for a small 8-point sans-serif font;
@@ -19,6 +21,21 @@ void installProgramFonts() {
     // the much wider DejaVu Sans, and their captions overrun the pixel layout.
     for (const QString& face : {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")})
         if (!QFont::substitutes(face).contains(narrowSans.first())) QFont::insertSubstitutions(face, narrowSans);
+}
+
+std::vector<QTranslator*> installSwedishToolkitTexts(QCoreApplication& app) {
+    std::vector<QTranslator*> installed;
+    // The last translator installed is asked first: the program's own texts
+    // win over Debian's, which were written for an older toolkit.
+    const std::pair<QString, QString> catalogues[] = {
+        {QStringLiteral("qt_sv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {QStringLiteral("qtbase_sv"), QStringLiteral(":/translations")}};
+    for (const auto& [name, folder] : catalogues) {
+        auto* t = new QTranslator(&app);
+        if (t->load(name, folder) && app.installTranslator(t)) installed.push_back(t);
+        else delete t;
+    }
+    return installed;
 }
 
 QuorelApplication::QuorelApplication(int& argc, char** argv) : QApplication(argc, argv) {

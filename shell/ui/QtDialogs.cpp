@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QSpacerItem>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -24,6 +26,8 @@ std::unique_ptr<QMessageBox> QtDialogs::makeBox(QMessageBox::Icon icon, const QS
     QWidget* parent = QApplication::activeWindow();
     if (!parent) parent = owner_;
     auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::NoButton, parent);
+    // As on the platform's own boxes, the text can be copied (an address, an error).
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (yesNo) {
         QPushButton* yes = box->addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
         box->addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
@@ -61,24 +65,40 @@ void QtDialogs::information(const QString& text) {
 
 void QtDialogs::error(const QString& text) { show(QMessageBox::Critical, QStringLiteral("Fel"), text, false); }
 
-QString QtDialogs::openFileName(const FileDialogRequest& r) {
-    QString start = r.directory;
-    if (!r.fileName.isEmpty()) start = r.directory.isEmpty() ? r.fileName : r.directory + QLatin1Char('/') + r.fileName;
+std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) const {
+    const bool save = mode == QFileDialog::AcceptSave;
     // A request without a title of its own gets a Swedish one, not the toolkit's English.
-    const QString title = r.title.isEmpty() ? QStringLiteral("Öppna") : r.title;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, r.filter);
+    const QString title = !r.title.isEmpty() ? r.title : save ? QStringLiteral("Spara som") : QStringLiteral("Öppna");
+    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), title, r.directory, r.filter);
+    dialog->setAcceptMode(mode);
+    if (save) {
+        // The callers ask about overwriting themselves, in the program's own words.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        if (!r.defaultSuffix.isEmpty()) dialog->setDefaultSuffix(r.defaultSuffix);
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    if (!r.fileName.isEmpty()) dialog->selectFile(r.fileName);
+    // The toolkit sizes the size column for "128.88 GB" with no room for the
+    // cell's margins, so that "40.3 KiB" shows as "40.…KiB".
+    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        const int needed = header->fontMetrics().horizontalAdvance(QStringLiteral("1023,99 KiB")) + 24;
+        if (header->sectionSize(1) < needed) header->resizeSection(1, needed);
+    }
+    return dialog;
+}
+
+QString QtDialogs::openFileName(const FileDialogRequest& r) {
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(r, QFileDialog::AcceptOpen);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return dialog->selectedFiles().first();
 }
 
 QString QtDialogs::saveFileName(const FileDialogRequest& r) {
-    QFileDialog dialog(QApplication::activeWindow(), r.title.isEmpty() ? QStringLiteral("Spara som") : r.title, r.directory,
-                       r.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The callers ask about overwriting themselves, in the program's own words.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
-    if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(r, QFileDialog::AcceptSave);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+    return dialog->selectedFiles().first();
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& current) {
@@ -88,8 +108,14 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& current) {
     return f;
 }
 
+QString webPageFailureText(const QString& address) {
+    return QStringLiteral("Webbsidan kunde inte öppnas. Kopiera adressen till en webbläsare:\n\n") + address;
+}
+
 void QtDialogs::openWebPage(const QString& address) {
     const QUrl url(address);
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("http")) QDesktopServices::openUrl(url);
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http")) return;
+    const bool opened = webOpener_ ? webOpener_(url) : QDesktopServices::openUrl(url);
+    if (!opened) information(webPageFailureText(address));
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include "model/UserDialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+
+class QUrl;
 
 // The real dialogs: Qt message boxes with Swedish button texts.
 class QtDialogs : public UserDialogs {
@@ -27,8 +31,19 @@ public:
     // window (else the owner) and wide enough for its whole caption.
     std::unique_ptr<QMessageBox> makeBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                          bool yesNo) const;
+    // A file dialog as the open and save requests show it, before it is shown.
+    std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) const;
+
+    // What hands an address to the desktop's browser; false when it could not.
+    using WebOpener = std::function<bool(const QUrl&)>;
+    void setWebOpener(WebOpener opener) { webOpener_ = std::move(opener); }
 
 private:
     int show(QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo) const;
     QPointer<QWidget> owner_;
+    WebOpener webOpener_;
 };
+
+// The message when no browser took an address: the address stands on a line
+// of its own, so that it can be copied from the box.
+QString webPageFailureText(const QString& address);

@@ -108,6 +108,22 @@ void WindowSet::createAll() {
         ToolWindow* w = it != factories.end() ? it->second(ctx_, spec) : new ToolWindow(ctx_, spec);
         owned_.emplace_back(w);
         add(w, QString::fromLatin1(spec.objectName));
+        // Every other window belongs to the main window: the window manager
+        // keeps it above the main window and minimises it with it. X11 does so
+        // only for dialogs, tool windows and pop-ups, so a window that chose
+        // the plain type becomes a dialog with the same caption buttons. It
+        // stays a window of its own, placed in screen coordinates.
+        if (w != mainWindow()) {
+            Qt::WindowFlags flags = w->windowFlags();
+            if (w->windowType() == Qt::Window) flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+            w->setParent(mainWindow(), flags);
+        } else {
+            // The owner's native window exists from the start: showing an owned
+            // window would create it anyway, and a hidden window's reported
+            // position loses its frame at that moment, moving every window
+            // placed relative to it.
+            (void)w->winId();
+        }
         try {
             w->formCreate();
         } catch (const std::exception& e) {

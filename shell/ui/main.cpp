@@ -4,18 +4,11 @@
 #include "shell/ui/WindowSet.h"
 #include "system/SystemRoutines.h"
 
-#include <QLibraryInfo>
-#include <QTranslator>
-
 int main(int argc, char** argv) {
     InstallSystemRoutines();  // before the model, which starts with them
     Model model;              // before any window: tables and start values
     QuorelApplication app(argc, argv);
-    // Qt's own texts (the file and printer dialogs' buttons) in Swedish, when
-    // the translations are installed; otherwise they stay in English.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qt_sv"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+    installSwedishToolkitTexts(app);
     QtDialogs dialogs;
     model.setDialogs(&dialogs);
     app.setModel(&model);

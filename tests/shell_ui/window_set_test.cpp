@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using Kind = RecordingDialogs::Kind;
@@ -60,6 +61,27 @@ TEST_F(WindowSetTest, ClosingAToolWindowHidesTheSameObject) {
     EXPECT_EQ(windows->get("Grafik"), w);
     EXPECT_TRUE(w->isVisible());
     w->hide();
+}
+
+// A window the main window does not own falls behind it at the first click on
+// the main window. Shown before the main window, as a start-up may do.
+TEST_F(WindowSetTest, TheMainWindowOwnsEveryOtherWindow) {
+    createWindowSet();
+    windows->createAll();
+    ToolWindow* main = windows->mainWindow();
+    for (const WindowSpec& spec : WindowSet::table()) {
+        ToolWindow* w = windows->get(QString::fromLatin1(spec.objectName));
+        if (w == main) continue;
+        EXPECT_TRUE(w->isWindow()) << spec.objectName;
+        EXPECT_EQ(w->parentWidget(), main) << spec.objectName;
+        // The window manager hears of the owner only for these types.
+        EXPECT_TRUE(w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool) << spec.objectName;
+        w->show();
+        ASSERT_NE(w->windowHandle(), nullptr) << spec.objectName;
+        EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle()) << spec.objectName;
+        EXPECT_NE(main->windowHandle(), nullptr);
+        w->hide();
+    }
 }
 
 namespace {

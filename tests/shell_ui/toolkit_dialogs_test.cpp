@@ -1,0 +1,224 @@
+// The toolkit's own dialogs as the user meets them: Swedish texts from the
+// program's built-in catalogue, a size column wide enough for its sizes, and
+// an address that no browser took, shown so that it can be copied.
+
+#include "shell/ui/Application.h"
+#include "shell/ui/QtDialogs.h"
+
+#include "TestEnv.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileSystemModel>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeView>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Every text the user can read on the dialog's first page: labels, buttons,
+// group titles and column headings of the visible controls, without mnemonics.
+QStringList visibleTexts(const QWidget* dialog) {
+    QStringList texts;
+    auto add = [&texts](QString t) {
+        t.remove(QLatin1Char('&'));
+        if (!t.trimmed().isEmpty()) texts << t.trimmed();
+    };
+    for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dialog)) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) add(l->text());
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) add(b->text());
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) add(g->title());
+        if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->model())
+            for (int s = 0; s < h->count(); ++s)
+                if (!h->isSectionHidden(s)) add(h->model()->headerData(s, h->orientation()).toString());
+    }
+    add(dialog->windowTitle());
+    return texts;
+}
+
+struct ToolkitDialogsTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        translators = installSwedishToolkitTexts(*qApp);
+        // The file dialog keeps its column widths in the user's toolkit
+        // settings; each test starts from none and leaves the user's alone.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    }
+    static void TearDownTestSuite() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        translators.clear();
+    }
+    static inline std::vector<QTranslator*> translators;
+    static inline QTemporaryDir settingsFolder;
+    void SetUp() override { QFile::remove(settingsFolder.filePath(QStringLiteral("QtProject.conf"))); }
+    QtDialogs real;
+};
+
+}  // namespace
+
+TEST_F(ToolkitDialogsTest, TheProgramBringsItsOwnSwedishCatalogue) {
+    // Debian's catalogue is optional; the program's own is always built in.
+    ASSERT_FALSE(translators.empty());
+    // Texts the dialogs' pages show beyond their first: each toolkit context.
+    const char* cases[][3] = {{"QPlatformTheme", "Cancel", "Avbryt"},
+                              {"QFileDialog", "Look in:", "Leta i:"},
+                              {"QFileSystemModel", "Computer", "Dator"},
+                              {"QPrintDialog", "Print", "Skriv ut"},
+                              {"QPrintSettingsOutput", "Copies:", "Antal kopior:"},
+                              {"QPrintPropertiesDialog", "Printer Properties", "Egenskaper för skrivare"},
+                              {"QPageSetupWidget", "Landscape", "Liggande"},
+                              {"QPrintPreviewDialog", "Page Setup", "Utskriftsformat"},
+                              {"QLineEdit", "&Paste", "Klistra &in"}};
+    for (const auto& [context, source, swedish] : cases)
+        EXPECT_EQ(QCoreApplication::translate(context, source), QString::fromUtf8(swedish)) << context << " " << source;
+}
+
+TEST_F(ToolkitDialogsTest, TheFirstPageOfEachDialogIsSwedish) {
+    ScopedDataFolder folder;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        QStringList swedish;
+        QStringList english;
+    };
+    QPrinter printer;
+    const FileDialogRequest request{QString(), QStringLiteral("System (*.V75)"), QStringLiteral("V75"), folder.base(),
+                                    QString()};
+    auto fileDialog = [&](QFileDialog::AcceptMode mode) {
+        return [&, mode]() -> std::unique_ptr<QWidget> {
+            auto d = real.makeFileDialog(request, mode);
+            d->setOption(QFileDialog::DontUseNativeDialog);
+            d->setViewMode(QFileDialog::Detail);
+            return d;
+        };
+    };
+    const Case cases[] = {
+        {"open",
+         fileDialog(QFileDialog::AcceptOpen),
+         {"Öppna", "Avbryt", "Leta i:", "Filnamn:", "Filformat:", "Namn", "Storlek", "Typ", "Ändringsdatum"},
+         {"Open", "Cancel", "Look in:", "File name:", "Files of type:", "Name", "Size", "Type", "Date Modified"}},
+        {"save", fileDialog(QFileDialog::AcceptSave), {"Spara", "Avbryt", "Spara som"}, {"Save", "Cancel", "Save As"}},
+        {"printer",
+         [&] { return std::make_unique<QPrintDialog>(&printer); },
+         {"Skriv ut", "Avbryt", "Skrivare", "Namn:", "Egenskaper", "Alternativ >>"},
+         {"Print", "Cancel", "Printer", "Name:", "Properties", "Options >>", "Location:", "Type:", "Output file:"}},
+        {"font",
+         [] { return std::make_unique<QFontDialog>(); },
+         {"Välj teckensnitt", "Teckensnitt", "Storlek", "Effekter", "Exempel", "OK", "Avbryt"},
+         {"Select Font", "Font", "Size", "Effects", "Sample", "Cancel"}},
+        {"colour",
+         [] { return std::make_unique<QColorDialog>(); },
+         {"Välj färg", "Grundfärger", "Anpassade färger", "Röd:", "OK", "Avbryt"},
+         {"Select Color", "Basic colors", "Custom colors", "Red:", "Cancel"}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<QWidget> dialog = c.make();
+        dialog->show();
+        QApplication::processEvents();
+        const QStringList texts = visibleTexts(dialog.get());
+        for (const QString& s : c.swedish) EXPECT_TRUE(texts.contains(s)) << c.name << ": " << s.toStdString();
+        for (const QString& e : c.english)
+            EXPECT_FALSE(texts.contains(e)) << c.name << ": " << e.toStdString() << " in " << texts.join(" | ").toStdString();
+        dialog->hide();
+    }
+}
+
+TEST_F(ToolkitDialogsTest, TheSizeColumnShowsAWholeFileSize) {
+    // In the program's own small font, as the user sees the dialog.
+    const QFont before = QApplication::font();
+    installProgramFonts();
+    struct RestoreFont {
+        QFont font;
+        ~RestoreFont() { QApplication::setFont(font); }
+    } restore{before};
+    ScopedDataFolder folder;
+    const QString file = folder.base() + QStringLiteral("/Omgång.V75");
+    writeBytes(file, QByteArray(41300, 'x'));
+    const auto dialog = real.makeFileDialog({QString(), QStringLiteral("System (*.V75)"), QString(), folder.base(), QString()},
+                                            QFileDialog::AcceptOpen);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(view->model());
+    ASSERT_NE(files, nullptr);
+    QString size;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        size = files->index(file, 1).data().toString();
+        return !size.isEmpty();
+    }));
+    // The view draws a cell's text inside a margin on either side.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    EXPECT_GE(view->header()->sectionSize(1), view->fontMetrics().horizontalAdvance(size) + 2 * margin) << size.toStdString();
+    dialog->hide();
+}
+
+namespace {
+struct RecordedQtDialogs : QtDialogs {
+    void information(const QString& text) override { shown << text; }
+    QStringList shown;
+};
+}  // namespace
+
+TEST_F(ToolkitDialogsTest, AnAddressNoBrowserTookIsShownToCopy) {
+    struct Case {
+        const char* address;
+        bool opens;
+        int openerCalls;
+        bool message;
+    };
+    const Case cases[] = {
+        {"https://www.atg.se/", false, 1, true},
+        {"http://example.org/spel?x=1", false, 1, true},
+        {"https://www.atg.se/", true, 1, false},
+        {"file:///etc/passwd", false, 0, false},  // only web addresses are handed on
+    };
+    for (const Case& c : cases) {
+        RecordedQtDialogs dialogs;
+        int calls = 0;
+        QUrl handed;
+        dialogs.setWebOpener([&](const QUrl& url) {
+            ++calls;
+            handed = url;
+            return c.opens;
+        });
+        dialogs.openWebPage(QString::fromLatin1(c.address));
+        EXPECT_EQ(calls, c.openerCalls) << c.address;
+        if (calls) EXPECT_EQ(handed, QUrl(QString::fromLatin1(c.address))) << c.address;
+        if (!c.message) {
+            EXPECT_TRUE(dialogs.shown.isEmpty()) << c.address;
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown.size(), 1) << c.address;
+        EXPECT_EQ(dialogs.shown[0], webPageFailureText(QString::fromLatin1(c.address)));
+        // The address stands alone on the last line, whole.
+        EXPECT_EQ(dialogs.shown[0].split(QLatin1Char('\n')).last(), QString::fromLatin1(c.address));
+        EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("Webbsidan kunde inte öppnas.")));
+    }
+    // The box that shows it lets the user select and copy the text.
+    const auto box = RecordedQtDialogs().makeBox(QMessageBox::Information, QStringLiteral("Information"),
+                                                 webPageFailureText(QStringLiteral("https://www.atg.se/")), false);
+    EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
