@@ -4,6 +4,7 @@
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
 #include "reduction/WalkWorkers.h"
+#include "LongWalk.h"
 #include "ModelTest.h"
 #include "RecordingDialogs.h"
 
@@ -487,15 +488,7 @@ TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
     for (int n = 1; n <= 15; ++n) m.NumberOccurrenceForbidden[n][0] = 1;  // every row lacks some number
     // Sum conditions that every row passes, tested before the rule above,
     // keep the walk going long after the second look on any machine.
-    m.VlkvinstchJA = true;
-    for (int c = 1; c <= 100; ++c) {
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 15; ++h) m.PointConditionPoints[c][leg][h] = static_cast<uint8_t>(h);
-        m.PointConditionActive[c] = m.PointSumActive[c] = 1;
-        m.PointSumMode[c] = 1;
-        m.PointSumMin[c] = 0;
-        m.PointSumMax[c] = 1000;
-    }
+    addSumConditionsEveryRowPasses(m);
     int looks = 0;
     const ScopedBusyPoll press([&] { return ++looks == 2; });
     m.CouponSystemBuilt = 1;

@@ -8,6 +8,7 @@
 #include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
 
+#include "LongWalk.h"
 #include "RankMarks.h"
 #include "WindowTest.h"
 
@@ -48,6 +49,9 @@ struct ConditionalBuildWindow : WindowTest<> {
             for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, 1);
         RecountRankState(m);
         m.Vlkovrigt = true;
+        // Sum conditions that every row passes keep the walk going long after
+        // the tests' first look, however fast the engine gets.
+        addSumConditionsEveryRowPasses(m);
         m.ConditionedRowCount = 123;
     }
 };
