@@ -26,6 +26,9 @@ std::unique_ptr<QMessageBox> QtDialogs::makeBox(QMessageBox::Icon icon, const QS
     QWidget* parent = QApplication::activeWindow();
     if (!parent) parent = owner_;
     auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::NoButton, parent);
+    // Above the windows that stay on top (the start-list guide), which would
+    // otherwise hide a box that holds the whole program.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // As on the platform's own boxes, the text can be copied (an address, an error).
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (yesNo) {
@@ -71,6 +74,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
     const QString title = !r.title.isEmpty() ? r.title : save ? QStringLiteral("Spara som") : QStringLiteral("Öppna");
     auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), title, r.directory, r.filter);
     dialog->setAcceptMode(mode);
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);  // as the boxes
     if (save) {
         // The callers ask about overwriting themselves, in the program's own words.
         dialog->setOption(QFileDialog::DontConfirmOverwrite);

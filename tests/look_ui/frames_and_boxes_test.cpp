@@ -124,6 +124,8 @@ TEST_F(FramesTest, EveryMessageBoxIsWideEnoughForItsWholeCaption) {
         // The caption's text and the three boxes of the caption bar.
         EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(c.caption) + 3 * 20) << c.caption.toStdString();
         EXPECT_EQ(box->windowTitle(), c.caption);
+        // Never hidden under a window that stays on top, such as the guide.
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         box->hide();
     }
 }
