@@ -93,17 +93,15 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
     return dialog;
 }
 
-QString QtDialogs::openFileName(const FileDialogRequest& r) {
-    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(r, QFileDialog::AcceptOpen);
+QString QtDialogs::askFileName(const FileDialogRequest& r, QFileDialog::AcceptMode mode) const {
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(r, mode);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return dialog->selectedFiles().first();
 }
 
-QString QtDialogs::saveFileName(const FileDialogRequest& r) {
-    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(r, QFileDialog::AcceptSave);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
-    return dialog->selectedFiles().first();
-}
+QString QtDialogs::openFileName(const FileDialogRequest& r) { return askFileName(r, QFileDialog::AcceptOpen); }
+
+QString QtDialogs::saveFileName(const FileDialogRequest& r) { return askFileName(r, QFileDialog::AcceptSave); }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& current) {
     bool ok = false;

@@ -40,6 +40,8 @@ public:
 
 private:
     int show(QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo) const;
+    // The file chosen in the dialog of makeFileDialog(), empty when cancelled.
+    QString askFileName(const FileDialogRequest& request, QFileDialog::AcceptMode mode) const;
     QPointer<QWidget> owner_;
     WebOpener webOpener_;
 };
