@@ -22,11 +22,8 @@ void Engine::winChances() {
     const int stride = std::max(1, 2 * cw + V);
 
     std::vector<int> classes;
-    for (int row = 1; row <= 120; ++row) {
-        const QString& share = m.AbcListCells[row][2];
-        if (share.isEmpty() || share == QLatin1String("  Nej ") || AbcdShareIsZero(share)) continue;
-        classes.push_back(row);
-    }
+    for (int row = 1; row <= 120; ++row)
+        if (AbcdClassHasRowsLeft(m.AbcListCells[row][2])) classes.push_back(row);
     const int N = static_cast<int>(classes.size());
     const int usable = round(g.PageWidthPx) - g.LeftPx - g.RightPx;
     int P = usable / stride;

@@ -221,9 +221,7 @@ void abcdClasses(const Model& m, QStringList& out) {
     // Classes with no rows left and excluded ones are left out.
     for (int row = 1; row <= 120; ++row) {
         const QString& left = m.AbcListCells[row][2];
-        if (left.isEmpty() || left == QLatin1String("  Nej ") || AbcdShareIsZero(left))
-            continue;
-        out << m.AbcListCells[row][0] + QStringLiteral("  ") + left;
+        if (AbcdClassHasRowsLeft(left)) out << m.AbcListCells[row][0] + QStringLiteral("  ") + left;
     }
 }
 

@@ -33,7 +33,9 @@ void refreshList(Model& m, const int64_t removed[121], bool classTexts) {
 
 QString AbcdShareText(int p) { return QStringLiteral("%1 %").arg(p, 3); }
 
-bool AbcdShareIsZero(const QString& cell) { return QString(cell).remove(QLatin1Char(' ')) == QLatin1String("0%"); }
+bool AbcdClassHasRowsLeft(const QString& cell) {
+    return !cell.isEmpty() && cell != QLatin1String("  Nej ") && QString(cell).remove(QLatin1Char(' ')) != QLatin1String("0%");
+}
 
 void RecountRemainingRows(Model& m, bool classTexts) {
     const AbcdCombinationTable& t = m.Combinations;

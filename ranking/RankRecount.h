@@ -28,6 +28,8 @@ void RecountRemainingRows(Model& m, bool classTexts);
 // and " %".
 QString AbcdShareText(int p);
 
-// Whether a list share cell reads 0 % left. The recount writes three places
-// ("  0 %"), taking a class back into the list four ("   0 %").
-bool AbcdShareIsZero(const QString& cell);
+// Whether the class of a list share cell still has rows to show: not empty,
+// not struck out ("  Nej ") and not at 0 % left, which the recount writes
+// in three places ("  0 %") and taking a class back into the list in four
+// ("   0 %").
+bool AbcdClassHasRowsLeft(const QString& cell);
