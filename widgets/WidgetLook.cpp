@@ -34,8 +34,18 @@ QFont fitFont(const QFont& base, const QString& text, int width) {
         if (fits()) return f;
     }
     // Still too wide: smaller, but never below a size that can be read.
-    while (!fits() && f.pixelSize() > 8) f.setPixelSize(f.pixelSize() - 1);
-    return f;
+    return shrinkFont(f, text, width, 8);
+}
+
+QFont shrinkFont(QFont font, const QString& text, int width, int smallestPixels) {
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pixelSize() > smallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+void setCellText(QLabel* cell, const QString& text, const QFont& base) {
+    cell->setText(text);
+    cell->setFont(fitFont(base, text, cell->width() - 2));
 }
 
 QFont arialPoints(int points, bool bold) {

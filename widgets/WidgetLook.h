@@ -22,6 +22,12 @@ QFont arialPoints(int points, bool bold = false);
 // `base` narrowed, and if need be made smaller, until `text` fits in `width`
 // pixels: for a number cell of fixed size too narrow for its text.
 QFont fitFont(const QFont& base, const QString& text, int width);
+// `font` a pixel smaller at a time until `text` fits in `width` pixels, but
+// never below `smallestPixels`.
+QFont shrinkFont(QFont font, const QString& text, int width, int smallestPixels);
+// Shows `text` in a number cell of a grid in `base` fitted to the cell, a
+// pixel kept free each side, where the grid's lines touch it.
+void setCellText(QLabel* cell, const QString& text, const QFont& base);
 
 // A label named `name` (none when empty) at its designed place on `parent`:
 // sized to its text, or to the width and height given (a width alone keeps

@@ -186,9 +186,7 @@ std::optional<RankBoxPress> ChartCanvas::rankBoxAt(QPoint p) const {
 
 void ChartCanvas::drawLimited(QPainter& p, const ChartShape& s) {
     const int room = s.runTo - s.rect.left();
-    QFont font = s.font;
-    while (QFontMetrics(font).horizontalAdvance(s.text) > room && font.pixelSize() > kSmallestRunningText)
-        font.setPixelSize(font.pixelSize() - 1);
+    const QFont font = look::shrinkFont(s.font, s.text, room, kSmallestRunningText);
     const QFontMetrics metrics(font);
     p.setFont(font);
     const QRect area(s.rect.left(), s.rect.top(), room, std::max(s.rect.height(), metrics.height()));

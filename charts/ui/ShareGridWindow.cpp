@@ -99,12 +99,8 @@ void ShareGridWindow::sync() {
             const QColor fill = colours::fromBgr(colour);
             for (auto [label, text] : {std::pair{s_[leg][h], &m.chart.gridPublicShares[leg][h]},
                                        std::pair{o_[leg][h], &m.chart.gridMultiShares[leg][h]}}) {
-                if (label->text() != *text) {
-                    label->setText(*text);
-                    // "33%" is wider than the 19-pixel cell of a public share; a pixel
-                    // is kept free each side, where the grid's lines touch the cell.
-                    label->setFont(look::fitFont(look::arialPixels(11), *text, label->width() - 2));
-                }
+                // "33%" is wider than the 19-pixel cell of a public share.
+                if (label->text() != *text) look::setCellText(label, *text, look::arialPixels(11));
                 look::fillBackground(label, fill);
             }
         }

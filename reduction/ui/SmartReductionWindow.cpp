@@ -420,13 +420,9 @@ void SmartReductionWindow::showPointsFromLabels(char family) {
 
 void SmartReductionWindow::showPublicShareLabels() {
     const Model& m = model();
+    // As on the share grid: "33%" is narrowed to fit its cell.
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) {
-            const QString text = PublicShareLabelText(m, leg, h);
-            s_[leg][h]->setText(text);
-            // As on the share grid: "33%" is narrowed to fit its cell, a pixel free each side.
-            s_[leg][h]->setFont(look::fitFont(look::arialPixels(11), text, s_[leg][h]->width() - 2));
-        }
+        for (int h = 1; h <= 15; ++h) look::setCellText(s_[leg][h], PublicShareLabelText(m, leg, h), look::arialPixels(11));
     WriteShareGridPublicShares(model());  // the share grid's s cells take the same texts
 }
 
