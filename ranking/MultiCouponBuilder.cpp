@@ -1,9 +1,9 @@
 #include "ranking/MultiCouponBuilder.h"
 
-#include "model/Stake.h"
 #include "model/CouponFees.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
+#include "model/Stake.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,11 +1,11 @@
 #include "reduction/ConditionalBuilder.h"
 
-#include "model/Stake.h"
 #include "model/ClearComputedSystem.h"
+#include "model/CouponFees.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
+#include "model/Stake.h"
 #include "reduction/BusyPoll.h"
-#include "model/CouponFees.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
 #include "reduction/WalkWorkers.h"

@@ -1,11 +1,11 @@
 #include "reduction/SmartReduction.h"
 
-#include "model/Stake.h"
 #include "charts/ChartLabels.h"
 #include "model/Model.h"
-#include "model/Rounding.h"
-#include "reduction/CouponPacking.h"
 #include "model/ResultLabels.h"
+#include "model/Rounding.h"
+#include "model/Stake.h"
+#include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
 #include "reduction/SmartPoints.h"
 

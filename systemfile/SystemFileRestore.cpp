@@ -1,6 +1,5 @@
 #include "systemfile/SystemFileRestore.h"
 
-#include "model/Stake.h"
 #include "charts/ChartForm.h"
 #include "charts/ChartLabels.h"
 #include "conditions/StartNumberConditions.h"
@@ -8,6 +7,7 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/ResultLabels.h"
+#include "model/Stake.h"
 #include "model/StartListChecks.h"
 #include "ranking/AbcdConditions.h"
 #include "ranking/MultiCouponBuilder.h"
