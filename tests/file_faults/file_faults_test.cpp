@@ -107,6 +107,12 @@ struct WriterCase {
 
 const Kind kNone = Kind::WebPage;  // no message is shown for this writer
 
+// The save dialog answers `file`, and the question whether to write over it yes.
+void chosenForSaving(RecordingDialogs& d, const QString& file) {
+    d.files.push_back(file);
+    d.answers.push_back(true);
+}
+
 bool noticeFree(const RecordingDialogs& d) { return !shown(d, Kind::Notice, userfiles::kMsgAdminRights) && !shown(d, Kind::Error, {}); }
 
 const std::vector<WriterCase>& writerCases() {
@@ -133,46 +139,40 @@ const std::vector<WriterCase>& writerCases() {
          [](Model& m, RecordingDialogs&, const QString&) { return owntext::Save(m.ownText, m.DataFolder); }, kNone, {}},
         {"system file", QStringLiteral("s.V75"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              return SaveSystemFile(m);
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"comment", QStringLiteral("c.kom"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              return comment::SaveComment(m, QStringLiteral("En kommentar"), comment::Encoding::Cp1252, comment::Font{});
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"comment font", comment::kFontFile,
          [](Model& m, RecordingDialogs& d, const QString& file) {
              // The comment itself is empty and stays so; its font file is next.
-             d.files.push_back(QFileInfo(file).path() + QStringLiteral("/empty.kom"));
-             d.answers.push_back(true);
+             chosenForSaving(d, QFileInfo(file).path() + QStringLiteral("/empty.kom"));
              return comment::SaveComment(m, QString(), comment::Encoding::Cp1252, comment::Font{});
          },
          Kind::Notice, userfiles::kMsgAdminRights, QStringLiteral("empty.kom")},
         {"ledger", QStringLiteral("l.eko"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              QString last;
              return ledger::SaveLedger(m, ledger::Cells{}, last);
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"points file", QStringLiteral("p.str"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              SavePointsFile(m);
              return noticeFree(d);
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"own order", QStringLiteral("o.odg"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              SaveOwnOrderFile(m);
              return noticeFree(d);
          },
@@ -180,39 +180,34 @@ const std::vector<WriterCase>& writerCases() {
         {"start-list CSV", QStringLiteral("s.csv"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
              m.StartListLoaded = 1;
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              ExportStartListCsv(m);
              return noticeFree(d);
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"text report", QStringLiteral("r.txt"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              return textreport::SaveReportFile(m, {QStringLiteral("rad 1"), QStringLiteral("rad 2")}, std::nullopt, {}).has_value();
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"result report", QStringLiteral("resultat.txt"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
              m.GradingDone = 1;
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              grading::SaveResultFile(m);
              return noticeFree(d);
          },
          Kind::Notice, userfiles::kMsgAdminRights},
         {"Veikkaus file", QStringLiteral("v.txt"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(file);
-             d.answers.push_back(true);
+             chosenForSaving(d, file);
              return veikkaus::SaveVeikkausFile(m, {QStringLiteral("Yht;0;0,00")}).has_value();
          },
          Kind::Error, {}},
         {"file-betting XML", atgfile::XmlFileName(QStringLiteral("a.xml"), 0x1234),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             d.files.push_back(QFileInfo(file).path() + QStringLiteral("/a.xml"));
-             d.answers.push_back(true);
+             chosenForSaving(d, QFileInfo(file).path() + QStringLiteral("/a.xml"));
              atgfile::AtgFileContent c;
              c.lines = QStringList{QStringLiteral("<?xml version=\"1.0\"?>"), QStringLiteral("<a/>")};
              c.crc = 0x1234;
