@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,6 +81,14 @@ bool shown(const RecordingDialogs& d, Kind kind, const QString& text) {
     return false;
 }
 
+// Whether a case's message, when it has one, was shown; if not, the
+// messages that were are printed.
+bool messageShown(const RecordingDialogs& d, const std::optional<Kind>& kind, const QString& text) {
+    if (!kind || shown(d, *kind, text)) return true;
+    for (const auto& e : d.log) std::fprintf(stderr, "  shown: %s\n", qPrintable(e.text));
+    return false;
+}
+
 QByteArray raw(const void* p, size_t n) { return QByteArray(static_cast<const char*>(p), static_cast<qsizetype>(n)); }
 
 class FileFaultsTest : public ModelTest<> {
@@ -100,12 +109,12 @@ struct WriterCase {
     QString file;  // the file the writer replaces, in the data folder
     // Runs the writer; true when it reported success.
     std::function<bool(Model&, RecordingDialogs&, const QString& file)> write;
-    Kind kind;  // the failure message, when its caller shows one
+    std::optional<Kind> kind;  // the failure message, when its caller shows one
     QString message;  // empty: any text of that kind
     QString empty = {};  // a file the writer writes first, standing empty
 };
 
-const Kind kNone = Kind::WebPage;  // no message is shown for this writer
+constexpr std::optional<Kind> kNone;  // no message is shown
 
 // The save dialog answers `file`, and the question whether to write over it yes.
 void chosenForSaving(RecordingDialogs& d, const QString& file) {
@@ -234,10 +243,7 @@ TEST_F(FileFaultsTest, WriterOnAFullDiskFailsAndKeepsTheOldFile) {
             const rlimit limit{2, 2};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 9;
             if (c.write(m, dialogs, path(c.file))) return 1;
-            if (c.kind != kNone && !shown(dialogs, c.kind, c.message)) {
-                for (const auto& e : dialogs.log) std::fprintf(stderr, "  shown: %s\n", qPrintable(e.text));
-                return 2;
-            }
+            if (!messageShown(dialogs, c.kind, c.message)) return 2;
             return 0;
         });
         EXPECT_EQ(how, "exit 0") << "exit 1: reported success, exit 2: its message was not shown";
@@ -269,7 +275,7 @@ struct ReaderCase {
     std::function<void(Model&, RecordingDialogs&, const QString& file)> read;
     // The part of the model the reader would change.
     std::function<QByteArray(const Model&)> state;
-    Kind kind;  // its refusal, or kNone when the reader refuses silently
+    std::optional<Kind> kind;  // its refusal, or kNone when the reader refuses silently
     QString message;
 };
 
@@ -446,10 +452,7 @@ TEST_F(FileFaultsTest, ReaderRefusesWhatIsNoFileOfItsSize) {
                 const QByteArray before = c.state(fresh);
                 c.read(fresh, dialogs, path(c.file));
                 if (c.state(fresh) != before) return 1;
-                if (c.kind != kNone && !shown(dialogs, c.kind, c.message)) {
-                    for (const auto& e : dialogs.log) std::fprintf(stderr, "  shown: %s\n", qPrintable(e.text));
-                    return 2;
-                }
+                if (!messageShown(dialogs, c.kind, c.message)) return 2;
                 return 0;
             });
             EXPECT_EQ(how, "exit 0") << "exit 1: the model changed, exit 2: its refusal was not shown";
