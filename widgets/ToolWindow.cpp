@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "model/UserDialogs.h"
 #include "widgets/Placement.h"
+#include "widgets/Stacking.h"
 #include "widgets/WindowLookup.h"
 
 #include <QEvent>
@@ -13,6 +14,7 @@
 
 ToolWindow::ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize)
     : QWidget(nullptr), ctx_(ctx), spec_(spec) {
+    stacking::install();
     setObjectName(QString::fromLatin1(spec.objectName));
     if (spec.caption) {
         setWindowFlags(kFixedBorder);

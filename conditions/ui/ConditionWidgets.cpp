@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-std::function<std::optional<QColor>(const QColor&)>& conditionColourChooser() {
-    static std::function<std::optional<QColor>(const QColor&)> chooser = [](const QColor& initial) -> std::optional<QColor> {
-        const QColor c = QColorDialog::getColor(initial);
+ColourChooser& conditionColourChooser() {
+    static ColourChooser chooser = [](QWidget* owner, const QColor& initial) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial, owner);
         if (!c.isValid()) return std::nullopt;
         return c;
     };
@@ -17,7 +17,7 @@ std::function<std::optional<QColor>(const QColor&)>& conditionColourChooser() {
 }
 
 std::optional<QColor> ConditionColourDialog::choose() {
-    const std::optional<QColor> chosen = conditionColourChooser()(lastChosen_);
+    const std::optional<QColor> chosen = conditionColourChooser()(owner_, lastChosen_);
     if (chosen) lastChosen_ = *chosen;
     return chosen;
 }

@@ -9,20 +9,25 @@
 #include <functional>
 #include <optional>
 
-// The colour dialog of "Ändra färg": opens on `initial` and returns the chosen
-// colour, nullopt when the user cancels. Tests replace it.
-std::function<std::optional<QColor>(const QColor& initial)>& conditionColourChooser();
+class QWidget;
+
+// The colour dialog of "Ändra färg": opens over `owner` on `initial` and
+// returns the chosen colour, nullopt when the user cancels. Tests replace it.
+using ColourChooser = std::function<std::optional<QColor>(QWidget* owner, const QColor& initial)>;
+ColourChooser& conditionColourChooser();
 
 // Asks for a colour through conditionColourChooser(), opening on the colour
 // last chosen in this dialog (black the first time), as the condition windows'
 // colour dialogs do.
 class ConditionColourDialog {
 public:
+    explicit ConditionColourDialog(QWidget* owner) : owner_(owner) {}
     std::optional<QColor> choose();
     // Stores a chosen colour in `formColour` ($BBGGRR); false when cancelled.
     bool chooseInto(uint32_t& formColour);
 
 private:
+    QWidget* owner_;  // the condition window, which the dialog belongs to
     QColor lastChosen_ = Qt::black;
 };
 

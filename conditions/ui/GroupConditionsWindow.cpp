@@ -3,6 +3,7 @@
 #include "conditions/GroupConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "widgets/Stacking.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -26,7 +27,8 @@ QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
 }  // namespace
 
 GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(633, 184)) {
-    setWindowFlags(kFixedBorder | Qt::WindowStaysOnTopHint);  // a fixed dialog border that stays on top
+    setWindowFlags(kFixedBorder);
+    stacking::keepOnTop(this);
     QWidget* c = client();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);

@@ -57,5 +57,5 @@ private:
     QCheckBox* pairKrav_[4] = {};
     QCheckBox* pairTaBort_[4] = {};
     bool painting_ = false;
-    ConditionColourDialog colourDialog_;
+    ConditionColourDialog colourDialog_{this};
 };

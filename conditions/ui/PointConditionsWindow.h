@@ -72,5 +72,5 @@ private:
     int shownCondition_ = 0;
     bool centred_ = false;
     QString lastPointsFile_;
-    ConditionColourDialog colourDialog_;
+    ConditionColourDialog colourDialog_{this};
 };

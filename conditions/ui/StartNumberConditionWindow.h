@@ -45,6 +45,6 @@ private:
     QTableWidget* grid_ = nullptr;
     QWidget* formColoured_[4] = {};
     uint32_t editSerial_ = ~0u;
-    ConditionColourDialog colourDialog_;
+    ConditionColourDialog colourDialog_{this};
     bool shownOnce_ = false;
 };

@@ -1,23 +1,74 @@
 #include "shell/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QMessageBox>
 #include <QHeaderView>
-#include <QSpacerItem>
+#include <QLayout>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QTreeView>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
 // Room a caption bar takes beside its text: the window icon, the minimise,
 // maximise and close boxes and the margins.
 constexpr int kCaptionBarExtras = 140;
+
+// Room a cell of the file list takes beside its text.
+constexpr int kCellMargins = 24;
+
+// The toolkit sizes the columns of the file list for "128.88 GB", "mp3Folder"
+// and an American date, so that sizes, types ("plai…ment") and Swedish dates
+// are cut. The columns start wide enough for a typical size, the plain-text
+// type and a date in the user's language, grow to what the folder holds once
+// it is read, and the dialog opens wide enough to show all four beside its
+// side bar.
+void fitFileColumns(QFileDialog* dialog, QTreeView* files) {
+    QHeaderView* header = files->header();
+    const QFontMetrics metrics = header->fontMetrics();
+    const QString samples[] = {
+        QStringLiteral("1023,99 KiB"),
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat),
+    };
+    for (int column = 1; column <= 3; ++column) {
+        const int needed = metrics.horizontalAdvance(samples[column - 1]) + kCellMargins;
+        if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
+    }
+    auto widenDialog = [dialog, files, header] {
+        const int missing = header->length() - files->viewport()->width();
+        if (missing <= 0) return;
+        int width = dialog->width() + missing + kCellMargins;
+        if (const QScreen* screen = dialog->screen()) width = std::min(width, screen->availableGeometry().width());
+        dialog->resize(width, dialog->height());
+    };
+    if (auto* model = qobject_cast<QFileSystemModel*>(files->model())) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files, header, widenDialog] {
+            for (int column = 1; column <= 3; ++column) {
+                // QTreeView hides its override of the public one.
+                const int needed = static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column);
+                if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
+            }
+            widenDialog();
+        });
+    }
+    // The view has its width only once the dialog is laid out.
+    if (QLayout* layout = dialog->layout()) layout->activate();
+    widenDialog();
+}
 
 }  // namespace
 
@@ -26,9 +77,6 @@ std::unique_ptr<QMessageBox> QtDialogs::makeBox(QMessageBox::Icon icon, const QS
     QWidget* parent = QApplication::activeWindow();
     if (!parent) parent = owner_;
     auto box = std::make_unique<QMessageBox>(icon, caption, text, QMessageBox::NoButton, parent);
-    // Above the windows that stay on top (the start-list guide), which would
-    // otherwise hide a box that holds the whole program.
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     // As on the platform's own boxes, the text can be copied (an address, an error).
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (yesNo) {
@@ -74,7 +122,6 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
     const QString title = !r.title.isEmpty() ? r.title : save ? QStringLiteral("Spara som") : QStringLiteral("Öppna");
     auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), title, r.directory, r.filter);
     dialog->setAcceptMode(mode);
-    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);  // as the boxes
     if (save) {
         // The callers ask about overwriting themselves, in the program's own words.
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
@@ -83,13 +130,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
     if (!r.fileName.isEmpty()) dialog->selectFile(r.fileName);
-    // The toolkit sizes the size column for "128.88 GB" with no room for the
-    // cell's margins, so that "40.3 KiB" shows as "40.…KiB".
-    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* header = files->header();
-        const int needed = header->fontMetrics().horizontalAdvance(QStringLiteral("1023,99 KiB")) + 24;
-        if (header->sectionSize(1) < needed) header->resizeSection(1, needed);
-    }
+    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) fitFileColumns(dialog.get(), files);
     return dialog;
 }
 

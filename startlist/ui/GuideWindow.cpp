@@ -2,6 +2,7 @@
 
 #include "startlist/ui/StartListWindow.h"
 #include "widgets/Placement.h"
+#include "widgets/Stacking.h"
 #include "widgets/WindowLookup.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ const QStringList& GuideWindow::guideText() {
 }
 
 GuideWindow::GuideWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(521, 500)) {
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    stacking::keepOnTop(this);
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, Qt::white);
     client()->setPalette(pal);

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "widgets/Stacking.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 #include "startlist/StartListFiles.h"
@@ -107,7 +108,8 @@ int LegPopupWindow::leftOffset(int leg) {
 
 LegPopupWindow::LegPopupWindow(AppContext& ctx, const WindowSpec& spec)
     : ToolWindow(ctx, spec, QSize(316, 459)), leg_(legOfWindowClass(spec.className)) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    stacking::keepOnTop(this);
     look::fillBackground(client(), colours::fromBgr(colours::StartListUnranked));
     const QFont font = look::arialPoints(8);
     client()->setFont(font);

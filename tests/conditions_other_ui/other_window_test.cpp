@@ -158,10 +158,10 @@ TEST_F(OtherWindow, CountButtonAndColours) {
               QStringList{"Markera först minst en häst i varje avdelning."});
 
     m.OtherConditionFormColor = 0x123456;
-    conditionColourChooser() = [](const QColor&) -> std::optional<QColor> { return std::nullopt; };
+    conditionColourChooser() = [](QWidget*, const QColor&) -> std::optional<QColor> { return std::nullopt; };
     click("Button16");
     EXPECT_EQ(m.OtherConditionFormColor, 0x123456u);
-    conditionColourChooser() = [](const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); };
+    conditionColourChooser() = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(1, 2, 3); };
     click("Button16");
     EXPECT_EQ(m.OtherConditionFormColor, colours::toBgr(QColor(1, 2, 3)));
     EXPECT_EQ(w->client()->palette().color(QPalette::Window), QColor(1, 2, 3));

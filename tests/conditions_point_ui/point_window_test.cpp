@@ -302,10 +302,10 @@ TEST_F(PointWindow, PointsFileSavedAndReadThroughTheButtons) {
 TEST_F(PointWindow, CountButtonAndColours) {
     click("Button3");
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Markera först minst en häst i varje avdelning."});
-    conditionColourChooser() = [](const QColor&) -> std::optional<QColor> { return std::nullopt; };
+    conditionColourChooser() = [](QWidget*, const QColor&) -> std::optional<QColor> { return std::nullopt; };
     click("Button16");
     EXPECT_EQ(m.PointConditionFormColor, colours::DefaultPointConditionFormColor);
-    conditionColourChooser() = [](const QColor&) -> std::optional<QColor> { return QColor(10, 20, 30); };
+    conditionColourChooser() = [](QWidget*, const QColor&) -> std::optional<QColor> { return QColor(10, 20, 30); };
     click("Button16");
     EXPECT_EQ(cellColour(1, 1), QColor(10, 20, 30));
     EXPECT_EQ(get("Panel1")->palette().color(QPalette::Window), QColor(10, 20, 30));

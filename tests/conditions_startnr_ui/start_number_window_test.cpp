@@ -206,16 +206,19 @@ TEST_F(StartNumberWindowTest, ColoursAndTheBuildButton) {
     m.StartNumberConditionFormColor = colours::DefaultStartNumberConditionFormColor;
     open();
     QColor offered;
-    conditionColourChooser() = [&](const QColor& initial) -> std::optional<QColor> {
+    QWidget* owner = nullptr;
+    conditionColourChooser() = [&](QWidget* over, const QColor& initial) -> std::optional<QColor> {
+        owner = over;
         offered = initial;
         return QColor(10, 20, 30);
     };
     click("Button16");
+    EXPECT_EQ(owner, win);  // the dialog belongs to the condition window, not to a hidden one
     EXPECT_EQ(offered, QColor(Qt::black));
     EXPECT_EQ(m.StartNumberConditionFormColor, colours::toBgr(QColor(10, 20, 30)));
     EXPECT_EQ(win->client()->palette().color(QPalette::Window), QColor(10, 20, 30));
     EXPECT_EQ(control<QWidget>("Shape5")->palette().color(QPalette::Window), QColor(10, 20, 30));
-    conditionColourChooser() = [&](const QColor& initial) -> std::optional<QColor> {
+    conditionColourChooser() = [&](QWidget*, const QColor& initial) -> std::optional<QColor> {
         offered = initial;
         return std::nullopt;
     };

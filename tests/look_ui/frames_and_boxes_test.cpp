@@ -6,6 +6,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "shell/ui/QtDialogs.h"
+#include "widgets/Stacking.h"
 #include "startlist/ui/StartListWindow.h"
 
 #include "WindowTest.h"
@@ -19,7 +20,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 struct FramesTest : WindowTest<> {
     FramesTest() { createWindows(); }
@@ -124,10 +129,81 @@ TEST_F(FramesTest, EveryMessageBoxIsWideEnoughForItsWholeCaption) {
         // The caption's text and the three boxes of the caption bar.
         EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(c.caption) + 3 * 20) << c.caption.toStdString();
         EXPECT_EQ(box->windowTitle(), c.caption);
-        // Never hidden under a window that stays on top, such as the guide.
-        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         box->hide();
     }
+}
+
+// ---- Stacking: no window of the program can cover a modal box or dialog
+
+struct StackingTest : FramesTest {
+    // The windows that stay on top, open as the user may have them.
+    std::vector<ToolWindow*> keptOnTop() const { return {window("ATGBrowser"), window("Gruppvillkor"), window("F11")}; }
+    void openKeptOnTop() {
+        windows->mainWindow()->show();
+        for (ToolWindow* w : keptOnTop()) w->show();
+        QApplication::processEvents();
+    }
+    // What the window asks of the window manager, on the widget and on its native window alike.
+    static bool above(QWidget* w) {
+        const bool nativeAbove = w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        EXPECT_EQ(stacking::staysOnTop(w), nativeAbove) << w->objectName().toStdString();
+        return nativeAbove;
+    }
+    void expectKeptAbove(bool expected, const char* when) {
+        for (ToolWindow* w : keptOnTop()) EXPECT_EQ(above(w), expected) << w->objectName().toStdString() << " " << when;
+    }
+    static void showModal(QWidget* dialog) {
+        dialog->setWindowModality(Qt::ApplicationModal);  // as exec() makes it
+        dialog->show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(StackingTest, WindowsThatStayOnTopGiveWayWhileABoxOrFileDialogIsOpen) {
+    QtDialogs real;
+    real.setOwner(windows->mainWindow());
+    openKeptOnTop();
+    expectKeptAbove(true, "before any box");
+    const std::function<std::unique_ptr<QWidget>()> dialogs[] = {
+        [&] { return real.makeBox(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Du har väl hästarna i nummerordning?"), false); },
+        [&] { return real.makeBox(QMessageBox::Question, QStringLiteral("Bekräfta"), QStringLiteral("Ska filen skrivas över?"), true); },
+        [&] { return real.makeFileDialog({QStringLiteral("Spara"), QStringLiteral("csv (*.csv)"), QStringLiteral("csv"), {}, {}}, QFileDialog::AcceptSave); },
+    };
+    for (const auto& make : dialogs) {
+        // The guide was clicked last: the box belongs to it and stands above it.
+        QApplication::setActiveWindow(window("ATGBrowser"));
+        const std::unique_ptr<QWidget> dialog = make();
+        EXPECT_EQ(dialog->parentWidget(), window("ATGBrowser"));
+        showModal(dialog.get());
+        EXPECT_TRUE(above(dialog.get()));
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), window("ATGBrowser")->windowHandle());
+        expectKeptAbove(false, "while the dialog is open");
+        dialog->hide();
+        QApplication::processEvents();
+        expectKeptAbove(true, "after the dialog");
+    }
+}
+
+TEST_F(StackingTest, TheyStayBelowUntilTheLastModalWindowHasGone) {
+    QtDialogs real;
+    openKeptOnTop();
+    // A modal tool window ("Papper PDF"), a box over it, and a window opened
+    // in between: none of them may come above while a modal one is open.
+    ToolWindow* print = window("Skriva");
+    print->open();
+    QApplication::processEvents();
+    expectKeptAbove(false, "under the modal print window");
+    EXPECT_FALSE(above(print));  // a modal tool window lets the user reach other programs above it
+    const std::unique_ptr<QMessageBox> box =
+        real.makeBox(QMessageBox::Critical, QStringLiteral("Fel"), QStringLiteral("Något blev FEL!   AVBRYT!"), false);
+    showModal(box.get());
+    window("F22")->show();
+    EXPECT_FALSE(above(window("F22"))) << "a pop-up shown while a box is open";
+    box->hide();
+    expectKeptAbove(false, "while the print window is still open");
+    print->hide();
+    expectKeptAbove(true, "after both");
+    EXPECT_TRUE(above(window("F22")));
 }
 
 TEST_F(FramesTest, BothCloseQuestionsStandCentredOverTheMainWindow) {

@@ -144,7 +144,7 @@ TEST_F(ToolkitDialogsTest, TheFirstPageOfEachDialogIsSwedish) {
     }
 }
 
-TEST_F(ToolkitDialogsTest, TheSizeColumnShowsAWholeFileSize) {
+TEST_F(ToolkitDialogsTest, EveryColumnOfTheFileListReadsWhole) {
     // In the program's own small font, as the user sees the dialog.
     const QFont before = QApplication::font();
     installProgramFonts();
@@ -153,26 +153,36 @@ TEST_F(ToolkitDialogsTest, TheSizeColumnShowsAWholeFileSize) {
         ~RestoreFont() { QApplication::setFont(font); }
     } restore{before};
     ScopedDataFolder folder;
-    const QString file = folder.base() + QStringLiteral("/Omgång.V75");
-    writeBytes(file, QByteArray(41300, 'x'));
-    const auto dialog = real.makeFileDialog({QString(), QStringLiteral("System (*.V75)"), QString(), folder.base(), QString()},
-                                            QFileDialog::AcceptOpen);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setViewMode(QFileDialog::Detail);
-    dialog->show();
-    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(view, nullptr);
-    auto* files = qobject_cast<QFileSystemModel*>(view->model());
-    ASSERT_NE(files, nullptr);
-    QString size;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        size = files->index(file, 1).data().toString();
-        return !size.isEmpty();
-    }));
-    // The view draws a cell's text inside a margin on either side.
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    EXPECT_GE(view->header()->sectionSize(1), view->fontMetrics().horizontalAdvance(size) + 2 * margin) << size.toStdString();
-    dialog->hide();
+    // A size in KiB, and the types the program's files show.
+    const QString names[] = {QStringLiteral("Omgång.V75"), QStringLiteral("Startlista lördag.csv"),
+                             QStringLiteral("Resultat.txt"), QStringLiteral("Ekonomi.eko")};
+    for (const QString& name : names) writeBytes(folder.base() + QLatin1Char('/') + name, QByteArray(41300, 'x'));
+    for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        const auto dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), folder.base(), QString()}, mode);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(view->model());
+        ASSERT_NE(files, nullptr);
+        const QString last = folder.base() + QLatin1Char('/') + names[3];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !files->index(last, 3).data().toString().isEmpty(); }));
+        QApplication::processEvents();
+        // The view draws a cell's text inside a margin on either side.
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (const QString& name : names) {
+            const QString path = folder.base() + QLatin1Char('/') + name;
+            for (int column = 0; column <= 3; ++column) {
+                const QString text = files->index(path, column).data().toString();
+                EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text) + 2 * margin)
+                    << "column " << column << ": " << text.toStdString();
+            }
+        }
+        // All four columns stand in the view, with no scrolling sideways.
+        EXPECT_LE(view->header()->length(), view->viewport()->width());
+        dialog->hide();
+    }
 }
 
 namespace {
