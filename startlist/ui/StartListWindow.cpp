@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -354,8 +356,9 @@ void StartListWindow::onModelChanged(unsigned changes) {
 
 void StartListWindow::importClicked() {
     Model& m = model();
-    MemoAvd_->clear();
-    MemoAvd_->paste();
+    // The clipboard's text, not the editor's paste: with nothing copied yet
+    // the toolkit's paste path on X11 reads a clipboard with no owner and crashes.
+    MemoAvd_->setPlainText(QGuiApplication::clipboard()->text());
     if (!ImportPastedGamePage(m, MemoAvd_->toPlainText())) return;
     RefreshStartListForm();
     setWindowTitle(StartListCaptionAfterImport(m));
