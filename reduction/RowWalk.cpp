@@ -273,7 +273,9 @@ struct RowWalker::Tables {
     // Start-number and group conditions.
     bool startNumbers = false;
     int conditionCount = 0;
-    alignas(16) uint8_t hitDelta[8][16][kMaxConditions]{};
+    // [position 1..5][h][condition]: 1 where it marks h. The walk steps
+    // through positions 1..5 only; position 6's marks are in marks6.
+    alignas(16) uint8_t hitDelta[6][16][kMaxConditions]{};
     std::vector<int> standalone;
     std::vector<std::array<uint16_t, 8>> standaloneMask;  // [condition][prefix hits]
     struct Group {
@@ -295,13 +297,12 @@ struct RowWalker::Tables {
 
     // Point conditions.
     bool points = false;
-    std::vector<std::array<std::array<int32_t, 16>, 8>> sumDelta;  // [condition][position][h]
-    // The same two tables laid out [position][h][condition], so that a step
-    // reads its conditions' values side by side.
+    // The points and factors of positions 1..5, laid out [position][h][condition]
+    // so that a step reads its conditions' values side by side; the sums'
+    // conditions padded to whole vectors of four.
     std::vector<int32_t> sumStep;
     std::vector<int64_t> productStep;
-    std::vector<std::vector<uint16_t>> sumMask;                     // [condition][prefix sum]
-    std::vector<std::array<std::array<int32_t, 16>, 8>> productFactor;
+    std::vector<std::vector<uint16_t>> sumMask;  // [condition][prefix sum]
     std::vector<IntervalTest> productTest;
 
     // Payout interval.
@@ -311,7 +312,7 @@ struct RowWalker::Tables {
 
     // Other conditions.
     bool other = false;
-    std::vector<std::array<std::array<uint8_t, 16>, 8>> groupDelta;  // number groups: [group][position][h]
+    std::vector<std::array<std::array<uint8_t, 16>, 6>> groupDelta;  // number groups: [group][position 1..5][h]
     std::vector<std::array<uint16_t, 8>> groupMask;                  // [group][prefix legs]
     std::array<std::array<uint8_t, 8>, 16> occurrenceForbidden{};
     bool occurrenceTest = false;
@@ -428,7 +429,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
         t.fulfilled.resize(t.conditionCount);
         for (int i = 0; i < t.conditionCount; ++i) {
             const auto& c = set.startNumberConditions[i];
-            for (int p = 1; p <= 6; ++p)
+            for (int p = 1; p <= 5; ++p)
                 for (int h = 1; h <= 15; ++h) t.hitDelta[p][h][i] = c.marks[legOrder[p]][h] ? 1 : 0;
             std::array<uint16_t, 8> mask{};
             for (int s = 0; s <= 6; ++s) {
@@ -485,6 +486,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
     // Point conditions.
     t.points = set.points && (!set.sumConditions.empty() || !set.productConditions.empty());
     if (t.points) {
+        std::vector<std::array<std::array<int32_t, 16>, 8>> sumDelta, productFactor;  // [condition][position][h]
         for (const auto& c : set.sumConditions) {
             if (c.mode != 0 && c.mode != 1) continue;
             std::array<std::array<int32_t, 16>, 8> delta{};
@@ -504,7 +506,7 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
                     const bool inside = c.min <= sum && sum <= c.max;
                     if (inside == (c.mode == 1)) mask[s] = static_cast<uint16_t>(mask[s] | (1u << h));
                 }
-            t.sumDelta.push_back(delta);
+            sumDelta.push_back(delta);
             std::array<int32_t, 16> delta6{};
             for (int h = 1; h <= 15; ++h)
                 if (rankedMask[6] & (1u << h)) delta6[h] = delta[6][h];
@@ -523,20 +525,17 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
             std::array<int, 16> q{};
             for (int h = 1; h <= 15; ++h) q[h] = c.points[legOrder[7]][h];
             test.setFactors(q, last);
-            t.productFactor.push_back(factor);
+            productFactor.push_back(factor);
             t.productTest.push_back(test);
             t.productFactors6.emplace_back(factor[6], ranked6, q);
         }
-    }
-
-    if (t.points) {
-        const size_t sums = (t.sumDelta.size() + 3) / 4 * 4, products = t.productFactor.size();
-        t.sumStep.assign(8 * 16 * sums, 0);
-        t.productStep.assign(8 * 16 * products, 1);
-        for (int p = 1; p <= 6; ++p)
+        const size_t sums = (sumDelta.size() + 3) / 4 * 4, products = productFactor.size();
+        t.sumStep.assign(6 * 16 * sums, 0);
+        t.productStep.assign(6 * 16 * products, 1);
+        for (int p = 1; p <= 5; ++p)
             for (int h = 1; h <= 15; ++h) {
-                for (size_t k = 0; k < t.sumDelta.size(); ++k) t.sumStep[(p * 16 + h) * sums + k] = t.sumDelta[k][p][h];
-                for (size_t k = 0; k < products; ++k) t.productStep[(p * 16 + h) * products + k] = t.productFactor[k][p][h];
+                for (size_t k = 0; k < sumDelta.size(); ++k) t.sumStep[(p * 16 + h) * sums + k] = sumDelta[k][p][h];
+                for (size_t k = 0; k < products; ++k) t.productStep[(p * 16 + h) * products + k] = productFactor[k][p][h];
             }
     }
 
@@ -558,8 +557,8 @@ RowWalker::RowWalker(const RowConditionSet& set, const std::array<LegRankBlock, 
     t.other = set.other;
     if (t.other) {
         for (const auto& g : set.numberGroups) {
-            std::array<std::array<uint8_t, 16>, 8> delta{};
-            for (int p = 1; p <= 6; ++p)
+            std::array<std::array<uint8_t, 16>, 6> delta{};
+            for (int p = 1; p <= 5; ++p)
                 for (int h = 1; h <= 15; ++h) delta[p][h] = g.member[h] ? 1 : 0;
             std::array<uint16_t, 8> mask{};
             for (int z = 0; z <= 6; ++z)
@@ -781,7 +780,7 @@ inline __attribute__((always_inline)) void RowWalker::Tables::step(int p, const 
         }
     }
     if (points) {
-        const size_t sums = (sumDelta.size() + 3) / 4 * 4, products = productFactor.size();
+        const size_t sums = (sumMask.size() + 3) / 4 * 4, products = productTest.size();
         const int32_t* ds = sumStep.data() + (p * 16 + h) * sums;
         const int64_t* fs = productStep.data() + (p * 16 + h) * products;
         for (size_t k = 0; k < sums; k += 4) {
