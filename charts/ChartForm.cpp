@@ -2,9 +2,8 @@
 
 #include "charts/ChartLabels.h"
 #include "charts/ChartLayout.h"
+#include "model/BarWidth.h"
 #include "model/Model.h"
-
-#include <algorithm>
 
 void RefreshChartForm(Model& m) {
     Model::Batch batch(m);
@@ -16,8 +15,8 @@ void RefreshChartForm(Model& m) {
             c.horseShown[leg][h] = runs;
             c.horseNames[leg][h] = runs ? m.HorseNames[leg][h] : QString();
             c.horseScratched[leg][h] = m.ScratchedHorses[leg][h] == 1;
-            // Absent start numbers keep their bar; a negative share draws none.
-            c.bars[chart::PublicShare][leg][h].width = std::max(m.PublicSharePercent[leg][h], 0);
+            // Absent start numbers keep their bar.
+            c.bars[chart::PublicShare][leg][h].width = BarWidth(m.PublicSharePercent[leg][h], chart::barRoom(leg));
         }
     if (m.StartListsAvailable == 0) {
         for (int leg = 1; leg <= 7; ++leg)

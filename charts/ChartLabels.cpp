@@ -1,14 +1,11 @@
 #include "charts/ChartLabels.h"
 
+#include "model/BarWidth.h"
 #include "model/Model.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
-
-// A share read from a damaged file may be negative: it draws nothing.
-int32_t barWidth(int64_t share) { return static_cast<int32_t>(std::max<int64_t>(share, 0)); }
 
 int64_t seriesValue(const Model& m, chart::Series s, int leg, int h) {
     switch (s) {
@@ -23,7 +20,8 @@ int64_t seriesValue(const Model& m, chart::Series s, int leg, int h) {
 
 void SetMultiCouponShareBars(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.chart.bars[chart::MultiCoupon][leg][h].width = barWidth(m.SystemSharePercent[leg][h]);
+        for (int h = 1; h <= 15; ++h)
+            m.chart.bars[chart::MultiCoupon][leg][h].width = BarWidth(m.SystemSharePercent[leg][h], chart::barRoom(leg));
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.chart.gridMultiShares[leg][h] = QString::number(m.SystemSharePercent[leg][h]);
     m.notify(Model::Charts);
@@ -31,7 +29,8 @@ void SetMultiCouponShareBars(Model& m) {
 
 void SetSingleRowShareBars(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.chart.bars[chart::Reduced][leg][h].width = m.SingleRowSharePercent[leg][h];
+        for (int h = 1; h <= 15; ++h)
+            m.chart.bars[chart::Reduced][leg][h].width = BarWidth(m.SingleRowSharePercent[leg][h], chart::barRoom(leg));
     m.notify(Model::Charts);
 }
 
@@ -48,9 +47,8 @@ void WriteChartPercentLabels(Model& m) {
             const int64_t v = seriesValue(m, s, leg, h);
             m.results.chartPercentLabels[leg][h] =
                 s != chart::PublicShare && v == 0 ? QString() : QString::number(v) + QStringLiteral(" %");
-            // A huge share from a damaged file puts the label far off the window, never past int.
-            const int64_t left = chart::barLeft(leg) + int64_t{m.chart.bars[s][leg][h].width} + (v > 80 ? -33 : 3);
-            m.chart.percentLabelLeft[leg][h] = static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max()));
+            // The bar stays within its column, and so does the label beside or over its end.
+            m.chart.percentLabelLeft[leg][h] = chart::barLeft(leg) + m.chart.bars[s][leg][h].width + (v > 80 ? -33 : 3);
         }
     m.notify(Model::Charts);
 }

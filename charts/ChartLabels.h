@@ -4,6 +4,7 @@
 // writes the model's chart display and asks the windows to repaint.
 class Model;
 
+// A bar is as many pixels wide as its share, within its column (BarWidth).
 // Multi-coupon bars from SystemSharePercent, and the same numbers as plain
 // decimals in the share grid's o11..o715.
 void SetMultiCouponShareBars(Model& m);

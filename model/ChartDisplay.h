@@ -26,6 +26,10 @@ constexpr int columnX(int leg) { return 5 + 219 * ((leg - 1) % 4); }
 constexpr int blockY(int leg) { return leg <= 4 ? 0 : 273; }
 constexpr int rowTop(int leg, int h) { return 15 * h + blockY(leg); }  // a horse's row; its bars start 22 below
 constexpr int barLeft(int leg) { return columnX(leg) + 105; }
+// A bar stops at its column's divider (column 4 has the window's edge a little
+// further right): room for 110 pixels, a full 100 % and some.
+constexpr int dividerX(int leg) { return columnX(leg) + 215; }
+constexpr int barRoom(int leg) { return dividerX(leg) - barLeft(leg); }
 constexpr int rankBoxLeft(int leg, int rank) { return columnX(leg) + 58 + 11 * (rank - 1); }
 constexpr int rankBoxTop(int leg, int h) { return rowTop(leg, h) + 22; }
 constexpr int kRankBoxSize = 12;

@@ -1,6 +1,7 @@
 #include "reduction/PayoutEstimate.h"
 
 #include "model/AbcdTables.h"
+#include "model/BarWidth.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "model/StartListChecks.h"
@@ -352,7 +353,7 @@ void ComputePayoutEstimate(Model& m) {
     if (publicSide)
         for (int r = 1; r <= 15; ++r) {
             const int64_t percent = PublicPercent(pub.sum[r]);
-            m.publicPayout.barWidths[r] = static_cast<int>(2 * percent);
+            m.publicPayout.barWidths[r] = BarWidth(2 * percent, kPublicBarRoom);
             m.publicPayout.LFP[r] = QString::number(percent) + QStringLiteral(" %");
         }
     // The coupon system, when one is built, is shown over the single rows.
@@ -360,7 +361,7 @@ void ComputePayoutEstimate(Model& m) {
         if (side->rows <= 0) continue;
         for (int r = 1; r <= 15; ++r) {
             const int64_t percent = rounding::divHalfEven(side->count[r] * 100, side->rows);
-            m.results.payoutBarWidths[r] = static_cast<int>(2 * percent);
+            m.results.payoutBarWidths[r] = BarWidth(2 * percent, kSystemBarRoom);
             m.results.LSP[r] = QString::number(percent) + QStringLiteral(" %");
             m.results.Lrader[r] = QString::number(side->count[r]);
         }

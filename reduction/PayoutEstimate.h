@@ -17,6 +17,13 @@ class Model;
 
 namespace payout {
 
+// Where the window lays its bars out: each starts at its column and may run
+// to the table's right frame line (at kTableRight - 1). A public bar of 100 %
+// is 200 pixels and reaches into the system column by design.
+constexpr int kPublicBarLeft = 180, kSystemBarLeft = 325, kTableRight = 637;
+constexpr int kPublicBarRoom = kTableRight - 1 - kPublicBarLeft;
+constexpr int kSystemBarRoom = kTableRight - 1 - kSystemBarLeft;
+
 // The payout key of a row whose shares multiply to t.
 int64_t KeyOf(int64_t t);
 // Interval row 1..15 of a key (row 1 the lowest payout).
@@ -103,7 +110,8 @@ void CountCouponRows(const std::array<uint32_t, 8>& horses, const std::array<std
 bool MayOpenPayoutEstimate(Model& m);
 
 // "Beräkna" of the payout-estimate window: both distributions, written into
-// the window's bars and labels. A cancelled run changes nothing.
+// the window's bars and labels. A cancelled run changes nothing. A bar is
+// twice its percent in pixels, within its room; the percent text is never cut.
 void ComputePayoutEstimate(Model& m);
 
 }  // namespace payout

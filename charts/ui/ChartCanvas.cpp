@@ -50,10 +50,6 @@ ChartShape text(const QString& name, QRect rect, const QString& caption, const Q
     return s;
 }
 
-// A share from a damaged file can be wider than any screen; nothing past the
-// window shows, so the drawn width stops well short of overflowing a QRect.
-int drawnWidth(int32_t width) { return std::clamp(width, 0, 4000); }
-
 }  // namespace
 
 ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
@@ -89,7 +85,7 @@ ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
         const QRect at = leg == 3 ? QRect(446, 8, 44, 16) : QRect(columnX(leg) + 12, blockY(leg) + 9, 44, 16);
         legHeading_[leg] = add(text(QStringLiteral("lavd%1").arg(leg), at, design.legHeadings[leg], heading));
     }
-    const QRect dividers[] = {{0, 271, 880, 1}, {220, 0, 1, 543}, {439, 0, 1, 544}, {658, 0, 1, 545}};
+    const QRect dividers[] = {{0, 271, 880, 1}, {dividerX(1), 0, 1, 543}, {dividerX(2), 0, 1, 544}, {dividerX(3), 0, 1, 545}};
     for (int i = 0; i < 4; ++i) add(fill(QStringLiteral("Shape%1").arg(i + 1), dividers[i], Qt::black));
     for (int leg = 1; leg <= 7; ++leg) {
         // The page's race title and distance are far wider than the label; they
@@ -141,7 +137,7 @@ void ChartCanvas::sync(const Model& m) {
             for (int h = 1; h <= 15; ++h) {
                 const ChartBar& b = c.bars[s][leg][h];
                 ChartShape& x = at(bar_[s][leg][h]);
-                x.rect = QRect(barLeft(leg), b.top, drawnWidth(b.width), std::max(b.height, 0));
+                x.rect = QRect(barLeft(leg), b.top, b.width, std::max(b.height, 0));
                 x.colour = colour;
                 x.visible = c.seriesVisible[s];
             }

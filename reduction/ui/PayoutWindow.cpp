@@ -12,14 +12,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kBackground(255, 255, 216);
 
-// The table's frame and columns.
-constexpr int kTableTop = 84, kTableLeft = 8, kTableRight = 637;
+// The table's frame and columns; the bars' columns and the table's right edge
+// are the estimate's, which keeps every bar within them.
+using payout::kPublicBarLeft, payout::kSystemBarLeft, payout::kTableRight;
+constexpr int kTableTop = 84, kTableLeft = 8;
 constexpr int kFirstRowTop = 108, kRowStep = 19;
-constexpr int kPublicBarLeft = 180, kSystemBarLeft = 325, kCountLeft = 562, kCountWidth = 68;
+constexpr int kCountLeft = 562, kCountWidth = 68;
 constexpr int kColumnLines[] = {174, 320, 556};
 
 QFrame* line(QWidget* parent, int left, int top, int width, int height) {
@@ -43,7 +47,10 @@ void showBar(QFrame* bar, QLabel* percent, int width, const QString& text, int l
     bar->resize(width, bar->height());
     percent->setText(text);
     percent->adjustSize();
-    percent->move(left + width + 3, percent->y());
+    // Past the bar's end; a bar that fills the table takes its label over its
+    // end, so that the whole text stays inside the frame.
+    const int beside = left + width + 3;
+    percent->move(std::min(beside, kTableRight - 1 - 3 - percent->width()), percent->y());
 }
 
 const QString kIntervalHelp = QStringLiteral(

@@ -99,19 +99,30 @@ TEST(ChartPercentLabels, TheLabelFollowsTheBarAsDrawnNotTheValue) {
     EXPECT_EQ(m.chart.percentLabelLeft[1][1], 163);
 }
 
-TEST(ChartPercentLabels, DamagedSharesDrawNoBarAndNeverOverflow) {
+// A share from a damaged file: a negative one draws no bar, a huge one a bar
+// that ends at its column's divider (the last column: inside the window), and
+// the label stands over that end with the value as it is.
+TEST(ChartPercentLabels, DamagedSharesKeepTheirBarsAndLabelsInTheirColumns) {
     Model m;
     m.StartListsAvailable = 1;
-    m.HorsePresent[1][1] = m.HorsePresent[1][2] = 1;
-    m.PublicSharePercent[1][1] = -5;
-    m.PublicSharePercent[1][2] = 2147483647;
+    for (int leg : {1, 4}) {
+        m.HorsePresent[leg][1] = m.HorsePresent[leg][2] = 1;
+        m.PublicSharePercent[leg][1] = -5;
+        m.PublicSharePercent[leg][2] = 2147483647;
+    }
+    m.PublicSharePercent[1][3] = 110;  // just fills the room
     RefreshChartForm(m);  // lays out and writes the labels
     EXPECT_EQ(m.chart.bars[chart::PublicShare][1][1].width, 0);
     EXPECT_EQ(m.results.chartPercentLabels[1][1], "-5 %");
     EXPECT_EQ(m.chart.percentLabelLeft[1][1], 113);
-    EXPECT_EQ(m.chart.bars[chart::PublicShare][1][2].width, 2147483647);  // no cap above
-    EXPECT_EQ(m.results.chartPercentLabels[1][2], "2147483647 %");
-    EXPECT_EQ(m.chart.percentLabelLeft[1][2], 2147483647);
+    EXPECT_EQ(m.chart.bars[chart::PublicShare][1][3].width, 110);
+    for (int leg : {1, 4}) {
+        const int width = m.chart.bars[chart::PublicShare][leg][2].width;
+        EXPECT_EQ(width, 110) << leg;
+        EXPECT_EQ(chart::barLeft(leg) + width, chart::dividerX(leg)) << leg;
+        EXPECT_EQ(m.results.chartPercentLabels[leg][2], "2147483647 %") << leg;
+        EXPECT_EQ(m.chart.percentLabelLeft[leg][2], chart::barLeft(leg) + 110 - 33) << leg;
+    }
 }
 
 TEST(ChartPercentLabels, ClearBlanksCaptionsOnly) {

@@ -65,7 +65,7 @@ TEST_F(ChartRefresh, SystemBarsAndTheShareGridFollowTheirTables) {
     SetSingleRowShareBars(m);
     EXPECT_EQ(m.chart.bars[chart::MultiCoupon][1][1].width, 7);
     EXPECT_EQ(m.chart.bars[chart::MultiCoupon][7][15].width, 100);
-    EXPECT_EQ(m.chart.bars[chart::Reduced][4][2].width, 250);
+    EXPECT_EQ(m.chart.bars[chart::Reduced][4][2].width, 110);  // read unsigned, ends at the column's divider
     EXPECT_EQ(m.chart.gridMultiShares[1][1], "7");
     EXPECT_EQ(m.chart.gridMultiShares[7][15], "100");
     EXPECT_EQ(m.chart.gridMultiShares[2][2], "0");

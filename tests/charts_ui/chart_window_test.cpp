@@ -298,3 +298,31 @@ TEST_F(ChartWindowTest, LongLegTextsStayInsideTheirColumns) {
         EXPECT_GT(inkIn(190, 218, 9, 25), 0) << legText.toStdString();
     }
 }
+
+// A share from a damaged file is far wider than the window: its bar stops at
+// its column's divider (in the last column, inside the window) and its label
+// stands over the bar's end with the value as read.
+TEST_F(ChartWindowTest, AHugeShareFillsItsColumnAndNoMore) {
+    startList();
+    m.PublicSharePercent[1][1] = 2147483647;
+    m.PublicSharePercent[4][1] = 2147483647;
+    RefreshChartForm(m);
+    render();
+    const ChartCanvas* c = w->canvas();
+    const QRect divider = c->shape(QStringLiteral("Shape2"))->rect;
+    const QRect bar = c->shape(QStringLiteral("sp11"))->rect;
+    EXPECT_EQ(bar.left(), 110);
+    EXPECT_EQ(bar.right() + 1, divider.left());
+    // Row 48 is the bars' bottom row, below the labels' digits.
+    EXPECT_EQ(at(divider.left() - 1, 48), kBlue);
+    EXPECT_EQ(at(divider.left(), 48), kBlack);
+    EXPECT_EQ(at(divider.left() + 1, 48), kBackground);
+    const QRect last = c->shape(QStringLiteral("sp41"))->rect;
+    EXPECT_LT(last.right(), w->client()->width());
+    EXPECT_EQ(at(last.right(), 48), kBlue);
+    EXPECT_EQ(at(last.right() + 1, 48), kBackground);
+
+    const ChartShape* label = c->shape(QStringLiteral("lp11"));
+    EXPECT_EQ(label->text, QStringLiteral("2147483647 %"));
+    EXPECT_EQ(label->rect.left(), bar.right() + 1 - 33);
+}

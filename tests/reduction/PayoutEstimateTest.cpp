@@ -207,6 +207,43 @@ TEST_F(PayoutEstimate, FiftyFiftyInEveryLegIsAllInTheLowestInterval) {
     EXPECT_TRUE(dialogs.log.empty());
 }
 
+// Every share is valid alone, but a leg's shares may sum to far more than
+// 100 %: the percent is shown as computed, the bar fills its room and no
+// more. Twice 17085937500 wrapped to a negative int; twice 228 fills the room
+// exactly.
+TEST_F(PayoutEstimate, OverfullLegsKeepTheirPercentAndTheBarStopsAtItsRoom) {
+    const std::vector<int> fifteenAt100(15, 100), fifteenAt10(15, 10);
+    struct Case {
+        std::vector<int> leg1, others;
+        int row;
+        const char* percent;
+        int width;
+    };
+    const Case cases[] = {
+        {fifteenAt100, fifteenAt100, 1, "17085937500 %", kPublicBarRoom},
+        {fifteenAt10, fifteenAt10, 14, "1709 %", kPublicBarRoom},  // 1.5^7: a high interval overflows too
+        {fifteenAt100, {50, 50}, 1, "1500 %", kPublicBarRoom},
+        {{100, 100, 29}, {50, 50}, 1, "229 %", kPublicBarRoom},
+        {{100, 100, 28}, {50, 50}, 1, "228 %", 456},
+    };
+    static_assert(kPublicBarRoom == 456);
+    for (const Case& c : cases) {
+        for (int leg = 1; leg <= 7; ++leg) {
+            const std::vector<int>& shares = leg == 1 ? c.leg1 : c.others;
+            for (int h = 1; h <= 15; ++h) m.PublicSharePercent[leg][h] = h <= static_cast<int>(shares.size()) ? shares[h - 1] : 0;
+        }
+        m.PublicSharesComplete = 1;
+        ComputePayoutEstimate(m);
+        for (int r = 1; r <= 15; ++r) {
+            const bool full = r == c.row;
+            EXPECT_EQ(m.publicPayout.LFP[r], full ? QString::fromLatin1(c.percent) : QStringLiteral("0 %"))
+                << c.percent << " row " << r;
+            EXPECT_EQ(m.publicPayout.barWidths[r], full ? c.width : 0) << c.percent << " row " << r;
+        }
+    }
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
 TEST_F(PayoutEstimate, OnePercentHorsesArePooledWithTheirNumberAsWeight) {
     allLegs({100});
     setShares(m, 2, {1, 97, 1, 0, 1});

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct PayoutWindows : WindowTest<> {
@@ -96,6 +98,49 @@ TEST_F(PayoutWindows, AfterABuildTheSystemBarsShowTheRowsPerInterval) {
     EXPECT_EQ(text(estimate, QStringLiteral("LSP15")), QString());
     EXPECT_EQ(find<QFrame>(estimate, QStringLiteral("systemstapel15"))->width(), 0);
     EXPECT_EQ(text(estimate, QStringLiteral("LFP1")), publicRow1);
+}
+
+// Every horse of every leg at 100 %: the public's row 1 reads 17085937500 %,
+// its bar fills the table up to the right frame line and the label moves
+// over the bar's end, inside the frame. The system's 128 rows all lie in row 1.
+TEST_F(PayoutWindows, AnAllHundredFieldKeepsBarsAndLabelsInsideTheTable) {
+    m.GameType = QStringLiteral("v75");
+    markAndShare();
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.PublicSharePercent[leg][h] = 100;
+    BuildMultiCouponSystemCommand(m);
+    ASSERT_EQ(m.SystemRowCount, 128);
+    clickMain("Button15");
+    ASSERT_TRUE(estimate->isVisible());
+    click<QPushButton>(estimate, QStringLiteral("Button1"));
+
+    // The table's right frame line: the rightmost of the one-pixel vertical lines.
+    int frameRight = 0;
+    for (QFrame* f : estimate->client()->findChildren<QFrame*>())
+        if (f->width() == 1 && f->height() > 100) frameRight = std::max(frameRight, f->x());
+    ASSERT_EQ(frameRight, 636);
+
+    QFrame* bar = find<QFrame>(estimate, QStringLiteral("folkestapel1"));
+    QLabel* percent = find<QLabel>(estimate, QStringLiteral("LFP1"));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->x(), 180);
+    EXPECT_EQ(bar->x() + bar->width(), frameRight);
+    EXPECT_EQ(percent->text(), QStringLiteral("17085937500 %"));
+    EXPECT_GT(percent->x(), bar->x());
+    EXPECT_LT(percent->geometry().right(), frameRight);
+    EXPECT_EQ(percent->width(), percent->sizeHint().width());  // the whole text shows
+    for (int r = 2; r <= 15; ++r) {
+        EXPECT_EQ(text(estimate, QStringLiteral("LFP%1").arg(r)), QStringLiteral("0 %")) << r;
+        EXPECT_FALSE(find<QFrame>(estimate, QStringLiteral("folkestapel%1").arg(r))->isVisible()) << r;
+    }
+
+    QFrame* system = find<QFrame>(estimate, QStringLiteral("systemstapel1"));
+    QLabel* systemPercent = find<QLabel>(estimate, QStringLiteral("LSP1"));
+    EXPECT_EQ(system->width(), 200);
+    EXPECT_EQ(systemPercent->text(), QStringLiteral("100 %"));
+    EXPECT_EQ(systemPercent->x(), 325 + 200 + 3);
+    EXPECT_EQ(text(estimate, QStringLiteral("Lrader1")), QStringLiteral("128"));
+    EXPECT_TRUE(dialogs.log.empty());
 }
 
 TEST_F(PayoutWindows, RA75LabelsAndTheHelpWindow) {
