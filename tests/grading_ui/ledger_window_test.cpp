@@ -73,12 +73,11 @@ TEST_F(LedgerWindowTest, TypedRowsPrintUnderTheHeadingOnThePdf) {
     type(50, 5, QStringLiteral("Bra dag"));
     EXPECT_EQ(cell(3, 2), QStringLiteral("100"));
     const QString pdf = file(QStringLiteral("ekonomi.pdf"));
-    w()->printTarget = [pdf] {
-        auto writer = std::make_unique<QPdfWriter>(pdf);
-        writer->setResolution(300);
-        return std::unique_ptr<QPagedPaintDevice>(std::move(writer));
-    };
+    auto writer = std::make_unique<QPdfWriter>(pdf);
+    writer->setResolution(300);
+    w()->printTarget = [&writer] { return writer.get(); };
     press("Button4");
+    writer.reset();  // finishes the file
     const QStringList lines = pdfLines(pdf);
     ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Datum Insats Vinst Saldo Anteckningar"));
