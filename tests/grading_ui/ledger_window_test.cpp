@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -50,16 +49,6 @@ struct LedgerWindowTest : WindowTest<> {
     }
     QString file(const QString& name) const { return data.base() + QLatin1Char('/') + name; }
 };
-
-QStringList pdfLines(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty()) lines << l.simplified();
-    return lines;
-}
 
 }  // namespace
 

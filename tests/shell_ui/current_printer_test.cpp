@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -20,16 +19,6 @@
 #include <vector>
 
 namespace {
-
-QStringList pdfLines(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty()) lines << l.simplified();
-    return lines;
-}
 
 struct CurrentPrinterTest : WindowTest<> {
     CurrentPrinterTest() {
