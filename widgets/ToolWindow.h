@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class CurrentPrinter;
 class Model;
 class WindowLookup;
 class QScrollArea;
@@ -24,6 +25,7 @@ struct WindowSpec {
 struct AppContext {
     Model& model;
     WindowLookup& windows;
+    CurrentPrinter& printer;
 };
 
 class ToolWindow : public QWidget {
@@ -35,6 +37,7 @@ public:
     Model& model() const { return ctx_.model; }
     AppContext& context() const { return ctx_; }
     WindowLookup& windows() const { return ctx_.windows; }
+    CurrentPrinter& currentPrinter() const { return ctx_.printer; }
 
     // The area on which controls stand at their designed positions.
     QWidget* client() const { return client_; }

@@ -5,7 +5,7 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "output/ui/PrinterDevice.h"
+#include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -234,10 +233,8 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         close();
     });
 
-    printDevice = [this]() -> QPagedPaintDevice* {
-        return printerdevice::PrinterForPrintout(model(), printer(), orientation_, askedForFile_);
-    };
-    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
+    printDevice = [this] { return currentPrinter().forPrintout(this, orientation_); };
+    printerSetup = [this](QPageLayout::Orientation& o) { return currentPrinter().setUp(this, o); };
 
     connect(&model(), &Model::changed, this, [this](unsigned changes) { repaint(changes); });
     repaint(Model::All);
@@ -247,11 +244,6 @@ void GradingWindow::formCreate() {
     placeAtCreation();
     model().GradingScratched = {};
     repaint(Model::All);
-}
-
-QPrinter& GradingWindow::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
 }
 
 GradingWindow::~GradingWindow() = default;
@@ -266,6 +258,7 @@ void GradingWindow::formActivate() {
     Model& m = model();
     printFont_ = m.systemPrint.font;
     orientation_ = m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
+    currentPrinter().setOrientation(orientation_);
     grading::ClearGradingDisplay(m);
     // The winning-rows list for single rows not packed into coupons, else the coupon grid.
     m.gradingDisplay.showVinster = m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
@@ -324,9 +317,6 @@ void GradingWindow::print() {
         return copy == 0 && printDevice ? printDevice() : nullptr;
     });
     grading::PrintResult(model(), target, printFont_);
-    // A PDF file named for this printout is asked for again next time.
-    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
-    askedForFile_ = false;
 }
 
 void GradingWindow::saveRound() {

@@ -11,10 +11,8 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QLabel;
-class QPrinter;
 class QLineEdit;
 class QPagedPaintDevice;
 class QPushButton;
@@ -31,11 +29,10 @@ public:
     void formActivate() override;
 
     // The device "Skriv" prints on; null prints nothing. The program gives
-    // its printer (asking for a file name when that writes a PDF file without
-    // one); tests give PDF writers.
+    // the current printer; tests give PDF writers.
     std::function<QPagedPaintDevice*()> printDevice;
-    // "Skrivare": the printer dialog; may change the orientation; false when
-    // cancelled. Tests answer it without a dialog.
+    // "Skrivare": the current printer's dialog; may change the orientation;
+    // false when cancelled. Tests answer it without a dialog.
     std::function<bool(QPageLayout::Orientation&)> printerSetup;
 
     QPageLayout::Orientation orientation() const { return orientation_; }
@@ -51,8 +48,6 @@ private:
     void grade();
     void print();
     void saveRound();
-    // The printer "Skrivare" chose, made when first needed.
-    QPrinter& printer();
 
     using Grid = std::array<std::array<QLabel*, 16>, 8>;
     Grid rr_{}, st_{}, turo_{};
@@ -68,8 +63,6 @@ private:
     QScrollBar* scroll_ = nullptr;
     QPushButton* knappnesta_ = nullptr;
     QFont printFont_{QStringLiteral("Arial"), 10};
-    std::unique_ptr<QPrinter> printer_;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
-    bool askedForFile_ = false;  // the PDF file of this printout was asked for
     bool behindDialog_ = false;  // a modal dialog took the activation away
 };

@@ -2,11 +2,11 @@
 
 #include "model/Model.h"
 #include "model/UserDialogs.h"
+#include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 
 #include <QHeaderView>
 #include <QPagedPaintDevice>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -73,7 +73,7 @@ LedgerWindow::LedgerWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow
     connect(made[3], &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(made[4], &QPushButton::clicked, this, &QWidget::close);
 
-    printTarget = [] { return std::unique_ptr<QPagedPaintDevice>(std::make_unique<QPrinter>(QPrinter::HighResolution)); };
+    printTarget = [this] { return currentPrinter().forPrintout(this); };
 }
 
 ledger::Cells LedgerWindow::cells() const {
@@ -100,9 +100,8 @@ void LedgerWindow::fetch() {
 void LedgerWindow::save() { ledger::SaveLedger(model(), cells(), savePath_); }
 
 void LedgerWindow::print() {
-    std::unique_ptr<QPagedPaintDevice> device = printTarget ? printTarget() : nullptr;
-    if (!device) return;
-    ledger::PrintLedger(model(), cells(), *device, printFont_);
+    QPagedPaintDevice* device = printTarget ? printTarget() : nullptr;
+    if (device) ledger::PrintLedger(model(), cells(), *device, printFont_);
 }
 
 void LedgerWindow::chooseFont() {

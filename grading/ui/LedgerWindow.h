@@ -9,7 +9,6 @@
 #include <QFont>
 
 #include <functional>
-#include <memory>
 
 class QPagedPaintDevice;
 class QTableWidget;
@@ -20,8 +19,8 @@ public:
     LedgerWindow(AppContext& ctx, const WindowSpec& spec);
 
     // Where "Skriv" prints, without a print dialog: the current printer
-    // unless a test replaces it.
-    std::function<std::unique_ptr<QPagedPaintDevice>()> printTarget;
+    // unless a test replaces it; null prints nothing.
+    std::function<QPagedPaintDevice*()> printTarget;
     const QFont& printFont() const { return printFont_; }
 
     ledger::Cells cells() const;

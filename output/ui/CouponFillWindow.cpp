@@ -5,7 +5,7 @@
 #include "output/CouponMerge.h"
 #include "output/PaperCouponPrint.h"
 #include "output/PaperCouponSettingsFile.h"
-#include "output/ui/PrinterDevice.h"
+#include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 
 #include <QButtonGroup>
@@ -113,11 +113,10 @@ CouponFillWindow::CouponFillWindow(AppContext& ctx, const WindowSpec& spec) : To
     buildControls();
     buildMergePanel();
     printDevice = [this](const QString& title) -> QPagedPaintDevice* {
-        QPrinter& p = printer();
-        p.setDocName(title);
-        return printerdevice::PrinterForPrintout(model(), p, orientation_, askedForFile_);
+        currentPrinter().printer().setDocName(title);
+        return currentPrinter().forPrintout(this, orientation_);
     };
-    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
+    printerSetup = [this](QPageLayout::Orientation& o) { return currentPrinter().setUp(this, o); };
 }
 
 CouponFillWindow::~CouponFillWindow() = default;
@@ -292,6 +291,7 @@ void CouponFillWindow::showEvent(QShowEvent* event) {
     m.paperCoupon.from = spins_[kFrom]->value();
     m.paperCoupon.to = spins_[kTo]->value();
     orientation_ = m.CouponPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
+    currentPrinter().setOrientation(orientation_);
     centreOverMainWindow();
 }
 
@@ -315,9 +315,6 @@ void CouponFillWindow::print(bool test) {
     });
     if (test) papercoupons::PrintTestCoupon(m, target);
     else papercoupons::PrintCoupons(m, target);
-    // A PDF file named for this job is asked for again next time.
-    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
-    askedForFile_ = false;
 }
 
 void CouponFillWindow::fontClicked() {
@@ -346,9 +343,4 @@ void CouponFillWindow::mergeClicked() {
 
 void CouponFillWindow::showCouponMarks() {
     for (int leg = 1; leg <= 7; ++leg) legLabels_[leg]->setText(couponmerge::LegText(model(), shown_, leg));
-}
-
-QPrinter& CouponFillWindow::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
 }

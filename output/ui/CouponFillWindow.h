@@ -10,13 +10,11 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPagedPaintDevice;
-class QPrinter;
 class QRadioButton;
 class QSpinBox;
 
@@ -29,9 +27,10 @@ public:
     void formCreate() override;
 
     // The device of the print job titled `title`; null prints nothing. The
-    // program prints on its printer; tests record.
+    // program prints on the current printer; tests record.
     std::function<QPagedPaintDevice*(const QString& title)> printDevice;
-    // The printer set-up dialog: may change the orientation; false when cancelled.
+    // The printer set-up dialog of the current printer: may change the
+    // orientation; false when cancelled.
     std::function<bool(QPageLayout::Orientation&)> printerSetup;
 
     QPageLayout::Orientation orientation() const { return orientation_; }
@@ -51,7 +50,6 @@ private:
     void saveClicked();
     void mergeClicked();
     void showCouponMarks();
-    QPrinter& printer();
 
     static constexpr int kSpinCount = 11;
     std::array<QSpinBox*, kSpinCount> spins_{};
@@ -63,6 +61,4 @@ private:
     QLabel *label30_ = nullptr, *label32_ = nullptr;
     int shown_ = 0;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
-    std::unique_ptr<QPrinter> printer_;
-    bool askedForFile_ = false;  // the PDF file of this job was asked for
 };

@@ -4,18 +4,15 @@
 #include "model/UserFiles.h"
 #include "output/PrintSettingsFile.h"
 #include "output/SystemPrint.h"
-#include "output/ui/PrinterDevice.h"
+#include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -79,8 +76,8 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 
 PrintWindow::PrintWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(596, 384)) {
     buildControls();
-    printDevice = [this](int) { return programDevice(); };
-    printerSetup = [this](QPageLayout::Orientation& o) { return printerdevice::ShowPrinterDialog(printer(), this, o); };
+    printDevice = [this](int) { return currentPrinter().forPrintout(this, orientation_); };
+    printerSetup = [this](QPageLayout::Orientation& o) { return currentPrinter().setUp(this, o); };
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -182,7 +179,7 @@ void PrintWindow::buildControls() {
             [this] { windows().open(QStringLiteral("Egentext")); });
     connect(c->findChild<QPushButton*>(QStringLiteral("Button4")), &QPushButton::clicked, this, &QWidget::close);
     look::addLabel(c, QStringLiteral("Label9"),
-                   QStringLiteral("Välj skrivaren Print to File (PDF) för att göra en pdf-fil."), 8, 360);
+                   QStringLiteral("Välj skrivaren Skriv ut till fil (PDF) för att göra en pdf-fil."), 8, 360);
 }
 
 void PrintWindow::formCreate() {
@@ -221,6 +218,7 @@ void PrintWindow::showEvent(QShowEvent* event) {
     showFee();
     setUpRange();
     orientation_ = m.SystemPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
+    currentPrinter().setOrientation(orientation_);
     centreOverMainWindow();
 }
 
@@ -260,9 +258,6 @@ void PrintWindow::closeEvent(QCloseEvent* event) {
 void PrintWindow::printClicked() {
     systemprint::DeviceTarget target(printDevice);
     systemprint::PrintSystem(model(), target);
-    // A PDF file named for this printout is asked for again next time.
-    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
-    askedForFile_ = false;
 }
 
 void PrintWindow::fontClicked() {
@@ -271,13 +266,4 @@ void PrintWindow::fontClicked() {
 
 void PrintWindow::saveClicked() {
     if (!printsettings::Write(model(), orientation_ == QPageLayout::Landscape)) model().dialogs().notice(userfiles::kMsgAdminRights);
-}
-
-QPrinter& PrintWindow::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-QPagedPaintDevice* PrintWindow::programDevice() {
-    return printerdevice::PrinterForPrintout(model(), printer(), orientation_, askedForFile_);
 }

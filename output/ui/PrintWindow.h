@@ -9,14 +9,12 @@
 #include <QPageLayout>
 
 #include <functional>
-#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPagedPaintDevice;
-class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -31,10 +29,10 @@ public:
     void formActivate() override;
 
     // The device of copy 0, 1, ... of a printout; null ends it. The program
-    // prints every copy on its printer (asking for a file name when that
-    // prints to a PDF file without one); tests give PDF writers.
+    // prints every copy on the current printer; tests give PDF writers.
     std::function<QPagedPaintDevice*(int copy)> printDevice;
-    // The printer set-up dialog: may change the orientation; false when cancelled.
+    // The printer set-up dialog of the current printer: may change the
+    // orientation; false when cancelled.
     std::function<bool(QPageLayout::Orientation&)> printerSetup;
 
     QPageLayout::Orientation orientation() const { return orientation_; }
@@ -51,8 +49,6 @@ private:
     void printClicked();
     void fontClicked();
     void saveClicked();
-    QPrinter& printer();
-    QPagedPaintDevice* programDevice();
 
     QCheckBox* sections_[10] = {};
     QRadioButton *KnappAllaKup_ = nullptr, *KnappValdaKup_ = nullptr;
@@ -65,6 +61,4 @@ private:
     QGroupBox* feeBox_ = nullptr;
     QRadioButton *RBV75_ = nullptr, *RBGS75_ = nullptr;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
-    std::unique_ptr<QPrinter> printer_;
-    bool askedForFile_ = false;  // the PDF file of this printout was asked for
 };

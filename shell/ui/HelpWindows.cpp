@@ -6,6 +6,7 @@
 #include "shell/HelpPrint.h"
 #include "shell/HelpTexts.h"
 #include "model/SettingsFiles.h"
+#include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextBlock>
@@ -143,15 +143,12 @@ InformationWindow::InformationWindow(AppContext& ctx, const WindowSpec& spec) : 
         if (const auto f = model().dialogs().chooseFont(printFont_)) printFont_ = *f;
     });
     connect(print, &QPushButton::clicked, this, &InformationWindow::printText);
-    printTarget = [] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        return std::unique_ptr<QPagedPaintDevice>(std::move(printer));
-    };
+    printTarget = [this] { return currentPrinter().forPrintout(this); };
 }
 
 void InformationWindow::printText() {
     const QStringList lines = shownLines();
-    std::unique_ptr<QPagedPaintDevice> device = printTarget ? printTarget() : nullptr;
+    QPagedPaintDevice* device = printTarget ? printTarget() : nullptr;
     if (!device) return;
     if (helpprint::print(*device, lines, printFont_) == helpprint::Result::TooNarrow)
         model().dialogs().notice(QStringLiteral("För liten skrivyta. Välj mindre tecken."));

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 
 class QPagedPaintDevice;
 class QPlainTextEdit;
@@ -36,8 +35,9 @@ class InformationWindow : public HelpWindow {
     Q_OBJECT
 public:
     InformationWindow(AppContext& ctx, const WindowSpec& spec);
-    // Where "Skriv" prints; the default printer unless a test replaces it.
-    std::function<std::unique_ptr<QPagedPaintDevice>()> printTarget;
+    // Where "Skriv" prints: the current printer unless a test replaces it;
+    // null prints nothing.
+    std::function<QPagedPaintDevice*()> printTarget;
     QFont printFont() const { return printFont_; }
 
 private:

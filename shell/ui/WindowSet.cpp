@@ -91,7 +91,7 @@ std::map<QString, WindowFactory>& windowFactories() {
     return factories;
 }
 
-WindowSet::WindowSet(Model& model) : ctx_{model, *this} {}
+WindowSet::WindowSet(Model& model) : ctx_{model, *this, printer_} {}
 
 WindowSet::~WindowSet() {
     // Later windows may refer to earlier ones; free them in reverse order.

@@ -3,6 +3,7 @@
 // main window first; windows are reached by their object names through the
 // lookup they share (widgets/WindowLookup.h).
 
+#include "widgets/CurrentPrinter.h"
 #include "widgets/ToolWindow.h"
 #include "widgets/WindowLookup.h"
 
@@ -30,6 +31,7 @@ public:
     AppContext& context() { return ctx_; }
 
 private:
+    CurrentPrinter printer_;
     AppContext ctx_;
     std::vector<std::unique_ptr<ToolWindow>> owned_;
 };

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 #include "startlist/GuideSetting.h"
@@ -11,7 +12,6 @@
 #include "startlist/StartListPrint.h"
 #include "startlist/StartListOrders.h"
 #include "startlist/ui/RankBox.h"
-#include "output/ui/PrinterDevice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -69,13 +68,11 @@ StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     printFont_ = QFont(QStringLiteral("MS Sans Serif"));
     printFont_.setPointSize(8);
     choosePrintDevice = [this]() -> QPagedPaintDevice* {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-            QPrintDialog dialog(printer_.get(), this);
-            if (dialog.exec() != QDialog::Accepted) return nullptr;
-        }
-        // Without a printer the list goes to a PDF file, as the system's printout does.
-        return printerdevice::PrinterForPrintout(model(), *printer_, printer_->pageLayout().orientation(), askedForFile_);
+        CurrentPrinter& current = currentPrinter();
+        // Without an installed printer there is nothing to choose between:
+        // the list goes where the current printer does, as the other printouts.
+        if (!QPrinterInfo::availablePrinterNames().isEmpty() && !current.showDialog(this)) return nullptr;
+        return current.forPrintout(this);
     };
 
     buildPanels();
@@ -475,9 +472,6 @@ void StartListWindow::printClicked() {
     QPagedPaintDevice* device = choosePrintDevice ? choosePrintDevice() : nullptr;
     if (!device) return;
     PrintStartList(m, *device, printFont_, {CBPoeng_->isChecked(), CBStreck_->isChecked(), CBOdds_->isChecked()});
-    // A PDF file named for this printout is asked for again next time.
-    if (printer_ && askedForFile_) printer_->setOutputFileName(QString());
-    askedForFile_ = false;
 }
 
 void StartListWindow::closeEvent(QCloseEvent* event) {

@@ -9,10 +9,8 @@
 #include <QPoint>
 #include <QFont>
 #include <QPointer>
-#include <QPrinter>
 
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QFrame;
@@ -47,8 +45,8 @@ public:
     // Where "Läs in startlistor" stands on the screen (the guide keeps clear of it).
     QRect importButtonArea() const;
 
-    // Chooses the printout's device: the print dialog in the program, a PDF
-    // writer in tests. A null device means no printout.
+    // Chooses the printout's device: the print dialog on the current printer
+    // in the program, a PDF writer in tests. A null device means no printout.
     std::function<QPagedPaintDevice*()> choosePrintDevice;
     const QFont& printFont() const { return printFont_; }
 
@@ -89,8 +87,6 @@ private:
     QPushButton* Button20_ = nullptr;
     QPlainTextEdit* MemoAvd_ = nullptr;
     QFont printFont_;
-    std::unique_ptr<QPrinter> printer_;
-    bool askedForFile_ = false;  // the PDF file of the printout was asked for
     QString ownOrderPath_, pointsPath_;  // the open dialogs keep their last file
 
     // The press that may become a drag: the pressed control and where.

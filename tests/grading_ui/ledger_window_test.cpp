@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -51,16 +50,6 @@ struct LedgerWindowTest : WindowTest<> {
     QString file(const QString& name) const { return data.base() + QLatin1Char('/') + name; }
 };
 
-QStringList pdfLines(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (!l.trimmed().isEmpty()) lines << l.simplified();
-    return lines;
-}
-
 }  // namespace
 
 TEST_F(LedgerWindowTest, TypedRowsPrintUnderTheHeadingOnThePdf) {
@@ -73,12 +62,11 @@ TEST_F(LedgerWindowTest, TypedRowsPrintUnderTheHeadingOnThePdf) {
     type(50, 5, QStringLiteral("Bra dag"));
     EXPECT_EQ(cell(3, 2), QStringLiteral("100"));
     const QString pdf = file(QStringLiteral("ekonomi.pdf"));
-    w()->printTarget = [pdf] {
-        auto writer = std::make_unique<QPdfWriter>(pdf);
-        writer->setResolution(300);
-        return std::unique_ptr<QPagedPaintDevice>(std::move(writer));
-    };
+    auto writer = std::make_unique<QPdfWriter>(pdf);
+    writer->setResolution(300);
+    w()->printTarget = [&writer] { return writer.get(); };
     press("Button4");
+    writer.reset();  // finishes the file
     const QStringList lines = pdfLines(pdf);
     ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Datum Insats Vinst Saldo Anteckningar"));

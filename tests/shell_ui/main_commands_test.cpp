@@ -304,7 +304,7 @@ TEST_F(MainCommandsTest, ListOffsetsTakeOnlyValuesFrom1To200AndAreSaved) {
 namespace {
 
 // A 400 x 297 mm page at 254 dpi: 10 pixels a millimetre.
-std::unique_ptr<QPagedPaintDevice> pdfTarget(const QString& path) {
+std::unique_ptr<QPdfWriter> pdfTarget(const QString& path) {
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(254);
     writer->setPageSize(QPageSize(QSizeF(400, 297), QPageSize::Millimeter));
@@ -333,11 +333,13 @@ TEST_F(MainCommandsTest, GettingStartedTextPrintsThirtyLinesAPage) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(18.5);  // pitch 85 px of 2570: 30 lines a page
     dialogs.fonts.push_back(font);
-    info->printTarget = [pdf] { return pdfTarget(pdf); };
+    std::unique_ptr<QPdfWriter> writer = pdfTarget(pdf);
+    info->printTarget = [&writer] { return writer.get(); };
     info->open();
     QTest::mouseClick(info->findChild<QPushButton*>("Button3"), Qt::LeftButton);
     EXPECT_EQ(info->printFont().pointSizeF(), 18.5);
     QTest::mouseClick(info->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    writer.reset();  // finishes the file
 
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 3);
@@ -358,13 +360,13 @@ TEST_F(MainCommandsTest, TooLargeAFontPrintsNothing) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(200);
     dialogs.fonts.push_back(font);
-    bool asked = false;
-    info->printTarget = [&] { asked = true; return pdfTarget(pdf); };
+    std::unique_ptr<QPdfWriter> writer = pdfTarget(pdf);
+    info->printTarget = [&writer] { return writer.get(); };
     QTest::mouseClick(info->findChild<QPushButton*>("Button3"), Qt::LeftButton);
     QTest::mouseClick(info->findChild<QPushButton*>("Button2"), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"För liten skrivyta. Välj mindre tecken."});
+    writer.reset();
     EXPECT_TRUE(pdfPages(pdf).isEmpty());
-    (void)asked;
 }
 
 namespace {

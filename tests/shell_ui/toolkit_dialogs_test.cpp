@@ -1,15 +1,18 @@
 // The toolkit's own dialogs as the user meets them: Swedish texts from the
-// program's built-in catalogue, a size column wide enough for its sizes, and
-// an address that no browser took, shown so that it can be copied.
+// program's built-in catalogue, a size column wide enough for its sizes, an
+// address that no browser took, shown so that it can be copied, and the PDF
+// printer named in the program as the print dialog lists it.
 
 #include "shell/ui/Application.h"
 #include "shell/ui/QtDialogs.h"
 
 #include "TestEnv.h"
+#include "WindowTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGroupBox>
@@ -231,4 +234,32 @@ TEST_F(ToolkitDialogsTest, AnAddressNoBrowserTookIsShownToCopy) {
     const auto box = RecordedQtDialogs().makeBox(QMessageBox::Information, QStringLiteral("Information"),
                                                  webPageFailureText(QStringLiteral("https://www.atg.se/")), false);
     EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+// The print window's hint names the PDF printer as the Swedish print dialog
+// lists it.
+struct PdfPrinterHintTest : WindowTest<> {
+    PdfPrinterHintTest() : translators(installSwedishToolkitTexts(*qApp)) {}
+    ~PdfPrinterHintTest() override {
+        for (QTranslator* t : translators) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    std::vector<QTranslator*> translators;
+};
+
+TEST_F(PdfPrinterHintTest, TheHintNamesThePdfPrinterAsTheDialogLists) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.show();  // the dialog lists the file printer when shown
+    const auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(printers, nullptr);
+    QString pdfPrinter;
+    for (int i = 0; i < printers->count(); ++i)
+        if (printers->itemText(i).contains(QStringLiteral("(PDF)"))) pdfPrinter = printers->itemText(i);
+    EXPECT_EQ(pdfPrinter, QStringLiteral("Skriv ut till fil (PDF)"));
+    createWindows();
+    EXPECT_EQ(find<QLabel>(windows->get(QStringLiteral("Skriva")), QStringLiteral("Label9"))->text(),
+              QStringLiteral("Välj skrivaren ") + pdfPrinter + QStringLiteral(" för att göra en pdf-fil."));
 }

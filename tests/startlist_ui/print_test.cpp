@@ -154,24 +154,37 @@ TEST_F(PrintTest, TooLargeAFontStartsNoPrintJob) {
     EXPECT_TRUE(readBytes(pdfPath()).isEmpty());
 }
 
-// With no printer installed "Skriv ut" asks for a PDF file and prints into it,
-// as the system's printout does; each printout asks for its own file.
+// With no printer installed "Skriv ut" prints where the current printer
+// does: with none chosen the print dialog opens first, where "Avbryt" prints
+// nothing and says nothing; the PDF file chosen there takes this and later
+// printouts.
 struct PrintWithoutPrinter : WindowTest<> {};
 
-TEST_F(PrintWithoutPrinter, SkrivUtWritesAPdfFile) {
+TEST_F(PrintWithoutPrinter, SkrivUtGoesToThePdfFileOfTheCurrentPrinter) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     createWindows();
     auto* w = windows->as<StartListWindow>("Data");
     ASSERT_TRUE(ImportPastedGamePage(m, startListFixture("chrome_popular.txt")));
-    const int noticesBefore = static_cast<int>(dialogs.texts(Kind::Notice).size());
+    dialogs.clear();
+    auto skrivUt = [&] { WindowTest::click<QAbstractButton>(w, QStringLiteral("Button13")); };
+    skrivUt();
+    EXPECT_EQ(printDialogs, 1);
+
     QTemporaryDir dir;
-    for (const char* name : {"/lista", "/andra"}) {
-        dialogs.files.push_back(dir.path() + QString::fromLatin1(name));
-        WindowTest::click<QAbstractButton>(w, QStringLiteral("Button13"));
-        QFile pdf(dir.path() + QString::fromLatin1(name) + QStringLiteral(".pdf"));
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << name;
-        EXPECT_TRUE(pdf.read(5) == "%PDF-") << name;
+    const QString pdf = dir.path() + QStringLiteral("/lista.pdf");
+    int chosen = 0;
+    printer().printDialog = [&](QPrinter& p, QWidget*) {
+        ++chosen;
+        p.setOutputFileName(pdf);
+        return true;
+    };
+    for (int printout = 1; printout <= 2; ++printout) {
+        QFile::remove(pdf);
+        skrivUt();
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << printout;
+        EXPECT_TRUE(file.read(5) == "%PDF-") << printout;
     }
-    EXPECT_EQ(static_cast<int>(dialogs.texts(Kind::Notice).size()), noticesBefore);
-    EXPECT_TRUE(dialogs.files.empty());
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(dialogs.log.empty());
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 ScopedDataFolder::ScopedDataFolder() : hadPrevious_(qEnvironmentVariableIsSet("LOCALAPPDATA")) {
     previous_ = qgetenv("LOCALAPPDATA");
@@ -29,3 +30,13 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 QString fixturePath(const QString& name) { return QStringLiteral(QUOREL_FIXTURES "/") + name; }
 
 QString startListFixture(const QString& file) { return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + file))); }
+
+QStringList pdfLines(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty()) lines << l.simplified();
+    return lines;
+}

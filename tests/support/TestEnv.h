@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -30,3 +31,6 @@ QString fixturePath(const QString& name);
 // The text of a file under tests/fixtures/startlist: saved game pages as the
 // clipboard holds them after a copy, and their expected tables (all UTF-8).
 QString startListFixture(const QString& file);
+// The non-empty lines of a PDF file's text as pdftotext lays it out, each
+// with its blanks collapsed; empty when pdftotext is missing.
+QStringList pdfLines(const QString& pdf);

@@ -4,11 +4,13 @@
 // ends. Only the window test programs (which link quorel_ui) include this.
 
 #include "shell/ui/WindowSet.h"
+#include "widgets/CurrentPrinter.h"
 
 #include "ModelTest.h"
 #include "TestEnv.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -31,6 +33,20 @@ protected:
         const QString address = data.file(QStringLiteral("versionsadress.txt"));
         if (!QFile::exists(address)) writeBytes(address, "http://127.0.0.1:1/SenasteRA75.txt\r\n");
         windows = std::make_unique<WindowSet>(this->m);
+        // No printout reaches a real printer: the current printer starts as
+        // the PDF printer without a file that a machine without printers
+        // gives, and its print dialog is cancelled unless a test answers it.
+        printer().printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().printer().setOutputFileName(QString());
+        cancelPrintDialogs();
+    }
+    CurrentPrinter& printer() const { return windows->context().printer; }
+    // The print dialog, counted in `printDialogs`, is cancelled.
+    void cancelPrintDialogs() {
+        printer().printDialog = [this](QPrinter&, QWidget*) {
+            ++printDialogs;
+            return false;
+        };
     }
     // Every window created as at start-up; what start-up said is dropped.
     void createWindows() {
@@ -52,4 +68,5 @@ protected:
 
     ScopedDataFolder data;
     std::unique_ptr<WindowSet> windows;
+    int printDialogs = 0;  // print dialogs shown while no test answered them
 };
