@@ -9,6 +9,10 @@
 
 namespace settings {
 
+QString unreadable(const QString& name, const QString& reason) {
+    return QStringLiteral("%1 kunde inte läsas: %2").arg(name, reason);
+}
+
 bool writeStartruta(const Model& m, bool show, QString* error) {
     return textfile::write(datafolder::file(m.DataFolder, kStartruta), {show ? kShowGuide : kHideGuide}, error);
 }
@@ -36,7 +40,7 @@ QString readFerginst(Model& m) {
     QString err;
     const auto lines = textfile::read(datafolder::file(m.DataFolder, kFerginst), &err);
     if (!lines)
-        problem = QStringLiteral("%1 kunde inte läsas: %2").arg(kFerginst, err);
+        problem = unreadable(kFerginst, err);
     else
         problem = coloursFromLines(*lines, colours);
     m.PointConditionFormColor = colours[0];

@@ -20,6 +20,9 @@ inline const QString kVersionAddress = QStringLiteral("versionsadress.txt");
 inline const QString kShowGuide = QStringLiteral("Visa ruta.");
 inline const QString kHideGuide = QStringLiteral("Visa ej ruta.");
 
+// The error of a settings file that could not be read, with the reader's reason.
+QString unreadable(const QString& name, const QString& reason);
+
 // Whether "Startruta.txt" shows the guide: 0 for a first line "Visa ej ruta."
 // exactly, 1 for any other; nullopt when there is no first line.
 std::optional<uint8_t> showGuideFromLines(const QStringList& lines);

@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <QDateTime>
 #endif
 
 namespace textfile {
@@ -156,17 +158,75 @@ bool openRegular(QFile& f, const QString& path, QString* error) {
 
 }  // namespace
 
-std::optional<QByteArray> readBytes(const QString& path, qint64 bound, QString* error) {
+namespace {
+
+const QString kChanged = QStringLiteral("filen ändrades medan den lästes");
+
+std::function<void(const QString&)>& betweenReads() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+// What tells one content of a file from another without reading it: an
+// in-place rewrite changes the size or the times, a file put in the path's
+// place the inode. The change time is kept too, since a rewrite within one
+// tick of a coarse clock can leave size and modification time as they were.
+struct Stamp {
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+#ifdef Q_OS_UNIX
+Stamp stampOf(const struct stat& st) {
+    return {st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec, quint64(st.st_ino), quint64(st.st_dev)};
+}
+#endif
+
+// The file the path names now; nullopt when there is none.
+std::optional<Stamp> stampOfPath(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return stampOf(st);
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) return std::nullopt;
+    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+#endif
+}
+
+// The open file, whatever the path names meanwhile.
+std::optional<Stamp> stampOfOpen(const QFile& f) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::fstat(f.handle(), &st) != 0) return std::nullopt;
+    return stampOf(st);
+#else
+    return stampOfPath(f.fileName());
+#endif
+}
+
+enum class Outcome { Read, Changed, Failed };
+
+// One reading of the file; Changed when its content may have changed between
+// the open and the end, so that the bytes could be a mix of two contents.
+Outcome readOnce(const QString& path, qint64 bound, QByteArray& bytes, QString* error) {
     QFile f(path);
-    if (!openRegular(f, path, error)) return std::nullopt;
+    if (!openRegular(f, path, error)) return Outcome::Failed;
+    const std::optional<Stamp> before = stampOfOpen(f);
     const qint64 size = f.size();
     if (size > bound) {
         if (error) *error = tooLarge(bound);
-        return std::nullopt;
+        return Outcome::Failed;
     }
     // Read in pieces up to one byte past the bound, whatever size() said: the
     // file may grow while it is read.
-    QByteArray bytes;
+    bytes.clear();
     bytes.reserve(static_cast<qsizetype>(size) + 1);
     char piece[64 * 1024];
     for (;;) {
@@ -174,17 +234,41 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 bound, QString* 
         const qint64 got = f.read(piece, want);
         if (got < 0) {
             if (error) *error = f.errorString();
-            return std::nullopt;
+            return Outcome::Failed;
         }
         if (got == 0) break;
         bytes.append(piece, static_cast<qsizetype>(got));
         if (bytes.size() > bound) {
             if (error) *error = tooLarge(bound);
-            return std::nullopt;
+            return Outcome::Failed;
+        }
+        if (betweenReads()) betweenReads()(path);
+    }
+    const std::optional<Stamp> after = stampOfOpen(f);
+    if (!before || !after || *after != *before || after->size != bytes.size()) return Outcome::Changed;
+    // A file renamed into the path's place meanwhile is the newer content.
+    // A path that names nothing now keeps what was read: that was whole.
+    const std::optional<Stamp> now = stampOfPath(path);
+    if (now && (now->inode != before->inode || now->device != before->device)) return Outcome::Changed;
+    return Outcome::Read;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readBytes(const QString& path, qint64 bound, QString* error) {
+    QByteArray bytes;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        switch (readOnce(path, bound, bytes, error)) {
+        case Outcome::Read: return bytes;
+        case Outcome::Failed: return std::nullopt;
+        case Outcome::Changed: break;
         }
     }
-    return bytes;
+    if (error) *error = kChanged;
+    return std::nullopt;
 }
+
+void setBetweenReadsHook(std::function<void(const QString& path)> hook) { betweenReads() = std::move(hook); }
 
 std::optional<QStringList> read(const QString& path, QString* error, qint64 bound) {
     const std::optional<QByteArray> bytes = readBytes(path, bound, error);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace textfile {
@@ -31,9 +32,16 @@ inline constexpr qint64 kReadBound = 4 * 1024 * 1024;
 // Reads a whole file's bytes, the one way every reader of the program reads.
 // Nothing but a regular file (after following links) is opened: a pipe would
 // wait for a writer for ever and a device has no end. A file of more than
-// `bound` bytes is refused, also when it grows while it is read. nullopt on
-// any failure (*error says why).
+// `bound` bytes is refused, also when it grows while it is read. A file that
+// another program changes while it is read (cut and written again in place)
+// could give the start of the old content and the rest of the new: it is
+// read once more, and refused when it changed again. nullopt on any failure
+// (*error says why).
 std::optional<QByteArray> readBytes(const QString& path, qint64 bound = kReadBound, QString* error = nullptr);
+// Tests only: called with the path after every piece readBytes() has read
+// and before the next, so that a test can change the file in between. An
+// empty function (the default) calls nothing.
+void setBetweenReadsHook(std::function<void(const QString& path)> hook);
 // Reads a whole text file through readBytes() and decodes it.
 std::optional<QStringList> read(const QString& path, QString* error = nullptr, qint64 bound = kReadBound);
 // Writes a whole file through a temporary so that a failed write never leaves

@@ -32,7 +32,9 @@ void MainFormCreate(Model& m) {
     if (QFileInfo::exists(guidePath)) {
         const auto lines = textfile::read(guidePath, &error);
         const auto show = lines ? settings::showGuideFromLines(*lines) : std::nullopt;
-        if (!show)
+        if (!lines)
+            m.dialogs().error(settings::unreadable(settings::kStartruta, error));
+        else if (!show)
             m.dialogs().error(QStringLiteral("%1: rad 1 saknas.").arg(settings::kStartruta));
         else
             m.ShowGuideAtStart = *show;

@@ -1,6 +1,7 @@
 // Every reader and writer of the program's files against the faults of the
 // place it works in: a disk that takes no more bytes, a pipe or a device in
-// the place of a file, and a file far larger than any the program writes.
+// the place of a file, a file far larger than any the program writes, and a
+// file that another program rewrites while it is read.
 // Each case runs in a child process, so that a write-size limit stays there
 // and a reader that hangs is ended by an alarm instead of hanging the tests.
 
@@ -30,6 +31,7 @@
 #include "systemfile/SystemFile.h"
 #include "systemfile/SystemFileWriter.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -276,7 +278,7 @@ struct ReaderCase {
     // The part of the model the reader would change.
     std::function<QByteArray(const Model&)> state;
     std::optional<Kind> kind;  // its refusal, or kNone when the reader refuses silently
-    QString message;
+    QString message;  // "%1" in it stands for the shared reader's reason
 };
 
 QByteArray lines(const QStringList& l) { return textfile::encode(l); }
@@ -290,12 +292,12 @@ const std::vector<ReaderCase>& readerCases() {
         {"guide setting at start", settings::kStartruta, textfile::kReadBound,
          [](Model&) { return lines({settings::kHideGuide}); }, [](Model& m, RecordingDialogs&, const QString&) { MainFormCreate(m); },
          [](const Model& m) { return QByteArray::number(m.ShowGuideAtStart); }, Kind::Error,
-         QStringLiteral("Startruta.txt: rad 1 saknas.")},
+         QStringLiteral("Startruta.txt kunde inte läsas: %1")},
         {"window colours at start", settings::kFerginst, textfile::kReadBound, [](Model&) { return lines({"1", "2", "3"}); },
          [](Model& m, RecordingDialogs&, const QString&) { MainFormCreate(m); },
          // Start-up gives the colours their defaults in any case; the file's own are the mark.
          [](const Model& m) { return QByteArray(m.PointConditionFormColor == 1 ? "read" : ""); },
-         Kind::Error, {}},
+         Kind::Error, QStringLiteral("ferginst.txt kunde inte läsas: %1")},
         {"chart settings", settings::kGrafinst, textfile::kReadBound,
          [](Model& m) {
              m.ShowReducedSeries = 0;
@@ -424,17 +426,53 @@ const std::vector<ReaderCase>& readerCases() {
     return cases;
 }
 
-enum class Fault { Pipe, DeviceLink, PastBound };
+enum class Fault { Pipe, DeviceLink, PastBound, KeepsChanging };
 
-const char* faultName(Fault f) { return f == Fault::Pipe ? "a pipe" : f == Fault::DeviceLink ? "a link to /dev/zero" : "one byte past its bound"; }
+const char* faultName(Fault f) {
+    switch (f) {
+    case Fault::Pipe: return "a pipe";
+    case Fault::DeviceLink: return "a link to /dev/zero";
+    case Fault::PastBound: return "one byte past its bound";
+    case Fault::KeepsChanging: return "a file rewritten while every time it is read";
+    }
+    return "";
+}
 
-// A pipe, a link to a device and a file one byte past the reader's bound are
-// each refused at once, with the reader's own message, and change nothing.
-TEST_F(FileFaultsTest, ReaderRefusesWhatIsNoFileOfItsSize) {
+// The shared reader's reason for refusing the fault.
+QString faultReason(Fault f, qint64 bound) {
+    switch (f) {
+    case Fault::Pipe:
+    case Fault::DeviceLink: return QStringLiteral("ingen vanlig fil");
+    case Fault::PastBound: return QStringLiteral("filen är större än %1 byte").arg(bound);
+    case Fault::KeepsChanging: return QStringLiteral("filen ändrades medan den lästes");
+    }
+    return {};
+}
+
+// Cuts the file to nothing and writes it again, as copying over it does; a
+// sync tool then gives it the source's modification time.
+void rewriteInPlace(const QString& file, const QByteArray& bytes, const QDateTime& modified = {}) {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(bytes);
+    f.flush();
+    if (modified.isValid()) f.setFileTime(modified, QFileDevice::FileModificationTime);
+}
+
+// Sets the shared reader's hook for the life of the object.
+struct BetweenReads {
+    explicit BetweenReads(std::function<void(const QString&)> hook) { textfile::setBetweenReadsHook(std::move(hook)); }
+    ~BetweenReads() { textfile::setBetweenReadsHook({}); }
+};
+
+// A pipe, a link to a device, a file one byte past the reader's bound and a
+// file that another program rewrites in place while every time it is read are
+// each refused, with the reader's own message, and change nothing.
+TEST_F(FileFaultsTest, ReaderRefusesWhatIsNoSteadyFileOfItsSize) {
     // Only the children read, so each starts from this same model.
     Model& fresh = m;
     for (const ReaderCase& c : readerCases()) {
-        for (const Fault fault : {Fault::Pipe, Fault::DeviceLink, Fault::PastBound}) {
+        for (const Fault fault : {Fault::Pipe, Fault::DeviceLink, Fault::PastBound, Fault::KeepsChanging}) {
             SCOPED_TRACE(std::string(c.name) + " with " + faultName(fault));
             for (const QString& name : QDir(data.folder()).entryList(QDir::Files | QDir::System)) QFile::remove(path(name));
             const QByteArray file = QFile::encodeName(path(c.file));
@@ -448,11 +486,21 @@ TEST_F(FileFaultsTest, ReaderRefusesWhatIsNoFileOfItsSize) {
                 bytes.append(QByteArray(c.bound + 1 - bytes.size(), '\n'));
                 writeBytes(path(c.file), bytes);
             }
+            if (fault == Fault::KeepsChanging) writeBytes(path(c.file), bytes);
+            const QString message = c.message.contains(QLatin1String("%1")) ? c.message.arg(faultReason(fault, c.bound)) : c.message;
             const std::string how = runInChild([&] {
+                // The same content each time, which the reader would take, but
+                // a time of its own, so that the change shows however coarse the
+                // file system's clock is.
+                qint64 rewrites = 0;
+                const BetweenReads hook([&](const QString& read) {
+                    if (fault != Fault::KeepsChanging || read != path(c.file)) return;
+                    rewriteInPlace(read, bytes, QDateTime::fromSecsSinceEpoch(1000000000 + ++rewrites));
+                });
                 const QByteArray before = c.state(fresh);
                 c.read(fresh, dialogs, path(c.file));
                 if (c.state(fresh) != before) return 1;
-                if (!messageShown(dialogs, c.kind, c.message)) return 2;
+                if (!messageShown(dialogs, c.kind, message)) return 2;
                 return 0;
             });
             EXPECT_EQ(how, "exit 0") << "exit 1: the model changed, exit 2: its refusal was not shown";
@@ -502,6 +550,53 @@ TEST(ReadBytes, RefusesAllButARegularFileWithinTheBound) {
     }
     EXPECT_FALSE(textfile::readBytes(dir.filePath("none"), 100, &error));
     EXPECT_EQ(error, QStringLiteral("filen finns ej"));
+}
+
+// A file rewritten while it is read is read once more, whole; one rewritten
+// during that reading too is refused. The hook runs after every piece (64 KiB).
+TEST(ReadBytes, ReadsAFileChangedWhileReadOnceMore) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("f.txt");
+    const QByteArray old(200 * 1024, 'a'), same(200 * 1024, 'b');
+    using Change = std::function<void(const QString&, int call)>;
+    struct Case {
+        const char* what;
+        QByteArray before;
+        Change change;
+        std::optional<QByteArray> read;  // nullopt: refused
+        int calls;  // pieces read over all the readings
+    };
+    const Case cases[] = {
+        // Without a second reading this gives the first 64 KiB of the old file
+        // and the rest of the new. A sync tool keeps the source's older time.
+        {"same size and an older time", old,
+         [&](const QString& p, int call) {
+             if (call == 1) rewriteInPlace(p, same, QDateTime::currentDateTime().addSecs(-60));
+         },
+         same, 8},
+        {"cut shorter", "gammal fil\r\n", [](const QString& p, int call) { if (call == 1) rewriteInPlace(p, "ny\r\n"); },
+         QByteArray("ny\r\n"), 2},
+        {"replaced by a renamed file", "gammal fil\r\n",
+         [&](const QString& p, int call) {
+             if (call != 1) return;
+             writeBytes(dir.filePath("ny"), "ny fil\r\n");
+             std::rename(QFile::encodeName(dir.filePath("ny")).constData(), QFile::encodeName(p).constData());
+         },
+         QByteArray("ny fil\r\n"), 2},
+        // Shorter than what each reading has reached, so that it never reads on.
+        {"changed every time", "gammal fil\r\n",
+         [](const QString& p, int call) { rewriteInPlace(p, call % 2 ? "xx" : "x"); }, std::nullopt, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(file, c.before);
+        int calls = 0;
+        const BetweenReads hook([&](const QString& p) { c.change(p, ++calls); });
+        QString error;
+        EXPECT_EQ(textfile::readBytes(file, textfile::kReadBound, &error), c.read);
+        EXPECT_EQ(error, c.read ? QString() : QStringLiteral("filen ändrades medan den lästes"));
+        EXPECT_EQ(calls, c.calls);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using Kind = RecordingDialogs::Kind;
 
 struct LifecycleTest : ModelTest<> {
@@ -73,6 +75,29 @@ TEST_F(LifecycleTest, DamagedSettingsAreReportedAndKeepTheirDefaults) {
 
     MainFormClose(m);  // never writes black back
     EXPECT_EQ(readBytes(data.file("ferginst.txt")), QByteArray("255\r\n11184640\r\n14221311\r\n"));
+}
+
+// A guide file that cannot be read says why; one that was read but has no
+// line 1 says that. Either way the guide keeps showing. (A pipe and a file
+// past the bound are among the file faults.)
+TEST_F(LifecycleTest, UnreadableGuideFileSaysWhy) {
+    struct Case { const char* what; std::function<void(const QString&)> lay; QString message; };
+    const Case cases[] = {
+        {"a folder", [](const QString& p) { QDir().mkpath(p); }, "Startruta.txt kunde inte läsas: ingen vanlig fil"},
+        {"an empty file", [](const QString& p) { writeBytes(p, QByteArray()); }, "Startruta.txt: rad 1 saknas."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(data.folder()).removeRecursively();
+        QDir().mkpath(data.folder());
+        c.lay(data.file("Startruta.txt"));
+        Model fresh;
+        fresh.setDialogs(&dialogs);
+        dialogs.clear();
+        MainFormCreate(fresh);
+        EXPECT_EQ(dialogs.texts(Kind::Error), QStringList{c.message});
+        EXPECT_EQ(fresh.ShowGuideAtStart, 1);
+    }
 }
 
 TEST_F(LifecycleTest, StoredColoursAreRead) {
