@@ -169,21 +169,27 @@ TEST_F(ToolkitDialogsTest, EveryColumnOfTheFileListReadsWhole) {
         ASSERT_NE(view, nullptr);
         auto* files = qobject_cast<QFileSystemModel*>(view->model());
         ASSERT_NE(files, nullptr);
-        const QString last = folder.base() + QLatin1Char('/') + names[3];
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !files->index(last, 3).data().toString().isEmpty(); }));
-        QApplication::processEvents();
         // The view draws a cell's text inside a margin on either side.
         const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        for (const QString& name : names) {
-            const QString path = folder.base() + QLatin1Char('/') + name;
-            for (int column = 0; column <= 3; ++column) {
-                const QString text = files->index(path, column).data().toString();
-                EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text) + 2 * margin)
-                    << "column " << column << ": " << text.toStdString();
+        auto cellsReadWhole = [&](bool report) {
+            bool whole = true;
+            for (const QString& name : names)
+                for (int column = 0; column <= 3; ++column) {
+                    const QString text = files->index(folder.base() + QLatin1Char('/') + name, column).data().toString();
+                    const int needed = view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                    if (!text.isEmpty() && view->header()->sectionSize(column) >= needed) continue;
+                    whole = false;
+                    if (report) ADD_FAILURE() << "column " << column << ": '" << text.toStdString() << "'";
+                }
+            // All four columns stand in the view, with no scrolling sideways.
+            if (view->header()->length() > view->viewport()->width()) {
+                whole = false;
+                if (report) ADD_FAILURE() << "columns " << view->header()->length() << " px in " << view->viewport()->width();
             }
-        }
-        // All four columns stand in the view, with no scrolling sideways.
-        EXPECT_LE(view->header()->length(), view->viewport()->width());
+            return whole;
+        };
+        // The folder is read on a thread of the toolkit's own; a loaded machine may take a while.
+        if (!QTest::qWaitFor([&] { return cellsReadWhole(false); }, 30000)) cellsReadWhole(true);
         dialog->hide();
     }
 }
