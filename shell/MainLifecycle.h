@@ -5,7 +5,8 @@ class Model;
 // Game type, ABCD list, data folder, "Startruta.txt", "ferginst.txt" and the
 // chart settings "grafinstV75.frg". A "Startruta.txt" or "ferginst.txt" that
 // cannot be read is reported with the reader's reason, a damaged one with its
-// own text; what it could not supply keeps its default and the rest still runs. Invalid chart settings give their defaults silently.
+// own text; what it could not supply keeps its default and the rest still
+// runs. Invalid chart settings give their defaults silently.
 void MainFormCreate(Model& m);
 
 // Whether the main window may close: asks to save an unsaved system (Yes

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -33,9 +34,10 @@ public:
     // Gives the kept windows their hint back unless a modal window other than
     // `leaving` is still shown.
     void restack(const QWidget* leaving) {
-        bool modalShown = false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != leaving && w->isVisible() && w->isModal()) modalShown = true;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool modalShown = std::any_of(windows.begin(), windows.end(), [leaving](const QWidget* w) {
+            return w != leaving && w->isVisible() && w->isModal();
+        });
         for (const QPointer<QWidget>& w : keptOnTop)
             if (w) setStaysOnTop(w, !modalShown);
     }
@@ -77,7 +79,5 @@ void keepOnTop(QWidget* window) {
     w->keptOnTop.emplace_back(window);
     w->restack(nullptr);
 }
-
-bool staysOnTop(const QWidget* window) { return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
 }  // namespace stacking

@@ -18,7 +18,4 @@ void install();
 // window is shown.
 void keepOnTop(QWidget* window);
 
-// Whether the window asks the window manager to keep it on top right now.
-bool staysOnTop(const QWidget* window);
-
 }  // namespace stacking

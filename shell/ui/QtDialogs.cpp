@@ -38,16 +38,17 @@ constexpr int kCellMargins = 24;
 // side bar.
 void fitFileColumns(QFileDialog* dialog, QTreeView* files) {
     QHeaderView* header = files->header();
+    // Columns only grow: the user may have widened one already.
+    auto grow = [header](int column, int needed) {
+        if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
+    };
     const QFontMetrics metrics = header->fontMetrics();
     const QString samples[] = {
         QStringLiteral("1023,99 KiB"),
         QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
         QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat),
     };
-    for (int column = 1; column <= 3; ++column) {
-        const int needed = metrics.horizontalAdvance(samples[column - 1]) + kCellMargins;
-        if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
-    }
+    for (int column = 1; column <= 3; ++column) grow(column, metrics.horizontalAdvance(samples[column - 1]) + kCellMargins);
     auto widenDialog = [dialog, files, header] {
         const int missing = header->length() - files->viewport()->width();
         if (missing <= 0) return;
@@ -56,12 +57,10 @@ void fitFileColumns(QFileDialog* dialog, QTreeView* files) {
         dialog->resize(width, dialog->height());
     };
     if (auto* model = qobject_cast<QFileSystemModel*>(files->model())) {
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files, header, widenDialog] {
-            for (int column = 1; column <= 3; ++column) {
-                // QTreeView hides its override of the public one.
-                const int needed = static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column);
-                if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
-            }
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files, grow, widenDialog] {
+            // QTreeView hides its override of the public one.
+            const auto* view = static_cast<const QAbstractItemView*>(files);
+            for (int column = 1; column <= 3; ++column) grow(column, view->sizeHintForColumn(column));
             widenDialog();
         });
     }

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -355,7 +354,7 @@ void StartListWindow::importClicked() {
     Model& m = model();
     // The clipboard's text, not the editor's paste: with nothing copied yet
     // the toolkit's paste path on X11 reads a clipboard with no owner and crashes.
-    MemoAvd_->setPlainText(QGuiApplication::clipboard()->text());
+    MemoAvd_->setPlainText(QApplication::clipboard()->text());
     if (!ImportPastedGamePage(m, MemoAvd_->toPlainText())) return;
     RefreshStartListForm();
     setWindowTitle(StartListCaptionAfterImport(m));

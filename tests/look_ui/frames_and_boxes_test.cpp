@@ -6,7 +6,6 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "shell/ui/QtDialogs.h"
-#include "widgets/Stacking.h"
 #include "startlist/ui/StartListWindow.h"
 
 #include "WindowTest.h"
@@ -146,7 +145,7 @@ struct StackingTest : FramesTest {
     // What the window asks of the window manager, on the widget and on its native window alike.
     static bool above(QWidget* w) {
         const bool nativeAbove = w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-        EXPECT_EQ(stacking::staysOnTop(w), nativeAbove) << w->objectName().toStdString();
+        EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint), nativeAbove) << w->objectName().toStdString();
         return nativeAbove;
     }
     void expectKeptAbove(bool expected, const char* when) {
