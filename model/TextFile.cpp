@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -161,25 +162,28 @@ bool openRegular(QFile& f, const QString& path, QString* error) {
 namespace {
 
 const QString kChanged = QStringLiteral("filen ändrades medan den lästes");
+const QString kNoStamp = QStringLiteral("filens uppgifter kunde inte läsas");
+
+// A file changed this recently may be in the middle of a rewrite that its
+// stamp does not show yet.
+constexpr qint64 kRecentNs = 2'000'000'000;
 
 std::function<void(const QString&)>& betweenReads() {
     static std::function<void(const QString&)> hook;
     return hook;
 }
 
-// What tells one content of a file from another without reading it: an
-// in-place rewrite changes the size or the times, a file put in the path's
-// place the inode. The change time is kept too, since a rewrite within one
-// tick of a coarse clock can leave size and modification time as they were.
-struct Stamp {
-    qint64 size = 0;
-    qint64 modified = 0;
-    qint64 changed = 0;
-    quint64 inode = 0;
-    quint64 device = 0;
-    bool operator==(const Stamp&) const = default;
-};
+std::function<std::optional<Stamp>(const std::optional<Stamp>&)>& stampHook() {
+    static std::function<std::optional<Stamp>(const std::optional<Stamp>&)> hook;
+    return hook;
+}
 
+std::optional<Stamp> hooked(const std::optional<Stamp>& found) { return stampHook() ? stampHook()(found) : found; }
+
+// An in-place rewrite changes the size or the times, a file put in the
+// path's place the inode. The change time is kept besides the modification
+// time, since tools that copy a file's times (cp -p, rsync -t) set the
+// modification time back to what it was.
 #ifdef Q_OS_UNIX
 Stamp stampOf(const struct stat& st) {
     return {st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
@@ -191,12 +195,13 @@ Stamp stampOf(const struct stat& st) {
 std::optional<Stamp> stampOfPath(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    return stampOf(st);
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return hooked(std::nullopt);
+    return hooked(stampOf(st));
 #else
     const QFileInfo info(path);
-    if (!info.exists()) return std::nullopt;
-    return Stamp{info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+    if (!info.exists()) return hooked(std::nullopt);
+    return hooked(Stamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000,
+                        info.metadataChangeTime().toMSecsSinceEpoch() * 1000000});
 #endif
 }
 
@@ -204,26 +209,36 @@ std::optional<Stamp> stampOfPath(const QString& path) {
 std::optional<Stamp> stampOfOpen(const QFile& f) {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::fstat(f.handle(), &st) != 0) return std::nullopt;
-    return stampOf(st);
+    if (::fstat(f.handle(), &st) != 0) return hooked(std::nullopt);
+    return hooked(stampOf(st));
 #else
     return stampOfPath(f.fileName());
 #endif
 }
 
+bool changedRecently(const Stamp& s) {
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    return s.changed > now - kRecentNs;
+}
+
 enum class Outcome { Read, Changed, Failed };
 
-// One reading of the file; Changed when its content may have changed between
-// the open and the end, so that the bytes could be a mix of two contents.
-Outcome readOnce(const QString& path, qint64 bound, QByteArray& bytes, QString* error) {
+// One reading of the file; Changed when its stamp moved between the open
+// and the end, so that the bytes could be a mix of two contents. *recent
+// tells whether a Read file changed so lately that its stamp may not show it.
+Outcome readOnce(const QString& path, qint64 bound, QByteArray& bytes, bool* recent, QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return Outcome::Failed;
+    };
     QFile f(path);
     if (!openRegular(f, path, error)) return Outcome::Failed;
     const std::optional<Stamp> before = stampOfOpen(f);
+    if (!before) return fail(kNoStamp);
     const qint64 size = f.size();
-    if (size > bound) {
-        if (error) *error = tooLarge(bound);
-        return Outcome::Failed;
-    }
+    if (size > bound) return fail(tooLarge(bound));
     // Read in pieces up to one byte past the bound, whatever size() said: the
     // file may grow while it is read.
     bytes.clear();
@@ -232,36 +247,46 @@ Outcome readOnce(const QString& path, qint64 bound, QByteArray& bytes, QString* 
     for (;;) {
         const qint64 want = std::min<qint64>(sizeof piece, bound + 1 - bytes.size());
         const qint64 got = f.read(piece, want);
-        if (got < 0) {
-            if (error) *error = f.errorString();
-            return Outcome::Failed;
-        }
+        if (got < 0) return fail(f.errorString());
         if (got == 0) break;
         bytes.append(piece, static_cast<qsizetype>(got));
-        if (bytes.size() > bound) {
-            if (error) *error = tooLarge(bound);
-            return Outcome::Failed;
-        }
+        if (bytes.size() > bound) return fail(tooLarge(bound));
         if (betweenReads()) betweenReads()(path);
     }
     const std::optional<Stamp> after = stampOfOpen(f);
-    if (!before || !after || *after != *before || after->size != bytes.size()) return Outcome::Changed;
+    if (!after) return fail(kNoStamp);
+    if (*after != *before || after->size != bytes.size()) return Outcome::Changed;
     // A file renamed into the path's place meanwhile is the newer content.
     // A path that names nothing now keeps what was read: that was whole.
     const std::optional<Stamp> now = stampOfPath(path);
     if (now && (now->inode != before->inode || now->device != before->device)) return Outcome::Changed;
+    *recent = changedRecently(*after);
     return Outcome::Read;
 }
 
 }  // namespace
 
 std::optional<QByteArray> readBytes(const QString& path, qint64 bound, QString* error) {
-    QByteArray bytes;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        switch (readOnce(path, bound, bytes, error)) {
-        case Outcome::Read: return bytes;
+    // The last reading whose stamp held, of a file changed so lately that it
+    // is taken only when the next reading gives the same bytes.
+    std::optional<QByteArray> unconfirmed;
+    // A stamp that moved, or two readings that differ, is one change; the
+    // file is read on after the first and refused at the second.
+    int changes = 0;
+    while (changes < 2) {
+        QByteArray bytes;
+        bool recent = false;
+        switch (readOnce(path, bound, bytes, &recent, error)) {
         case Outcome::Failed: return std::nullopt;
-        case Outcome::Changed: break;
+        case Outcome::Changed:
+            unconfirmed.reset();
+            ++changes;
+            break;
+        case Outcome::Read:
+            if (unconfirmed ? *unconfirmed == bytes : !recent) return bytes;
+            if (unconfirmed) ++changes;
+            unconfirmed = std::move(bytes);
+            break;
         }
     }
     if (error) *error = kChanged;
@@ -269,6 +294,10 @@ std::optional<QByteArray> readBytes(const QString& path, qint64 bound, QString* 
 }
 
 void setBetweenReadsHook(std::function<void(const QString& path)> hook) { betweenReads() = std::move(hook); }
+
+void setStampHook(std::function<std::optional<Stamp>(const std::optional<Stamp>& found)> hook) {
+    stampHook() = std::move(hook);
+}
 
 std::optional<QStringList> read(const QString& path, QString* error, qint64 bound) {
     const std::optional<QByteArray> bytes = readBytes(path, bound, error);

@@ -35,13 +35,32 @@ inline constexpr qint64 kReadBound = 4 * 1024 * 1024;
 // `bound` bytes is refused, also when it grows while it is read. A file that
 // another program changes while it is read (cut and written again in place)
 // could give the start of the old content and the rest of the new: it is
-// read once more, and refused when it changed again. nullopt on any failure
-// (*error says why).
+// read once more, and refused when it changed again. A file changed within
+// the last two seconds (or stamped in the future) is read twice and taken
+// only when both readings agree, since a file system's clock may be too
+// coarse for its stamp to show a rewrite. nullopt on any failure (*error
+// says why).
 std::optional<QByteArray> readBytes(const QString& path, qint64 bound = kReadBound, QString* error = nullptr);
 // Tests only: called with the path after every piece readBytes() has read
 // and before the next, so that a test can change the file in between. An
 // empty function (the default) calls nothing.
 void setBetweenReadsHook(std::function<void(const QString& path)> hook);
+
+// What tells one content of a file from another without reading it. Times
+// are nanoseconds since the epoch.
+struct Stamp {
+    qint64 size = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const Stamp&) const = default;
+};
+// Tests only: stands in for every stamp readBytes() takes, of the open file
+// and of what the path names, given the one found (nullopt when none could
+// be taken), so that a test can age a file or keep its stamp still while it
+// rewrites it. An empty function (the default) keeps the stamps found.
+void setStampHook(std::function<std::optional<Stamp>(const std::optional<Stamp>& found)> hook);
 // Reads a whole text file through readBytes() and decodes it.
 std::optional<QStringList> read(const QString& path, QString* error = nullptr, qint64 bound = kReadBound);
 // Writes a whole file through a temporary so that a failed write never leaves

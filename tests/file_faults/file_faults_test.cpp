@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -552,51 +553,156 @@ TEST(ReadBytes, RefusesAllButARegularFileWithinTheBound) {
     EXPECT_EQ(error, QStringLiteral("filen finns ej"));
 }
 
-// A file rewritten while it is read is read once more, whole; one rewritten
-// during that reading too is refused. The hook runs after every piece (64 KiB).
+// Writes the file again in place with bytes of the same size and gives it
+// back its exact times, as a copy that keeps times does: only the change
+// time tells the contents apart, and it is set again until the file
+// system's clock has moved past the one it had.
+void rewriteKeepingTimes(const QString& file, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(file);
+    struct stat old;
+    if (::stat(name.constData(), &old) != 0) return;
+    rewriteInPlace(file, bytes);
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    struct stat now;
+    do {
+        if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0 || ::stat(name.constData(), &now) != 0) return;
+    } while (now.st_ctim.tv_sec == old.st_ctim.tv_sec && now.st_ctim.tv_nsec == old.st_ctim.tv_nsec);
+}
+
+// Sets the shared reader's stamp hook for the life of the object.
+struct StampHook {
+    explicit StampHook(std::function<std::optional<textfile::Stamp>(const std::optional<textfile::Stamp>&)> hook) {
+        textfile::setStampHook(std::move(hook));
+    }
+    ~StampHook() { textfile::setStampHook({}); }
+};
+
+constexpr qint64 kHourNs = 3600LL * 1000000000;
+
+// The stamps the reader goes by in a case.
+enum class Stamps {
+    Aged,  // the real ones, changed an hour ago: the stamp alone decides
+    Still,  // the first one found, kept, as a clock too coarse to move would
+    StillInFuture,  // the same an hour ahead of the clock
+};
+
+std::function<std::optional<textfile::Stamp>(const std::optional<textfile::Stamp>&)> stampsOf(Stamps stamps) {
+    if (stamps == Stamps::Aged)
+        return [](std::optional<textfile::Stamp> found) {
+            if (found) found->changed -= kHourNs;
+            return found;
+        };
+    return [first = std::optional<textfile::Stamp>(), stamps](const std::optional<textfile::Stamp>& found) mutable {
+        if (!first && found) {
+            first = found;
+            if (stamps == Stamps::StillInFuture) first->changed += kHourNs;
+        }
+        return first;
+    };
+}
+
+// A file whose stamp moved while it was read is read once more, whole; one
+// whose stamp moved during that reading too is refused. A file changed
+// lately (or stamped in the future) is read twice and taken only when both
+// readings agree, since its stamp may not show a rewrite; one nobody changed
+// lately is read once. The hook runs after every piece (64 KiB).
 TEST(ReadBytes, ReadsAFileChangedWhileReadOnceMore) {
     QTemporaryDir dir;
     const QString file = dir.filePath("f.txt");
+    const QString target = dir.filePath("mål.txt");
     const QByteArray old(200 * 1024, 'a'), same(200 * 1024, 'b');
     using Change = std::function<void(const QString&, int call)>;
+    const Change none = [](const QString&, int) {};
+    // The same size with another content at the start of every reading.
+    const Change everyReading = [](const QString& p, int call) {
+        if (call % 4 == 1) rewriteInPlace(p, QByteArray(200 * 1024, char('a' + (call + 3) / 4)));
+    };
     struct Case {
         const char* what;
+        Stamps stamps;
         QByteArray before;
         Change change;
         std::optional<QByteArray> read;  // nullopt: refused
         int calls;  // pieces read over all the readings
+        bool viaLink = false;  // the path is a link to the file
     };
     const Case cases[] = {
+        {"unchanged", Stamps::Aged, old, none, old, 4},
         // Without a second reading this gives the first 64 KiB of the old file
-        // and the rest of the new. A sync tool keeps the source's older time.
-        {"same size and an older time", old,
+        // and the rest of the new.
+        {"same size and an older time", Stamps::Aged, old,
          [&](const QString& p, int call) {
              if (call == 1) rewriteInPlace(p, same, QDateTime::currentDateTime().addSecs(-60));
          },
          same, 8},
-        {"cut shorter", "gammal fil\r\n", [](const QString& p, int call) { if (call == 1) rewriteInPlace(p, "ny\r\n"); },
+        {"same size with its exact time restored", Stamps::Aged, old,
+         [&](const QString& p, int call) {
+             if (call == 1) rewriteKeepingTimes(p, same);
+         },
+         same, 8},
+        {"cut shorter", Stamps::Aged, "gammal fil\r\n",
+         [](const QString& p, int call) {
+             if (call == 1) rewriteInPlace(p, "ny\r\n");
+         },
          QByteArray("ny\r\n"), 2},
-        {"replaced by a renamed file", "gammal fil\r\n",
+        {"replaced by a renamed file", Stamps::Aged, "gammal fil\r\n",
          [&](const QString& p, int call) {
              if (call != 1) return;
              writeBytes(dir.filePath("ny"), "ny fil\r\n");
              std::rename(QFile::encodeName(dir.filePath("ny")).constData(), QFile::encodeName(p).constData());
          },
          QByteArray("ny fil\r\n"), 2},
+        // The file read stays as it was; only the path names another.
+        {"a link turned to another file", Stamps::Aged, "gammal fil\r\n",
+         [&](const QString& p, int call) {
+             if (call != 1) return;
+             writeBytes(dir.filePath("annan.txt"), "annan fil\r\n");
+             symlink("annan.txt", QFile::encodeName(dir.filePath("ny länk")).constData());
+             std::rename(QFile::encodeName(dir.filePath("ny länk")).constData(), QFile::encodeName(p).constData());
+         },
+         QByteArray("annan fil\r\n"), 2, true},
         // Shorter than what each reading has reached, so that it never reads on.
-        {"changed every time", "gammal fil\r\n",
+        {"changed every time", Stamps::Aged, "gammal fil\r\n",
          [](const QString& p, int call) { rewriteInPlace(p, call % 2 ? "xx" : "x"); }, std::nullopt, 2},
+        {"changed lately, unchanged", Stamps::Still, old, none, old, 8},
+        {"stamped in the future, unchanged", Stamps::StillInFuture, old, none, old, 8},
+        // The first reading is the mix, the second disagrees, the third agrees.
+        {"changed lately, rewritten unseen", Stamps::Still, old,
+         [&](const QString& p, int call) {
+             if (call == 1) rewriteInPlace(p, same);
+         },
+         same, 12},
+        {"changed lately, rewritten unseen in every reading", Stamps::Still, old, everyReading, std::nullopt, 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        writeBytes(file, c.before);
+        QFile::remove(file);
+        if (c.viaLink) {
+            writeBytes(target, c.before);
+            ASSERT_EQ(symlink("mål.txt", QFile::encodeName(file).constData()), 0);
+        } else {
+            writeBytes(file, c.before);
+        }
         int calls = 0;
         const BetweenReads hook([&](const QString& p) { c.change(p, ++calls); });
+        const StampHook stamps(stampsOf(c.stamps));
         QString error;
         EXPECT_EQ(textfile::readBytes(file, textfile::kReadBound, &error), c.read);
         EXPECT_EQ(error, c.read ? QString() : QStringLiteral("filen ändrades medan den lästes"));
         EXPECT_EQ(calls, c.calls);
     }
+}
+
+// A file whose stamp cannot be taken is refused with a reason of its own,
+// not as one that changed.
+TEST(ReadBytes, RefusesAFileWithoutAStamp) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("f.txt");
+    writeBytes(file, "fil\r\n");
+    const StampHook stamps([](const std::optional<textfile::Stamp>&) { return std::optional<textfile::Stamp>(); });
+    QString error;
+    EXPECT_FALSE(textfile::readBytes(file, textfile::kReadBound, &error));
+    EXPECT_EQ(error, QStringLiteral("filens uppgifter kunde inte läsas"));
 }
 
 }  // namespace
