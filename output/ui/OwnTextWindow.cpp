@@ -4,11 +4,11 @@
 #include "model/Rounding.h"
 #include "model/UserFiles.h"
 #include "output/OwnTextFiles.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -24,7 +24,7 @@ constexpr int kNarrowest = 150, kStep = 6;
 
 OwnTextWindow::OwnTextWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(460, 400)) {
     QWidget* c = client();
-    Memo1_ = new QPlainTextEdit(c);
+    Memo1_ = new TextBox(c);
     Memo1_->setObjectName(QStringLiteral("Memo1"));
     Memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

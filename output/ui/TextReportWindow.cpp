@@ -2,13 +2,13 @@
 
 #include "model/Model.h"
 #include "output/TextReport.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -18,7 +18,7 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
     QWidget* c = client();
     c->setFont(look::arialPoints(9));
 
-    memo_ = new QPlainTextEdit(c);
+    memo_ = new TextBox(c);
     memo_->setObjectName(QStringLiteral("MemoTextfil"));
     memo_->setGeometry(8, 8, 420, 454);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "reduction/PayoutEstimate.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
@@ -9,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -178,7 +178,7 @@ IntervalInfoWindow::IntervalInfoWindow(AppContext& ctx, const WindowSpec& spec) 
     centreWhenFirstShown();
     QWidget* c = client();
     look::fillBackground(c, kBackground);
-    auto* memo = new QPlainTextEdit(c);
+    auto* memo = new TextBox(c);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setReadOnly(true);
     memo->setGeometry(8, 8, 484, 258);

@@ -4,13 +4,13 @@
 #include "model/Model.h"
 #include "reduction/SmartPoints.h"
 #include "reduction/ui/SmartReductionWindow.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -151,7 +151,7 @@ SmartHelpWindow::SmartHelpWindow(AppContext& ctx, const WindowSpec& spec)
     const HelpLayout& l = helpLayout(spec.objectName);
     fixedFrame(this);
     look::fillBackground(client(), Qt::white);
-    text_ = new QPlainTextEdit(client());
+    text_ = new TextBox(client());
     text_->setObjectName(QStringLiteral("Memo1"));
     text_->setReadOnly(true);
     text_->setFrameShape(QFrame::NoFrame);

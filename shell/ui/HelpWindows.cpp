@@ -7,6 +7,7 @@
 #include "shell/HelpTexts.h"
 #include "model/SettingsFiles.h"
 #include "widgets/CurrentPrinter.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 #include "shell/ui/WindowSet.h"
 
@@ -14,7 +15,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextBlock>
@@ -76,7 +76,7 @@ HelpWindow::HelpWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     centreWhenFirstShown();
     paintBackground(client(), l.background);
     if (l.box != Box::None) {
-        text_ = new QPlainTextEdit(client());
+        text_ = new TextBox(client());
         text_->setObjectName(QStringLiteral("Memo1"));
         text_->setReadOnly(l.box == Box::ReadOnly);
         text_->setVerticalScrollBarPolicy(l.scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

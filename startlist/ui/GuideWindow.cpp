@@ -3,12 +3,12 @@
 #include "startlist/ui/StartListWindow.h"
 #include "widgets/Placement.h"
 #include "widgets/Stacking.h"
+#include "widgets/TextBox.h"
 #include "widgets/WindowLookup.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QPlainTextEdit>
 
 const QStringList& GuideWindow::guideText() {
     static const QStringList kText = {
@@ -56,7 +56,7 @@ GuideWindow::GuideWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(c
     f.setBold(true);
     heading->setFont(f);
 
-    auto* memo = new QPlainTextEdit(client());
+    auto* memo = new TextBox(client());
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(9, 49, 496, 440);
     memo->setReadOnly(true);

@@ -3,6 +3,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "widgets/CurrentPrinter.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 #include "startlist/GuideSetting.h"
@@ -20,7 +21,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -234,7 +234,7 @@ void StartListWindow::buildFoot() {
     connect(button("Button1", QStringLiteral("Stäng"), 830, 574, 51, 23), &QPushButton::clicked, this, [this] { close(); });
 
     // The paste buffer lies beyond the client area: the user never sees it.
-    MemoAvd_ = new QPlainTextEdit(c);
+    MemoAvd_ = new TextBox(c);
     MemoAvd_->setObjectName(QStringLiteral("MemoAvd"));
     MemoAvd_->setGeometry(907, 10, 100, 100);
     MemoAvd_->setLineWrapMode(QPlainTextEdit::NoWrap);

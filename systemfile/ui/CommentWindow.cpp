@@ -4,9 +4,9 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "model/UserDialogs.h"
+#include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 CommentWindow::CommentWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(411, 348)) {
@@ -18,7 +18,7 @@ CommentWindow::CommentWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     c->setPalette(pal);
     move(215, 107);
 
-    memo_ = new QPlainTextEdit(c);
+    memo_ = new TextBox(c);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setGeometry(8, 8, 393, 297);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
