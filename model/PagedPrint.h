@@ -26,5 +26,8 @@ void drawTextTop(QPainter& painter, const QFontMetricsF& metrics, double x, doub
 
 // Shown when the device refuses to begin a print job.
 inline const QString kMsgPrintNotStarted = QStringLiteral("Utskriften kunde inte startas.");
+// Shown when a printout's PDF file could not be written whole; the file that
+// stood under that name is left as it was.
+inline const QString kMsgPrintNotWritten = QStringLiteral("Utskriften kunde inte skrivas till filen.");
 
 }  // namespace pagedprint

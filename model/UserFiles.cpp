@@ -23,11 +23,13 @@ bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& line
     return writeBytesAskingOverwrite(m, path, textfile::encode(lines));
 }
 
-bool writeBytesAskingOverwrite(Model& m, const QString& path, const QByteArray& bytes) {
+bool mayReplace(UserDialogs& dialogs, const QString& path) {
     const QFileInfo info(path);
-    if (info.exists() &&
-        !m.dialogs().question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?")))
-        return false;
+    return !info.exists() || dialogs.question(QStringLiteral("Ska filen ") + info.fileName() + QStringLiteral(" skrivas över?"));
+}
+
+bool writeBytesAskingOverwrite(Model& m, const QString& path, const QByteArray& bytes) {
+    if (!mayReplace(m.dialogs(), path)) return false;
     if (!textfile::writeBytes(path, bytes)) {
         m.dialogs().notice(kMsgAdminRights);
         return false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Model;
+class UserDialogs;
 
 namespace userfiles {
 
@@ -18,6 +19,10 @@ QString missingFileText(const QString& path);
 
 // Puts `ext` (with its dot) in place of the file name's extension, or appends it.
 QString withExtension(const QString& path, const QString& ext);
+
+// Whether `path` may be written: true when no file is there or the user
+// agrees to "Ska filen … skrivas över?".
+bool mayReplace(UserDialogs& dialogs, const QString& path);
 
 // Writes `lines` to `path` after asking whether an existing file is to be
 // overwritten; a failed write gives the rights notice. False when nothing was

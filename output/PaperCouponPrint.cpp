@@ -136,7 +136,10 @@ Outcome printJob(Model& m, systemprint::PrintTarget& target, Pages pages) {
     fontGeometry.LineHeight = 10;
     systemprint::PrintFonts fonts(s.font, s.font, fontGeometry, *device);
     systemprint::PrintCanvas* canvas = target.beginCopy(0, fonts);
-    if (!canvas) return Outcome::NotStarted;
+    if (!canvas) {
+        m.dialogs().notice(pagedprint::kMsgPrintNotStarted);
+        return Outcome::NotStarted;
+    }
     CouponPage page(*canvas, g, s, s.penWidth);
     pages(*canvas, page);
     target.endCopy(0);

@@ -109,6 +109,8 @@ public:
     virtual PrintCanvas* beginCopy(int copy, PrintFonts& fonts) = 0;
     // Ends the copy's job and sends it.
     virtual void endCopy(int copy) = 0;
+    // The copies printed of `wanted`.
+    virtual int copies(int wanted) const { return wanted; }
 };
 
 // Every copy painted on a paged device, each one a job of its own: the
@@ -116,14 +118,20 @@ public:
 class DeviceTarget : public PrintTarget {
 public:
     // `deviceFor(copy)` gives the device of copy 0, 1, ...; copy 0's device lays
-    // out the printout. A null device ends the printout.
-    explicit DeviceTarget(std::function<QPagedPaintDevice*(int copy)> deviceFor) : deviceFor_(std::move(deviceFor)) {}
+    // out the printout. A null device ends the printout. `copies`, when
+    // given, says how many of those wanted are printed once the device is
+    // there (a PDF file holds one).
+    explicit DeviceTarget(std::function<QPagedPaintDevice*(int copy)> deviceFor,
+                          std::function<int(int wanted)> copies = {})
+        : deviceFor_(std::move(deviceFor)), copies_(std::move(copies)) {}
     QPaintDevice* layoutDevice() override;
     PrintCanvas* beginCopy(int copy, PrintFonts& fonts) override;
     void endCopy(int copy) override;
+    int copies(int wanted) const override { return copies_ ? copies_(wanted) : wanted; }
 
 private:
     std::function<QPagedPaintDevice*(int)> deviceFor_;
+    std::function<int(int)> copies_;
     std::unique_ptr<PainterCanvas> canvas_;
 };
 

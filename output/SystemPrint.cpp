@@ -116,7 +116,8 @@ Outcome PrintSystem(Model& m, PrintTarget& target) {
         return Outcome::TooSmall;
     }
     if (s.copies <= 0) return Outcome::NoCopies;
-    for (int copy = 0; copy < s.copies; ++copy) {
+    const int copies = target.copies(s.copies);
+    for (int copy = 0; copy < copies; ++copy) {
         PrintCanvas* canvas = target.beginCopy(copy, fonts);
         if (!canvas) {
             m.dialogs().notice(pagedprint::kMsgPrintNotStarted);

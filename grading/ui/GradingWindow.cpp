@@ -216,8 +216,7 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     connect(made[0], &QPushButton::clicked, this, [this] { grade(); });
     connect(made[1], &QPushButton::clicked, this, [this] { windows().open(QStringLiteral("Nesta")); });
     connect(made[2], &QPushButton::clicked, this, [this] {
-        QPageLayout::Orientation o = orientation_;
-        if (printerSetup && printerSetup(o)) orientation_ = o;
+        currentPrinter().setUp(this, orientation_);
     });
     connect(made[3], &QPushButton::clicked, this, [this] {
         // The print font for the result printout; whatever the answer, the printout takes the dialog's font.
@@ -232,9 +231,6 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         if (ToolWindow* w = windows().get(QStringLiteral("Nesta"))) w->hide();
         close();
     });
-
-    printDevice = [this] { return currentPrinter().forPrintout(this, orientation_); };
-    printerSetup = [this](QPageLayout::Orientation& o) { return currentPrinter().setUp(this, o); };
 
     connect(&model(), &Model::changed, this, [this](unsigned changes) { repaint(changes); });
     repaint(Model::All);
@@ -313,9 +309,8 @@ void GradingWindow::grade() {
 }
 
 void GradingWindow::print() {
-    systemprint::DeviceTarget target([this](int copy) -> QPagedPaintDevice* {
-        return copy == 0 && printDevice ? printDevice() : nullptr;
-    });
+    PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle(), &orientation_});
+    systemprint::DeviceTarget target([&job](int copy) { return copy == 0 ? job.device() : nullptr; });
     grading::PrintResult(model(), target, printFont_);
 }
 

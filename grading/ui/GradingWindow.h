@@ -10,11 +10,9 @@
 #include <QPageLayout>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
-class QPagedPaintDevice;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
@@ -27,13 +25,6 @@ public:
     ~GradingWindow() override;
     void formCreate() override;
     void formActivate() override;
-
-    // The device "Skriv" prints on; null prints nothing. The program gives
-    // the current printer; tests give PDF writers.
-    std::function<QPagedPaintDevice*()> printDevice;
-    // "Skrivare": the current printer's dialog; may change the orientation;
-    // false when cancelled. Tests answer it without a dialog.
-    std::function<bool(QPageLayout::Orientation&)> printerSetup;
 
     QPageLayout::Orientation orientation() const { return orientation_; }
     const QFont& printFont() const { return printFont_; }

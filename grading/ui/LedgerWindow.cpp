@@ -72,8 +72,6 @@ LedgerWindow::LedgerWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow
     connect(made[2], &QPushButton::clicked, this, [this] { print(); });
     connect(made[3], &QPushButton::clicked, this, [this] { chooseFont(); });
     connect(made[4], &QPushButton::clicked, this, &QWidget::close);
-
-    printTarget = [this] { return currentPrinter().forPrintout(this); };
 }
 
 ledger::Cells LedgerWindow::cells() const {
@@ -100,8 +98,8 @@ void LedgerWindow::fetch() {
 void LedgerWindow::save() { ledger::SaveLedger(model(), cells(), savePath_); }
 
 void LedgerWindow::print() {
-    QPagedPaintDevice* device = printTarget ? printTarget() : nullptr;
-    if (device) ledger::PrintLedger(model(), cells(), *device, printFont_);
+    PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle()});
+    if (QPagedPaintDevice* device = job.device()) ledger::PrintLedger(model(), cells(), *device, printFont_);
 }
 
 void LedgerWindow::chooseFont() {

@@ -8,9 +8,6 @@
 
 #include <QFont>
 
-#include <functional>
-
-class QPagedPaintDevice;
 class QTableWidget;
 
 class LedgerWindow : public ToolWindow {
@@ -18,9 +15,6 @@ class LedgerWindow : public ToolWindow {
 public:
     LedgerWindow(AppContext& ctx, const WindowSpec& spec);
 
-    // Where "Skriv" prints, without a print dialog: the current printer
-    // unless a test replaces it; null prints nothing.
-    std::function<QPagedPaintDevice*()> printTarget;
     const QFont& printFont() const { return printFont_; }
 
     ledger::Cells cells() const;

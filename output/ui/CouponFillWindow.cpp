@@ -112,11 +112,6 @@ protected:
 CouponFillWindow::CouponFillWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(570, 434)) {
     buildControls();
     buildMergePanel();
-    printDevice = [this](const QString& title) -> QPagedPaintDevice* {
-        currentPrinter().printer().setDocName(title);
-        return currentPrinter().forPrintout(this, orientation_);
-    };
-    printerSetup = [this](QPageLayout::Orientation& o) { return currentPrinter().setUp(this, o); };
 }
 
 CouponFillWindow::~CouponFillWindow() = default;
@@ -184,8 +179,7 @@ void CouponFillWindow::buildControls() {
     connect(c->findChild<QPushButton*>(QStringLiteral("Knappskriv")), &QPushButton::clicked, this, [this] { print(false); });
     connect(c->findChild<QPushButton*>(QStringLiteral("Button2")), &QPushButton::clicked, this, &QWidget::close);
     connect(c->findChild<QPushButton*>(QStringLiteral("Button1")), &QPushButton::clicked, this, [this] {
-        QPageLayout::Orientation o = orientation_;
-        if (printerSetup && printerSetup(o)) orientation_ = o;
+        currentPrinter().setUp(this, orientation_);
     });
 
     // Below the window's edge: the layout and the stake filling come from
@@ -303,16 +297,8 @@ void CouponFillWindow::closeEvent(QCloseEvent* event) {
 void CouponFillWindow::print(bool test) {
     Model& m = model();
     const QString title = test ? papercoupons::kTestCouponTitle : m.SystemName;
-    // The device is asked for once, when the job begins.
-    QPagedPaintDevice* device = nullptr;
-    bool asked = false;
-    systemprint::DeviceTarget target([&](int) {
-        if (!asked) {
-            asked = true;
-            device = printDevice ? printDevice(title) : nullptr;
-        }
-        return device;
-    });
+    PrintJob job(currentPrinter(), m.dialogs(), this, {title, &orientation_});
+    systemprint::DeviceTarget target([&job](int) { return job.device(); });
     if (test) papercoupons::PrintTestCoupon(m, target);
     else papercoupons::PrintCoupons(m, target);
 }

@@ -9,12 +9,10 @@
 #include <QPageLayout>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPagedPaintDevice;
 class QRadioButton;
 class QSpinBox;
 
@@ -25,13 +23,6 @@ public:
     ~CouponFillWindow() override;
 
     void formCreate() override;
-
-    // The device of the print job titled `title`; null prints nothing. The
-    // program prints on the current printer; tests record.
-    std::function<QPagedPaintDevice*(const QString& title)> printDevice;
-    // The printer set-up dialog of the current printer: may change the
-    // orientation; false when cancelled.
-    std::function<bool(QPageLayout::Orientation&)> printerSetup;
 
     QPageLayout::Orientation orientation() const { return orientation_; }
     // The merged coupon the panel shows (0 = none).

@@ -76,8 +76,6 @@ QSpinBox* addSpin(QWidget* parent, const QString& name, int left, int top, int w
 
 PrintWindow::PrintWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(596, 384)) {
     buildControls();
-    printDevice = [this](int) { return currentPrinter().forPrintout(this, orientation_); };
-    printerSetup = [this](QPageLayout::Orientation& o) { return currentPrinter().setUp(this, o); };
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -172,8 +170,7 @@ void PrintWindow::buildControls() {
         if (b.action) connect(button, &QPushButton::clicked, this, b.action);
     }
     connect(c->findChild<QPushButton*>(QStringLiteral("Button3")), &QPushButton::clicked, this, [this] {
-        QPageLayout::Orientation o = orientation_;
-        if (printerSetup && printerSetup(o)) orientation_ = o;
+        currentPrinter().setUp(this, orientation_);
     });
     connect(c->findChild<QPushButton*>(QStringLiteral("Button5")), &QPushButton::clicked, this,
             [this] { windows().open(QStringLiteral("Egentext")); });
@@ -256,7 +253,8 @@ void PrintWindow::closeEvent(QCloseEvent* event) {
 }
 
 void PrintWindow::printClicked() {
-    systemprint::DeviceTarget target(printDevice);
+    PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle(), &orientation_});
+    systemprint::DeviceTarget target([&job](int) { return job.device(); }, [&job](int wanted) { return job.copies(wanted); });
     systemprint::PrintSystem(model(), target);
 }
 

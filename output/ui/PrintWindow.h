@@ -2,19 +2,16 @@
 // "Skriva ut systemet på papper": the sections to print, the coupons or rows,
 // margins, line spacing, copies, the font and the printer, and the settings
 // file. Its controls are views of the model's print settings; "Skriv" prints
-// the system on the device that `printDevice` gives.
+// the system on the current printer.
 
 #include "widgets/ToolWindow.h"
 
 #include <QPageLayout>
 
-#include <functional>
-
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPagedPaintDevice;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -27,13 +24,6 @@ public:
 
     void formCreate() override;
     void formActivate() override;
-
-    // The device of copy 0, 1, ... of a printout; null ends it. The program
-    // prints every copy on the current printer; tests give PDF writers.
-    std::function<QPagedPaintDevice*(int copy)> printDevice;
-    // The printer set-up dialog of the current printer: may change the
-    // orientation; false when cancelled.
-    std::function<bool(QPageLayout::Orientation&)> printerSetup;
 
     QPageLayout::Orientation orientation() const { return orientation_; }
 

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/PagedPrint.h"
 #include "model/UserFiles.h"
 #include "shell/HelpPrint.h"
 #include "shell/HelpTexts.h"
@@ -143,15 +144,18 @@ InformationWindow::InformationWindow(AppContext& ctx, const WindowSpec& spec) : 
         if (const auto f = model().dialogs().chooseFont(printFont_)) printFont_ = *f;
     });
     connect(print, &QPushButton::clicked, this, &InformationWindow::printText);
-    printTarget = [this] { return currentPrinter().forPrintout(this); };
 }
 
 void InformationWindow::printText() {
     const QStringList lines = shownLines();
-    QPagedPaintDevice* device = printTarget ? printTarget() : nullptr;
+    PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle()});
+    QPagedPaintDevice* device = job.device();
     if (!device) return;
-    if (helpprint::print(*device, lines, printFont_) == helpprint::Result::TooNarrow)
-        model().dialogs().notice(QStringLiteral("För liten skrivyta. Välj mindre tecken."));
+    switch (helpprint::print(*device, lines, printFont_)) {
+    case helpprint::Result::Printed: break;
+    case helpprint::Result::TooNarrow: model().dialogs().notice(QStringLiteral("För liten skrivyta. Välj mindre tecken.")); break;
+    case helpprint::Result::NoPage: model().dialogs().notice(pagedprint::kMsgPrintNotStarted); break;
+    }
 }
 
 ListOffsetsWindow::ListOffsetsWindow(AppContext& ctx, const WindowSpec& spec) : HelpWindow(ctx, spec) {

@@ -6,9 +6,6 @@
 #include <QFont>
 #include <QStringList>
 
-#include <functional>
-
-class QPagedPaintDevice;
 class QPlainTextEdit;
 class QLineEdit;
 
@@ -35,9 +32,6 @@ class InformationWindow : public HelpWindow {
     Q_OBJECT
 public:
     InformationWindow(AppContext& ctx, const WindowSpec& spec);
-    // Where "Skriv" prints: the current printer unless a test replaces it;
-    // null prints nothing.
-    std::function<QPagedPaintDevice*()> printTarget;
     QFont printFont() const { return printFont_; }
 
 private:

@@ -66,13 +66,6 @@ StartListWindow::StartListWindow(AppContext& ctx, const WindowSpec& spec) : Tool
     }
     printFont_ = QFont(QStringLiteral("MS Sans Serif"));
     printFont_.setPointSize(8);
-    choosePrintDevice = [this]() -> QPagedPaintDevice* {
-        CurrentPrinter& current = currentPrinter();
-        // Without an installed printer there is nothing to choose between:
-        // the list goes where the current printer does, as the other printouts.
-        if (!QPrinterInfo::availablePrinterNames().isEmpty() && !current.showDialog(this)) return nullptr;
-        return current.forPrintout(this);
-    };
 
     buildPanels();
     buildFoot();
@@ -468,7 +461,11 @@ void StartListWindow::printClicked() {
         m.dialogs().notice(startlist::kMsgNothingToPrint);
         return;
     }
-    QPagedPaintDevice* device = choosePrintDevice ? choosePrintDevice() : nullptr;
+    // Without an installed printer there is nothing to choose between: the
+    // list goes where the current printer does, as the other printouts.
+    PrintJob job(currentPrinter(), m.dialogs(), this,
+                 {windowTitle(), nullptr, !QPrinterInfo::availablePrinterNames().isEmpty()});
+    QPagedPaintDevice* device = job.device();
     if (!device) return;
     PrintStartList(m, *device, printFont_, {CBPoeng_->isChecked(), CBStreck_->isChecked(), CBOdds_->isChecked()});
 }

@@ -10,12 +10,9 @@
 #include <QFont>
 #include <QPointer>
 
-#include <functional>
-
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QPagedPaintDevice;
 class QPlainTextEdit;
 class QPushButton;
 class RankBox;
@@ -45,9 +42,6 @@ public:
     // Where "Läs in startlistor" stands on the screen (the guide keeps clear of it).
     QRect importButtonArea() const;
 
-    // Chooses the printout's device: the print dialog on the current printer
-    // in the program, a PDF writer in tests. A null device means no printout.
-    std::function<QPagedPaintDevice*()> choosePrintDevice;
     const QFont& printFont() const { return printFont_; }
 
     QFrame* panel(int leg, int h) const { return horses_[leg][h].panel; }

@@ -5,6 +5,7 @@
 // Each case runs in a child process, so that a write-size limit stays there
 // and a reader that hangs is ended by an alarm instead of hanging the tests.
 
+#include "ChildProcess.h"
 #include "ModelTest.h"
 #include "Printers.h"
 #include "TestEnv.h"
@@ -43,40 +44,12 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using Kind = RecordingDialogs::Kind;
-
-// Runs `body` in a child process that an alarm ends after `seconds`; the
-// child's exit code, or a text saying how it ended otherwise.
-std::string runInChild(const std::function<int()>& body, unsigned seconds = 10) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) return "fork failed";
-    if (pid == 0) {
-        alarm(seconds);
-        const int code = body();
-        std::fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status))
-        return WTERMSIG(status) == SIGALRM ? "hung (ended by the alarm)" : "died of signal " + std::to_string(WTERMSIG(status));
-    return "exit " + std::to_string(WEXITSTATUS(status));
-}
-
-std::map<QString, QByteArray> folderBytes(const QString& folder) {
-    std::map<QString, QByteArray> out;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden))
-        out[name] = readBytes(folder + name);
-    return out;
-}
 
 bool shown(const RecordingDialogs& d, Kind kind, const QString& text) {
     for (const auto& e : d.log)
@@ -242,9 +215,7 @@ TEST_F(FileFaultsTest, WriterOnAFullDiskFailsAndKeepsTheOldFile) {
         if (!c.empty.isEmpty()) writeBytes(path(c.empty), {});
         const auto before = folderBytes(data.folder());
         const std::string how = runInChild([&] {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{2, 2};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 9;
+            if (!limitFileSize(2)) return 9;
             if (c.write(m, dialogs, path(c.file))) return 1;
             if (!messageShown(dialogs, c.kind, c.message)) return 2;
             return 0;

@@ -8,7 +8,6 @@
 #include "WindowTest.h"
 
 #include <QLineEdit>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -62,18 +61,16 @@ TEST_F(LedgerWindowTest, TypedRowsPrintUnderTheHeadingOnThePdf) {
     type(50, 5, QStringLiteral("Bra dag"));
     EXPECT_EQ(cell(3, 2), QStringLiteral("100"));
     const QString pdf = file(QStringLiteral("ekonomi.pdf"));
-    auto writer = std::make_unique<QPdfWriter>(pdf);
-    writer->setResolution(300);
-    w()->printTarget = [&writer] { return writer.get(); };
+    choosePdfPrinter();
+    printTo(pdf);
     press("Button4");
-    writer.reset();  // finishes the file
     const QStringList lines = pdfLines(pdf);
     ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Datum Insats Vinst Saldo Anteckningar"));
     EXPECT_EQ(lines[1], QStringLiteral("7/3 100"));
     EXPECT_EQ(lines[2], QStringLiteral("Bra dag"));
     EXPECT_EQ(lines.size(), 3);
-    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
 }
 
 TEST_F(LedgerWindowTest, SaveFetchAndACancelledFetch) {

@@ -233,14 +233,11 @@ struct GradingPrintButtons : WindowTest<> {
         m.SingleRowsPresent = 1;
         m.RowTableHolds = Model::RowTableContent::SingleRows;
         m.SystemName = QStringLiteral("Lördag");
-        w->printDevice = [this]() -> QPagedPaintDevice* {
-            ++devicesAsked;
-            if (!writer) writer = std::make_unique<QPdfWriter>(pdf);
-            return writer.get();
-        };
-        w->printerSetup = [this](QPageLayout::Orientation& o) {
+        // Printouts go to the PDF printer; its dialog ("Skrivare") turns the page.
+        choosePdfPrinter();
+        printer().printDialog = [this](QPrinter& p, QWidget*) {
             ++setups;
-            o = answer;
+            p.setPageOrientation(answer);
             return true;
         };
     }
@@ -249,21 +246,19 @@ struct GradingPrintButtons : WindowTest<> {
 
     GradingWindow* w = nullptr;
     QString pdf = data.base() + QStringLiteral("/window.pdf");
-    std::unique_ptr<QPdfWriter> writer;
-    int devicesAsked = 0, setups = 0;
+    int setups = 0;
     QPageLayout::Orientation answer = QPageLayout::Landscape;
 };
 
 TEST_F(GradingPrintButtons, SkrivPrintsTheShownGradingOnly) {
     open();
+    printTo(pdf);
     press("Button3");
-    EXPECT_EQ(dialogs.allTexts(), QStringList{"Rätta innan resultatet kan skrivas ut."});
-    EXPECT_EQ(devicesAsked, 0);
+    EXPECT_EQ(dialogs.allTexts(), QStringList{"Rätta innan resultatet kan skrivas ut."});  // no file asked for
     for (int leg = 1; leg <= 7; ++leg)
         QTest::mouseClick(find(w, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))), Qt::LeftButton);
     press("Button1");
     press("Button3");
-    writer.reset();
     ASSERT_TRUE(QFileInfo::exists(pdf));
     if (!havePdfToText()) return;
     const QString text = pdfText(pdf).simplified();
@@ -271,7 +266,7 @@ TEST_F(GradingPrintButtons, SkrivPrintsTheShownGradingOnly) {
     EXPECT_TRUE(text.contains(QStringLiteral("Rad 1: 7 rätt")));
 }
 
-TEST_F(GradingPrintButtons, SkrivareAndTeckensnittGoThroughTheirHooks) {
+TEST_F(GradingPrintButtons, SkrivareTurnsThePageAndTeckensnittSetsTheFont) {
     open();
     EXPECT_EQ(w->orientation(), QPageLayout::Portrait);
     press("Button5");

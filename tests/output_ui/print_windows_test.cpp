@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -37,10 +38,16 @@ struct PrintWindowTest : WindowTest<> {
         w = windows->as<PrintWindow>(QStringLiteral("Skriva"));
         own = windows->as<OwnTextWindow>(QStringLiteral("Egentext"));
         ASSERT_TRUE(w && own);
-        w->printDevice = pdf.hook();
-        w->printerSetup = [this](QPageLayout::Orientation& o) {
+        // Printouts go to the PDF printer, A4 at 300 dpi, into the files of
+        // `pdf`; its dialog ("Skrivare") turns the page.
+        choosePdfPrinter();
+        QPrinter& p = printer().printer();
+        p.setPageSize(pdf.pageSize);
+        p.setPageMargins(QMarginsF(0, 0, 0, 0));
+        p.setResolution(300);
+        printer().printDialog = [this](QPrinter& p, QWidget*) {
             ++setups;
-            o = QPageLayout::Landscape;
+            p.setPageOrientation(QPageLayout::Landscape);
             return true;
         };
     }
@@ -175,7 +182,7 @@ TEST_F(PrintWindowTest, TheOrientationIsKeptBetweenOpenings) {
     EXPECT_EQ(w->orientation(), QPageLayout::Landscape);
 }
 
-TEST_F(PrintWindowTest, SkrivPrintsEveryCopyAndAReversedRangeIsRefused) {
+TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     create();
     InitAbcdList(m);
     markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
@@ -183,14 +190,18 @@ TEST_F(PrintWindowTest, SkrivPrintsEveryCopyAndAReversedRangeIsRefused) {
     ASSERT_TRUE(ConfirmAndBuildSystem(m));
     windows->open(QStringLiteral("Skriva"));
     in<QSpinBox>("NKopiorEdit")->setValue(2);
+    printTo(pdf.path(0));
     press("Button2");
-    EXPECT_TRUE(dialogs.log.empty());
-    ASSERT_EQ(pdf.writers.size(), 2u);
-    EXPECT_TRUE(pdf.pages(1).join(QString()).contains(QStringLiteral("Storlek: 48 rader, 1 kuponger.")));
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
+    // A PDF file holds one copy; a printer prints each copy as a job of its own.
+    EXPECT_EQ(pdf.pages(0).join(QString()).count(QStringLiteral("Storlek: 48 rader, 1 kuponger.")), 1);
 
     in<QSpinBox>("NKopiorEdit")->setValue(0);
+    dialogs.clear();
+    printTo(pdf.path(1));
     press("Button2");
-    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
+    EXPECT_FALSE(QFile::exists(pdf.path(1)));
 
     in<QRadioButton>("KnappValdaKup")->click();
     m.CouponListCount = 9;  // room for a range that runs backwards
@@ -307,6 +318,7 @@ TEST_F(PrintWindowTest, ThePrintoutBreaksTheOwnTextWhereTheMemoDoes) {
     m.systemPrint.sections[S::OwnText] = true;
     windows->open(QStringLiteral("Skriva"));
     const QStringList shown = own->shownLines();
+    printTo(pdf.path(0));
     press("Button2");
     const QString printed = pdf.pages().join(QString());
     for (const QString& line : shown)

@@ -1,6 +1,6 @@
 // "Fylla i V75 kuponger", created as at start-up and driven through its
-// controls: the settings and their file, the range, printing through the
-// printer hook, the font and the printer, and the merging panel.
+// controls: the settings and their file, the range, printing on the PDF
+// printer, the font and the printer, and the merging panel.
 
 #include "model/TextFile.h"
 #include "output/PaperCouponSettingsFile.h"
@@ -18,7 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPdfWriter>
-#include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -36,37 +36,23 @@ const LegHorses kCoupon = {0, horseMask({1, 2}), horseMask({6}), 1, 1, 1, 1, hor
 struct CouponFillWindowTest : WindowTest<> {
     CouponFillWindow* w = nullptr;
     QTemporaryDir pdfDir;
-    std::unique_ptr<QPdfWriter> pdf;
-    QStringList titles;
 
+    // Printouts go to the PDF printer, A4 at 300 dpi; "Skrivare" turns the page.
     void create() {
         createWindows();
         w = windows->as<CouponFillWindow>(QStringLiteral("Fyllikup"));
         ASSERT_TRUE(w);
-        w->printDevice = [this](const QString& title) -> QPagedPaintDevice* {
-            titles << title;
-            pdf = std::make_unique<QPdfWriter>(pdfPath());
-            pdf->setPageSize(QPageSize(QPageSize::A4));
-            pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-            pdf->setResolution(300);
-            return pdf.get();
-        };
-        w->printerSetup = [](QPageLayout::Orientation& o) {
-            o = QPageLayout::Landscape;
+        choosePdfPrinter();
+        QPrinter& p = printer().printer();
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(0, 0, 0, 0));
+        p.setResolution(300);
+        printer().printDialog = [](QPrinter& p, QWidget*) {
+            p.setPageOrientation(QPageLayout::Landscape);
             return true;
         };
     }
-    QString pdfPath() const { return pdfDir.path() + QStringLiteral("/kuponger.pdf"); }
-    // The pages of the last job.
-    int printedPages() {
-        pdf.reset();
-        QProcess p;
-        p.start(QStringLiteral("pdfinfo"), {pdfPath()});
-        if (!p.waitForFinished(60000)) return -1;
-        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-            if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-        return -1;
-    }
+    QString pdfPath(const QString& name) const { return pdfDir.path() + QLatin1Char('/') + name; }
     template <typename T = QWidget> T* in(const char* name) { return find<T>(w, QString::fromLatin1(name)); }
     void press(const char* name) { click<QAbstractButton>(w, QString::fromLatin1(name)); }
     QSpinBox* spin(const char* name) { return in<QSpinBox>(name); }
@@ -177,20 +163,21 @@ TEST_F(CouponFillWindowTest, SkrivPrintsThePagesOfTheRangeAsOneJobTitledByTheSys
     m.SystemName = QStringLiteral("Lördag Solvalla");
     w->open();
     spin("Skrivfromkup")->setValue(2);
+    printTo(pdfPath(QStringLiteral("kuponger.pdf")));
     press("Knappskriv");
-    EXPECT_EQ(titles, QStringList{QStringLiteral("Lördag Solvalla")});
-    EXPECT_EQ(printedPages(), 3);
+    EXPECT_EQ(pdfInfo(pdfPath(QStringLiteral("kuponger.pdf")), QStringLiteral("Title")), QStringLiteral("Lördag Solvalla"));
+    EXPECT_EQ(pdfInfo(pdfPath(QStringLiteral("kuponger.pdf")), QStringLiteral("Pages")), QStringLiteral("3"));
 
     spin("Skrivfromkup")->setValue(4);
     spin("Skrivtomkup")->setValue(3);
-    titles.clear();
+    dialogs.clear();
     press("Knappskriv");
-    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("     Kupongnumren??     ")});
-    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("     Kupongnumren??     ")});  // no file asked for
 
+    printTo(pdfPath(QStringLiteral("test.pdf")));
     press("Button4");
-    EXPECT_EQ(titles, QStringList{QStringLiteral("Testkupong")});
-    EXPECT_EQ(printedPages(), 1);
+    EXPECT_EQ(pdfInfo(pdfPath(QStringLiteral("test.pdf")), QStringLiteral("Title")), QStringLiteral("Testkupong"));
+    EXPECT_EQ(pdfInfo(pdfPath(QStringLiteral("test.pdf")), QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
 TEST_F(CouponFillWindowTest, TheFontDialogGivesThePrintFontAndThePrinterKeepsItsOrientation) {

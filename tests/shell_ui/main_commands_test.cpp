@@ -15,7 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -36,6 +36,16 @@ struct MainCommandsTest : WindowTest<> {
     void click(const char* name) { WindowTest::click<QPushButton>(main, QString::fromLatin1(name)); }
     bool shown(const char* window) const { return windows->get(QString::fromLatin1(window))->isVisible(); }
     QCheckBox* box(const char* name) const { return find<QCheckBox>(main, QString::fromLatin1(name)); }
+    // The PDF printer on a 400 x 297 mm page without margins at 254 dpi (10
+    // pixels a millimetre); the next printout writes `path`.
+    void printOnWidePage(const QString& path) {
+        choosePdfPrinter();
+        QPrinter& p = printer().printer();
+        p.setResolution(254);
+        p.setPageSize(QPageSize(QSizeF(400, 297), QPageSize::Millimeter));
+        p.setPageMargins(QMarginsF(0, 0, 0, 0));
+        printTo(path);
+    }
     void giveAllLegsShares() {
         for (int leg = 1; leg <= 7; ++leg) m.PublicSharePercent[leg][1] = 100;
     }
@@ -303,15 +313,6 @@ TEST_F(MainCommandsTest, ListOffsetsTakeOnlyValuesFrom1To200AndAreSaved) {
 
 namespace {
 
-// A 400 x 297 mm page at 254 dpi: 10 pixels a millimetre.
-std::unique_ptr<QPdfWriter> pdfTarget(const QString& path) {
-    auto writer = std::make_unique<QPdfWriter>(path);
-    writer->setResolution(254);
-    writer->setPageSize(QPageSize(QSizeF(400, 297), QPageSize::Millimeter));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    return writer;
-}
-
 QStringList pdfPages(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
@@ -333,13 +334,11 @@ TEST_F(MainCommandsTest, GettingStartedTextPrintsThirtyLinesAPage) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(18.5);  // pitch 85 px of 2570: 30 lines a page
     dialogs.fonts.push_back(font);
-    std::unique_ptr<QPdfWriter> writer = pdfTarget(pdf);
-    info->printTarget = [&writer] { return writer.get(); };
+    printOnWidePage(pdf);
     info->open();
     QTest::mouseClick(info->findChild<QPushButton*>("Button3"), Qt::LeftButton);
     EXPECT_EQ(info->printFont().pointSizeF(), 18.5);
     QTest::mouseClick(info->findChild<QPushButton*>("Button2"), Qt::LeftButton);
-    writer.reset();  // finishes the file
 
     const QStringList pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 3);
@@ -350,7 +349,7 @@ TEST_F(MainCommandsTest, GettingStartedTextPrintsThirtyLinesAPage) {
         EXPECT_EQ(text.first().trimmed(), QStringLiteral("Rad %1").arg(expectedFirst[p]));
         EXPECT_EQ(text.last().trimmed(), QStringLiteral("Rad %1").arg(expectedLast[p]));
     }
-    EXPECT_TRUE(dialogs.log.size() == 1);  // the font dialog only
+    EXPECT_EQ(dialogs.log.size(), 2u);  // the font dialog and the PDF file
 }
 
 TEST_F(MainCommandsTest, TooLargeAFontPrintsNothing) {
@@ -360,13 +359,11 @@ TEST_F(MainCommandsTest, TooLargeAFontPrintsNothing) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(200);
     dialogs.fonts.push_back(font);
-    std::unique_ptr<QPdfWriter> writer = pdfTarget(pdf);
-    info->printTarget = [&writer] { return writer.get(); };
+    printOnWidePage(pdf);
     QTest::mouseClick(info->findChild<QPushButton*>("Button3"), Qt::LeftButton);
     QTest::mouseClick(info->findChild<QPushButton*>("Button2"), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"För liten skrivyta. Välj mindre tecken."});
-    writer.reset();
-    EXPECT_TRUE(pdfPages(pdf).isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 namespace {

@@ -27,31 +27,38 @@ QFont fontOf(int points) {
 }
 }  // namespace
 
+// "Skriv ut" on the PDF printer with an A4 page at 300 dpi; `pdf` is a
+// device of the same page to lay the list out on.
 struct PrintTest : WindowTest<> {
     StartListWindow* w = nullptr;
     QTemporaryDir dir;
     std::unique_ptr<QPdfWriter> pdf;
-    int deviceRequests = 0;
 
     PrintTest() {
         createWindows();
         w = windows->as<StartListWindow>("Data");
-        pdf = std::make_unique<QPdfWriter>(pdfPath());
+        pdf = std::make_unique<QPdfWriter>(dir.path() + QStringLiteral("/layout.pdf"));
         pdf->setPageSize(QPageSize(QPageSize::A4));
+        pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf->setResolution(300);
-        w->choosePrintDevice = [this]() -> QPagedPaintDevice* {
-            ++deviceRequests;
-            return pdf.get();
-        };
+        choosePdfPrinter();
+        QPrinter& p = printer().printer();
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageMargins(QMarginsF(0, 0, 0, 0));
+        p.setResolution(300);
     }
     QString pdfPath() const { return dir.path() + QStringLiteral("/lista.pdf"); }
     void click(const char* name) { WindowTest::click<QAbstractButton>(w, QString::fromLatin1(name)); }
+    // "Skriv ut" into `file` in the test's folder.
+    void printInto(const QString& file) {
+        printTo(dir.path() + QLatin1Char('/') + file);
+        click("Button13");
+    }
     void chooseFont(int points) {
         dialogs.fonts.push_back(fontOf(points));
         click("Button14");
     }
     QStringList pdfPages() {
-        pdf.reset();  // finishes the file
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath(), QStringLiteral("-")});
         if (!p.waitForFinished(30000)) return {};
@@ -62,9 +69,9 @@ struct PrintTest : WindowTest<> {
 };
 
 TEST_F(PrintTest, NothingToPrintWithoutAStartList) {
-    click("Button13");
-    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{startlist::kMsgNothingToPrint});
-    EXPECT_EQ(deviceRequests, 0);
+    printInto(QStringLiteral("lista.pdf"));
+    EXPECT_EQ(dialogs.allTexts(), QStringList{startlist::kMsgNothingToPrint});  // no file asked for
+    EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
 TEST_F(PrintTest, EveryLegWholeOnOnePageWithStruckOutScratchedHorses) {
@@ -75,8 +82,8 @@ TEST_F(PrintTest, EveryLegWholeOnOnePageWithStruckOutScratchedHorses) {
     click("Button14");  // cancelled: the font stays
     EXPECT_EQ(w->printFont().pointSize(), 16);
     dialogs.clear();
-    click("Button13");
-    EXPECT_TRUE(dialogs.log.empty());
+    printInto(QStringLiteral("lista.pdf"));
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
 
     const startlist::PrintLayout layout = startlist::LayOutStartListPrint(m, *pdf, fontOf(16), {false, true, true});
     ASSERT_GE(layout.linesPerPage, 25);
@@ -148,19 +155,19 @@ TEST_F(PrintTest, TooLargeAFontStartsNoPrintJob) {
     ASSERT_TRUE(ImportPastedGamePage(m, startListFixture("chrome_popular.txt")));
     dialogs.clear();
     chooseFont(40);
-    click("Button13");
+    printInto(QStringLiteral("lista.pdf"));
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{startlist::kMsgDoesNotFit});
-    pdf.reset();
-    EXPECT_TRUE(readBytes(pdfPath()).isEmpty());
+    EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
 // With no printer installed "Skriv ut" prints where the current printer
 // does: with none chosen the print dialog opens first, where "Avbryt" prints
-// nothing and says nothing; the PDF file chosen there takes this and later
-// printouts.
+// nothing and says nothing, and the PDF file named there takes the list. A
+// later printout asks for its own file, proposing that one, and replaces it
+// only when the user agrees.
 struct PrintWithoutPrinter : WindowTest<> {};
 
-TEST_F(PrintWithoutPrinter, SkrivUtGoesToThePdfFileOfTheCurrentPrinter) {
+TEST_F(PrintWithoutPrinter, SkrivUtAsksForEachPdfFileOnceThePrinterIsChosen) {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed here";
     createWindows();
     auto* w = windows->as<StartListWindow>("Data");
@@ -169,6 +176,7 @@ TEST_F(PrintWithoutPrinter, SkrivUtGoesToThePdfFileOfTheCurrentPrinter) {
     auto skrivUt = [&] { WindowTest::click<QAbstractButton>(w, QStringLiteral("Button13")); };
     skrivUt();
     EXPECT_EQ(printDialogs, 1);
+    EXPECT_TRUE(dialogs.log.empty());
 
     QTemporaryDir dir;
     const QString pdf = dir.path() + QStringLiteral("/lista.pdf");
@@ -178,13 +186,25 @@ TEST_F(PrintWithoutPrinter, SkrivUtGoesToThePdfFileOfTheCurrentPrinter) {
         p.setOutputFileName(pdf);
         return true;
     };
-    for (int printout = 1; printout <= 2; ++printout) {
-        QFile::remove(pdf);
-        skrivUt();
-        QFile file(pdf);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << printout;
-        EXPECT_TRUE(file.read(5) == "%PDF-") << printout;
-    }
+    skrivUt();
+    const QByteArray first = readBytes(pdf);
+    EXPECT_TRUE(first.startsWith("%PDF-"));
+    EXPECT_TRUE(dialogs.log.empty());  // the dialog named the file
+
+    dialogs.fonts.push_back(fontOf(12));
+    WindowTest::click<QAbstractButton>(w, QStringLiteral("Button14"));
+    dialogs.clear();
+    printTo(pdf);  // and "Nej" to replacing it
+    skrivUt();
+    EXPECT_EQ(dialogs.allTexts(), (QStringList{QStringLiteral("Spara som pdf-fil"), QStringLiteral("Ska filen lista.pdf skrivas över?")}));
+    EXPECT_EQ(dialogs.fileRequests.back().fileName, pdf);
+    EXPECT_EQ(readBytes(pdf), first);
+
+    printTo(pdf);
+    dialogs.answers.push_back(true);
+    skrivUt();
+    const QByteArray second = readBytes(pdf);
+    EXPECT_TRUE(second.startsWith("%PDF-"));
+    EXPECT_NE(second, first);
     EXPECT_EQ(chosen, 1);
-    EXPECT_TRUE(dialogs.log.empty());
 }

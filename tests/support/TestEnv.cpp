@@ -31,6 +31,16 @@ QString fixturePath(const QString& name) { return QStringLiteral(QUOREL_FIXTURES
 
 QString startListFixture(const QString& file) { return QString::fromUtf8(readBytes(fixturePath(QStringLiteral("startlist/") + file))); }
 
+QString pdfInfo(const QString& pdf, const QString& field) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const QString prefix = field + QLatin1Char(':');
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (l.startsWith(prefix)) return l.mid(prefix.size()).simplified();
+    return {};
+}
+
 QStringList pdfLines(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

@@ -34,3 +34,6 @@ QString startListFixture(const QString& file);
 // The non-empty lines of a PDF file's text as pdftotext lays it out, each
 // with its blanks collapsed; empty when pdftotext is missing.
 QStringList pdfLines(const QString& pdf);
+// A field of pdfinfo's report on a PDF file ("Title", "Pages", "Page size"),
+// its blanks collapsed; empty when pdfinfo is missing or the field is not there.
+QString pdfInfo(const QString& pdf, const QString& field);

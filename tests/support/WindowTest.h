@@ -48,6 +48,14 @@ protected:
             return false;
         };
     }
+    // The PDF printer as a print dialog leaves it chosen, proposing `proposed`;
+    // every printout then asks for its file, answered by printTo().
+    void choosePdfPrinter(const QString& proposed = QString()) {
+        printer().printer().setOutputFormat(QPrinter::PdfFormat);
+        printer().printer().setOutputFileName(proposed.isEmpty() ? data.base() + QStringLiteral("/utskrift.pdf") : proposed);
+    }
+    // The answer to the next printout's question for its PDF file.
+    void printTo(const QString& path) { this->dialogs.files.push_back(path); }
     // Every window created as at start-up; what start-up said is dropped.
     void createWindows() {
         createWindowSet();
