@@ -38,7 +38,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <cstdio>
 #include <functional>
