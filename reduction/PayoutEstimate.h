@@ -18,11 +18,12 @@ class Model;
 namespace payout {
 
 // Where the window lays its bars out: each starts at its column and may run
-// to the table's right frame line (at kTableRight - 1). A public bar of 100 %
-// is 200 pixels and reaches into the system column by design.
-constexpr int kPublicBarLeft = 180, kSystemBarLeft = 325, kTableRight = 637;
-constexpr int kPublicBarRoom = kTableRight - 1 - kPublicBarLeft;
-constexpr int kSystemBarRoom = kTableRight - 1 - kSystemBarLeft;
+// up to the line before the count column ("Antal", at kCountColumnLeft),
+// which neither a bar nor its percent crosses. A public bar of 100 % is 200
+// pixels and reaches into the system column by design.
+constexpr int kPublicBarLeft = 180, kSystemBarLeft = 325, kCountColumnLeft = 556;
+constexpr int kPublicBarRoom = kCountColumnLeft - kPublicBarLeft;
+constexpr int kSystemBarRoom = kCountColumnLeft - kSystemBarLeft;
 
 // The payout key of a row whose shares multiply to t.
 int64_t KeyOf(int64_t t);

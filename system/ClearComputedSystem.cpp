@@ -23,6 +23,11 @@ void wholesystem::ClearComputedSystem(Model& m) {
     m.display.Prisrader.clear();
     m.StakeKronor = 0;
     m.StakeHalfKrona = 0;
+    // The coupon fees go with the stake: the printout shows no fee of a
+    // system that is gone.
+    m.CouponFeesV75 = 0;
+    m.CouponFeesRA75 = 0;
+    m.CouponFeeInUse = 0;
 
     if (m.KeepMultiCouponResults != 1) {
         for (auto& leg : m.SystemSharePercent) leg.fill(0);

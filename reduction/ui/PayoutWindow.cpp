@@ -18,13 +18,15 @@ namespace {
 
 const QColor kBackground(255, 255, 216);
 
-// The table's frame and columns; the bars' columns and the table's right edge
-// are the estimate's, which keeps every bar within them.
-using payout::kPublicBarLeft, payout::kSystemBarLeft, payout::kTableRight;
-constexpr int kTableTop = 84, kTableLeft = 8;
+// The table's frame and columns; the bars' columns and the count column's
+// line are the estimate's, which keeps every bar before that line.
+using payout::kCountColumnLeft, payout::kPublicBarLeft, payout::kSystemBarLeft;
+constexpr int kTableTop = 84, kTableLeft = 8, kTableRight = 637;
 constexpr int kFirstRowTop = 108, kRowStep = 19;
 constexpr int kCountLeft = 562, kCountWidth = 68;
-constexpr int kColumnLines[] = {174, 320, 556};
+constexpr int kColumnLines[] = {174, 320, kCountColumnLeft};
+// Room between a percent and what it must not touch.
+constexpr int kLabelGap = 3;
 
 QFrame* line(QWidget* parent, int left, int top, int width, int height) {
     auto* f = new QFrame(parent);
@@ -42,15 +44,15 @@ QFrame* bar(QWidget* parent, const QString& name, int left, int top, const QColo
     return f;
 }
 
-void showBar(QFrame* bar, QLabel* percent, int width, const QString& text, int left) {
+// The percent stands past the bar's end; where the whole text would reach
+// `limit` (the first x it must not cover) it stands over the bar's end instead.
+void showBar(QFrame* bar, QLabel* percent, int width, const QString& text, int left, int limit) {
     bar->setVisible(width > 0);
     bar->resize(width, bar->height());
     percent->setText(text);
     percent->adjustSize();
-    // Past the bar's end; a bar that fills the table takes its label over its
-    // end, so that the whole text stays inside the frame.
-    const int beside = left + width + 3;
-    percent->move(std::min(beside, kTableRight - 1 - 3 - percent->width()), percent->y());
+    const int beside = left + width + kLabelGap;
+    percent->move(std::min(beside, limit - kLabelGap - percent->width()), percent->y());
 }
 
 const QString kIntervalHelp = QStringLiteral(
@@ -168,8 +170,14 @@ void PayoutWindow::formActivate() {
 void PayoutWindow::repaintBars() {
     const Model& m = model();
     for (int r = 1; r <= 15; ++r) {
-        showBar(publicBars_[r], publicPercent_[r], m.publicPayout.barWidths[r], m.publicPayout.LFP[r], kPublicBarLeft);
-        showBar(systemBars_[r], systemPercent_[r], m.results.payoutBarWidths[r], m.results.LSP[r], kSystemBarLeft);
+        showBar(systemBars_[r], systemPercent_[r], m.results.payoutBarWidths[r], m.results.LSP[r], kSystemBarLeft,
+                kCountColumnLeft);
+        // A public bar above 70 % runs into the system column: its percent
+        // keeps to the left of the system's percent as well.
+        int publicLimit = kCountColumnLeft;
+        if (!m.results.LSP[r].isEmpty()) publicLimit = std::min(publicLimit, systemPercent_[r]->x());
+        showBar(publicBars_[r], publicPercent_[r], m.publicPayout.barWidths[r], m.publicPayout.LFP[r], kPublicBarLeft,
+                publicLimit);
         rows_[r]->setText(m.results.Lrader[r]);
     }
 }

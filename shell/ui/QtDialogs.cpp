@@ -33,10 +33,9 @@ constexpr int kCellMargins = 24;
 // The toolkit sizes the columns of the file list for "128.88 GB", "mp3Folder"
 // and an American date, so that sizes, types ("plai…ment") and Swedish dates
 // are cut. The columns start wide enough for a typical size, the plain-text
-// type and a date in the user's language, grow to what the folder holds once
-// it is read, and the dialog opens wide enough to show all four beside its
-// side bar.
-void fitFileColumns(QFileDialog* dialog, QTreeView* files) {
+// type and a date in the user's language, and grow to what each folder holds
+// once it is read (the list then scrolls sideways).
+void growFileColumns(QTreeView* files) {
     QHeaderView* header = files->header();
     // Columns only grow: the user may have widened one already.
     auto grow = [header](int column, int needed) {
@@ -49,25 +48,64 @@ void fitFileColumns(QFileDialog* dialog, QTreeView* files) {
         QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59)), QLocale::ShortFormat),
     };
     for (int column = 1; column <= 3; ++column) grow(column, metrics.horizontalAdvance(samples[column - 1]) + kCellMargins);
-    auto widenDialog = [dialog, files, header] {
-        const int missing = header->length() - files->viewport()->width();
-        if (missing <= 0) return;
-        int width = dialog->width() + missing + kCellMargins;
-        if (const QScreen* screen = dialog->screen()) width = std::min(width, screen->availableGeometry().width());
-        dialog->resize(width, dialog->height());
-    };
     if (auto* model = qobject_cast<QFileSystemModel*>(files->model())) {
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files, grow, widenDialog] {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files, grow] {
             // QTreeView hides its override of the public one.
             const auto* view = static_cast<const QAbstractItemView*>(files);
             for (int column = 1; column <= 3; ++column) grow(column, view->sizeHintForColumn(column));
-            widenDialog();
         });
     }
-    // The view has its width only once the dialog is laid out.
-    if (QLayout* layout = dialog->layout()) layout->activate();
-    widenDialog();
 }
+
+// A file dialog that widens once, as it is first shown, to show the four
+// columns beside its side bar, and stands wholly on the screen. Widening at
+// every folder read would make it jump under the mouse while browsing and
+// run past the screen's right edge.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        const bool first = !shown_;
+        shown_ = true;
+        if (first) widen();
+        // The dialog places itself (over its parent) in here.
+        QFileDialog::showEvent(event);
+        if (first) keepOnScreen();
+    }
+
+private:
+    // The frame's room beside the dialog: caption bar and borders.
+    QSize frameExtras() const { return frameGeometry().size() - size(); }
+
+    void widen() {
+        auto* files = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!files) return;
+        // The view has its width only once the dialog is laid out.
+        if (QLayout* layout = this->layout()) layout->activate();
+        const int missing = files->header()->length() - files->viewport()->width();
+        if (missing <= 0) return;
+        int wide = width() + missing + kCellMargins;
+        if (const QScreen* s = screen()) wide = std::min(wide, s->availableGeometry().width() - frameExtras().width());
+        resize(std::max(wide, width()), height());
+    }
+
+    void keepOnScreen() {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QRect room = s->availableGeometry();
+        const QSize extras = frameExtras();
+        resize(std::min(width(), room.width() - extras.width()), std::min(height(), room.height() - extras.height()));
+        const QRect frame = frameGeometry();
+        // A dialog that cannot shrink to the screen keeps its top left corner on it.
+        const int left = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+        const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+        if (left != frame.left() || top != frame.top()) move(left, top);
+    }
+
+    bool shown_ = false;
+};
 
 }  // namespace
 
@@ -119,7 +157,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
     const bool save = mode == QFileDialog::AcceptSave;
     // A request without a title of its own gets a Swedish one, not the toolkit's English.
     const QString title = !r.title.isEmpty() ? r.title : save ? QStringLiteral("Spara som") : QStringLiteral("Öppna");
-    auto dialog = std::make_unique<QFileDialog>(QApplication::activeWindow(), title, r.directory, r.filter);
+    auto dialog = std::make_unique<FileDialog>(QApplication::activeWindow(), title, r.directory, r.filter);
     dialog->setAcceptMode(mode);
     if (save) {
         // The callers ask about overwriting themselves, in the program's own words.
@@ -129,7 +167,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
     if (!r.fileName.isEmpty()) dialog->selectFile(r.fileName);
-    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) fitFileColumns(dialog.get(), files);
+    if (auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) growFileColumns(files);
     return dialog;
 }
 

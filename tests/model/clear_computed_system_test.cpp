@@ -18,6 +18,9 @@ void fakeBuiltSystem(Model& m) {
     m.SystemSaved = 1;
     m.StakeKronor = 300;
     m.StakeHalfKrona = 1;
+    m.CouponFeesV75 = 416;
+    m.CouponFeesRA75 = 830;
+    m.CouponFeeInUse = 416;
     m.MergedCouponCount = 4;
     m.SystemSharePercent[3][4] = 55;
     m.SystemShareValid = 1;
@@ -44,7 +47,8 @@ TEST(ClearComputedSystem, LeavesNoBuiltSystem) {
     EXPECT_TRUE(m.display.LRaderoreduc.isEmpty());
     EXPECT_TRUE(m.display.Prisrader.isEmpty());
     for (int v : {m.AbcdCouponCount, int(m.CouponSystemBuilt), int(m.SingleRowsPresent), m.SystemRowCount,
-                  m.BuiltRowCount, int(m.SystemSaved), m.StakeKronor, m.StakeHalfKrona, m.MergedCouponCount})
+                  m.BuiltRowCount, int(m.SystemSaved), m.StakeKronor, m.StakeHalfKrona, m.CouponFeesV75,
+                  m.CouponFeesRA75, m.CouponFeeInUse, m.MergedCouponCount})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(m.results.Label21, "   ");
     EXPECT_EQ(m.results.payoutBarWidths[5], 0);
@@ -72,6 +76,8 @@ TEST(ClearComputedSystem, KeepMultiCouponResultsKeepsOnlyTheMultiCouponShares) {
     EXPECT_EQ(m.results.singleShareLabels[2][1], "0");
     EXPECT_EQ(m.CouponSystemBuilt, 0);
     EXPECT_TRUE(m.display.Prisrader.isEmpty());
+    EXPECT_EQ(m.CouponFeesV75, 0);
+    EXPECT_EQ(m.CouponFeesRA75, 0);
 }
 
 TEST(ClearComputedSystem, ChartPercentLabelsFollowTheOneShownSeries) {

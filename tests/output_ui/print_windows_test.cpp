@@ -8,6 +8,7 @@
 #include "output/SystemPrint.h"
 #include "output/ui/OwnTextWindow.h"
 #include "output/ui/PrintWindow.h"
+#include "shell/ui/MainWindow.h"
 
 #include "PrintFixture.h"
 #include "WindowTest.h"
@@ -23,6 +24,8 @@
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QToolButton>
+
+#include <functional>
 
 using Kind = RecordingDialogs::Kind;
 using S = SystemPrintSettings;
@@ -211,6 +214,49 @@ TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     in<QSpinBox>("NKopiorEdit")->setValue(1);
     press("Button2");
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Kupongnumren är fel. Ändra!")});
+}
+
+// The coupon fee belongs to the system built with it: once a change discards
+// that system, "Papper PDF" shows and prints no fee of it.
+TEST_F(PrintWindowTest, ADiscardedSystemTakesItsCouponFeeAlong) {
+    create();
+    auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
+    ASSERT_NE(main, nullptr);
+    auto clickMain = [main](const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); };
+    const struct {
+        const char* name;
+        std::function<void()> discard;
+    } discards[] = {
+        {"a rank changed", [&] { markRanks(m, {"", "", "", "", "", "", "", "-B"}); }},
+        {"the smart reduction started", [&] {
+             dialogs.answers = {true};  // "Kupongerna raderas. Är det OK?    "
+             clickMain("Bereknaerader");
+         }},
+    };
+    InitAbcdList(m);
+    markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
+    m.GameType = QStringLiteral("ra75");
+    for (const auto& d : discards) {
+        clickMain("Berekna");  // "Flerkupongsystem"
+        ASSERT_EQ(m.CouponSystemBuilt, 1) << d.name;
+        ASSERT_GT(m.CouponFeesRA75, 0) << d.name;
+        clickMain("Button3");  // "Papper PDF"
+        ASSERT_TRUE(w->isVisible()) << d.name;
+        EXPECT_EQ(label("LabelAvgift"), QStringLiteral("%1 kr").arg(m.CouponFeesRA75)) << d.name;
+        press("Button4");  // "Tillbaka"
+
+        d.discard();
+        ASSERT_EQ(m.CouponSystemBuilt, 0) << d.name;
+        clickMain("Button3");
+        ASSERT_TRUE(w->isVisible()) << d.name;
+        EXPECT_EQ(label("LabelAvgift"), QStringLiteral("0 kr")) << d.name;
+        PdfCopies copies;
+        w->printDevice = copies.hook();
+        press("Button2");  // "Skriv"
+        EXPECT_TRUE(copies.pages().join(QString()).contains(QStringLiteral("Insats: 0 kr + kup.avg. 0 kr = 0 kr"))) << d.name;
+        press("Button4");
+    }
+    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{QStringLiteral("Kupongerna raderas. Är det OK?    ")});
 }
 
 TEST_F(PrintWindowTest, OwnTextWindowStartsWithItsPlaceholderInACentredMemo) {

@@ -209,7 +209,7 @@ TEST_F(PayoutEstimate, FiftyFiftyInEveryLegIsAllInTheLowestInterval) {
 
 // Every share is valid alone, but a leg's shares may sum to far more than
 // 100 %: the percent is shown as computed, the bar fills its room and no
-// more. Twice 17085937500 wrapped to a negative int; twice 228 fills the room
+// more. Twice 17085937500 wrapped to a negative int; twice 188 fills the room
 // exactly.
 TEST_F(PayoutEstimate, OverfullLegsKeepTheirPercentAndTheBarStopsAtItsRoom) {
     const std::vector<int> fifteenAt100(15, 100), fifteenAt10(15, 10);
@@ -224,9 +224,11 @@ TEST_F(PayoutEstimate, OverfullLegsKeepTheirPercentAndTheBarStopsAtItsRoom) {
         {fifteenAt10, fifteenAt10, 14, "1709 %", kPublicBarRoom},  // 1.5^7: a high interval overflows too
         {fifteenAt100, {50, 50}, 1, "1500 %", kPublicBarRoom},
         {{100, 100, 29}, {50, 50}, 1, "229 %", kPublicBarRoom},
-        {{100, 100, 28}, {50, 50}, 1, "228 %", 456},
+        {{100, 89}, {50, 50}, 1, "189 %", kPublicBarRoom},
+        {{100, 88}, {50, 50}, 1, "188 %", 376},
+        {{100, 87}, {50, 50}, 1, "187 %", 374},
     };
-    static_assert(kPublicBarRoom == 456);
+    static_assert(kPublicBarRoom == 376);
     for (const Case& c : cases) {
         for (int leg = 1; leg <= 7; ++leg) {
             const std::vector<int>& shares = leg == 1 ? c.leg1 : c.others;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,23 @@ struct PayoutWindows : WindowTest<> {
         RecountRankState(m);
     }
     QString text(ToolWindow* w, const QString& name) const { return find<QLabel>(w, name)->text(); }
+    // The line before the count column "Antal": the one-pixel line of the
+    // table next to the right frame line.
+    int countColumnLine() const {
+        std::vector<int> lines;
+        for (QFrame* f : estimate->client()->findChildren<QFrame*>())
+            if (f->width() == 1 && f->height() > 100) lines.push_back(f->x());
+        std::sort(lines.begin(), lines.end());
+        return lines.size() >= 2 ? lines[lines.size() - 2] : 0;
+    }
+    // The shown texts of the estimate's table row r (1..15), each laid out
+    // at the row's top.
+    QList<QLabel*> rowLabels(int r) const {
+        QList<QLabel*> labels;
+        for (QLabel* l : estimate->client()->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty() && l->y() == 108 + 19 * (r - 1)) labels << l;
+        return labels;
+    }
     void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
 };
 
@@ -101,9 +119,10 @@ TEST_F(PayoutWindows, AfterABuildTheSystemBarsShowTheRowsPerInterval) {
 }
 
 // Every horse of every leg at 100 %: the public's row 1 reads 17085937500 %,
-// its bar fills the table up to the right frame line and the label moves
-// over the bar's end, inside the frame. The system's 128 rows all lie in row 1.
-TEST_F(PayoutWindows, AnAllHundredFieldKeepsBarsAndLabelsInsideTheTable) {
+// its bar fills its room up to the count column's line and the label moves
+// over the bar's end, left of the system's percent. The system's 128 rows all
+// lie in row 1.
+TEST_F(PayoutWindows, AnAllHundredFieldKeepsBarsAndLabelsBeforeTheCountColumn) {
     m.GameType = QStringLiteral("v75");
     markAndShare();
     for (int leg = 1; leg <= 7; ++leg)
@@ -114,20 +133,17 @@ TEST_F(PayoutWindows, AnAllHundredFieldKeepsBarsAndLabelsInsideTheTable) {
     ASSERT_TRUE(estimate->isVisible());
     click<QPushButton>(estimate, QStringLiteral("Button1"));
 
-    // The table's right frame line: the rightmost of the one-pixel vertical lines.
-    int frameRight = 0;
-    for (QFrame* f : estimate->client()->findChildren<QFrame*>())
-        if (f->width() == 1 && f->height() > 100) frameRight = std::max(frameRight, f->x());
-    ASSERT_EQ(frameRight, 636);
-
+    const int countLine = countColumnLine();
+    ASSERT_EQ(countLine, 556);
     QFrame* bar = find<QFrame>(estimate, QStringLiteral("folkestapel1"));
     QLabel* percent = find<QLabel>(estimate, QStringLiteral("LFP1"));
+    QLabel* systemPercent = find<QLabel>(estimate, QStringLiteral("LSP1"));
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->x(), 180);
-    EXPECT_EQ(bar->x() + bar->width(), frameRight);
+    EXPECT_EQ(bar->x() + bar->width(), countLine);
     EXPECT_EQ(percent->text(), QStringLiteral("17085937500 %"));
     EXPECT_GT(percent->x(), bar->x());
-    EXPECT_LT(percent->geometry().right(), frameRight);
+    EXPECT_LT(percent->geometry().right(), systemPercent->x());
     EXPECT_EQ(percent->width(), percent->sizeHint().width());  // the whole text shows
     for (int r = 2; r <= 15; ++r) {
         EXPECT_EQ(text(estimate, QStringLiteral("LFP%1").arg(r)), QStringLiteral("0 %")) << r;
@@ -135,11 +151,62 @@ TEST_F(PayoutWindows, AnAllHundredFieldKeepsBarsAndLabelsInsideTheTable) {
     }
 
     QFrame* system = find<QFrame>(estimate, QStringLiteral("systemstapel1"));
-    QLabel* systemPercent = find<QLabel>(estimate, QStringLiteral("LSP1"));
     EXPECT_EQ(system->width(), 200);
     EXPECT_EQ(systemPercent->text(), QStringLiteral("100 %"));
-    EXPECT_EQ(systemPercent->x(), 325 + 200 + 3);
+    EXPECT_LT(systemPercent->geometry().right(), countLine);
     EXPECT_EQ(text(estimate, QStringLiteral("Lrader1")), QStringLiteral("128"));
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+// Row by row, no two texts of the estimate's table overlap and no bar or
+// percent crosses into the count column, whatever the public's percents: an
+// overfull field puts a huge public bar and the system's rows in one row.
+TEST_F(PayoutWindows, NoTwoLabelsOfARowOverlap) {
+    const struct {
+        const char* name;
+        std::vector<int> shares;  // of horses 1.. in every leg
+        int fullRow;  // the row of the overfull public bar
+    } fields[] = {{"all at 100 %", std::vector<int>(15, 100), 1},
+                  {"15 at 10 %", std::vector<int>(15, 10), 14},
+                  {"normal", {40, 5, 55}, 0}};
+    m.GameType = QStringLiteral("v75");
+    markAndShare();
+    clickMain("Button15");
+    ASSERT_TRUE(estimate->isVisible());
+    const int countLine = countColumnLine();
+    for (const auto& f : fields) {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h)
+                m.PublicSharePercent[leg][h] = h <= static_cast<int>(f.shares.size()) ? f.shares[h - 1] : 0;
+        BuildMultiCouponSystemCommand(m);
+        ASSERT_EQ(m.SystemRowCount, 128) << f.name;
+        click<QPushButton>(estimate, QStringLiteral("Button1"));
+        if (f.fullRow > 0) {
+            QFrame* bar = find<QFrame>(estimate, QStringLiteral("folkestapel%1").arg(f.fullRow));
+            EXPECT_EQ(bar->geometry().right(), countLine - 1) << f.name;
+            EXPECT_FALSE(text(estimate, QStringLiteral("LSP%1").arg(f.fullRow)).isEmpty()) << f.name;
+        }
+        for (int r = 1; r <= 15; ++r) {
+            const QList<QLabel*> labels = rowLabels(r);
+            ASSERT_GE(labels.size(), 5) << f.name << " row " << r;  // interval, percents and count
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                const QLabel* a = labels[i];
+                EXPECT_GE(a->width(), a->sizeHint().width()) << f.name << " row " << r << ": " << a->objectName().toStdString();
+                for (qsizetype j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(a->geometry().intersects(labels[j]->geometry()))
+                        << f.name << " row " << r << ": '" << a->text().toStdString() << "' and '"
+                        << labels[j]->text().toStdString() << "'";
+            }
+            for (const char* family : {"LFP", "LSP"}) {
+                const QLabel* percent = find<QLabel>(estimate, QStringLiteral("%1%2").arg(QLatin1String(family)).arg(r));
+                EXPECT_LT(percent->geometry().right(), countLine) << f.name << " " << family << r;
+            }
+            for (const char* family : {"folkestapel", "systemstapel"})
+                EXPECT_LT(find<QFrame>(estimate, QStringLiteral("%1%2").arg(QLatin1String(family)).arg(r))->geometry().right(),
+                          countLine)
+                    << f.name << " " << family << r;
+        }
+    }
     EXPECT_TRUE(dialogs.log.empty());
 }
 

@@ -1,7 +1,8 @@
 // The toolkit's own dialogs as the user meets them: Swedish texts from the
-// program's built-in catalogue, a size column wide enough for its sizes, an
-// address that no browser took, shown so that it can be copied, and the PDF
-// printer named in the program as the print dialog lists it.
+// program's built-in catalogue, a size column wide enough for its sizes, a
+// file dialog that widens once and stays on the screen, an address that no
+// browser took, shown so that it can be copied, and the PDF printer named in
+// the program as the print dialog lists it.
 
 #include "shell/ui/Application.h"
 #include "shell/ui/QtDialogs.h"
@@ -13,13 +14,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyle>
@@ -32,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -192,6 +197,75 @@ TEST_F(ToolkitDialogsTest, EveryColumnOfTheFileListReadsWhole) {
         if (!QTest::qWaitFor([&] { return cellsReadWhole(false); }, 30000)) cellsReadWhole(true);
         dialog->hide();
     }
+}
+
+namespace {
+// A name "x.<suffix>" whose suffix gives the longest file type the file list
+// shows, with that type; empty when the toolkit knows no such suffix.
+std::pair<QString, QString> longestTypedName() {
+    const QMimeDatabase db;
+    static const QRegularExpression plainSuffix(QStringLiteral("^\\*\\.[A-Za-z0-9]+$"));
+    QString name, type;
+    for (const QMimeType& t : db.allMimeTypes())
+        for (const QString& glob : t.globPatterns()) {
+            if (t.comment().size() <= type.size() || !plainSuffix.match(glob).hasMatch()) continue;
+            const QString candidate = QStringLiteral("x") + glob.mid(1);
+            if (db.mimeTypeForFile(candidate, QMimeDatabase::MatchExtension) != t) continue;
+            name = candidate;
+            type = t.comment();
+        }
+    return {name, type};
+}
+}  // namespace
+
+// Browsing keeps the dialog still: it widens once, as it is first shown, and
+// a folder with a longer type only grows the type column (the list scrolls
+// sideways). The whole frame stays on the screen.
+TEST_F(ToolkitDialogsTest, TheFileDialogWidensOnceAndStaysOnTheScreen) {
+    ScopedDataFolder folder;
+    const QString first = folder.base() + QStringLiteral("/Omgångar"), second = folder.base() + QStringLiteral("/Övrigt");
+    ASSERT_TRUE(QDir().mkpath(first) && QDir().mkpath(second));
+    writeBytes(first + QStringLiteral("/Omgång.V75"), QByteArray(2000, 'x'));
+    const auto [name, type] = longestTypedName();
+    ASSERT_FALSE(name.isEmpty());
+    writeBytes(second + QLatin1Char('/') + name, QByteArray());
+
+    const auto dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), first, QString()},
+                                            QFileDialog::AcceptOpen);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::Detail);
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(view->model());
+    ASSERT_NE(files, nullptr);
+    // The folders are read on a thread of the toolkit's own; a loaded machine may take a while.
+    QStringList loaded;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog.get(), [&loaded](const QString& path) { loaded << path; });
+    auto load = [&](const QString& path) { return QTest::qWaitFor([&] { return loaded.contains(path); }, 30000); };
+    auto onScreen = [&](const char* when) {
+        const QRect room = dialog->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(dialog->frameGeometry()))
+            << when << ": frame " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y() << " "
+            << dialog->frameGeometry().width() << "x" << dialog->frameGeometry().height() << " on " << room.width() << "x"
+            << room.height();
+    };
+
+    dialog->show();
+    ASSERT_TRUE(load(first));
+    QApplication::processEvents();
+    onScreen("opened");
+    const int width = dialog->width();
+    const int typeColumn = view->header()->sectionSize(2);
+
+    dialog->setDirectory(second);
+    ASSERT_TRUE(load(second));
+    QApplication::processEvents();
+    const QString shownType = files->index(second + QLatin1Char('/') + name, 2).data().toString();
+    ASSERT_EQ(shownType, type);
+    ASSERT_GT(view->header()->sectionSize(2), typeColumn) << "'" << type.toStdString() << "' needs no more room";
+    EXPECT_EQ(dialog->width(), width);
+    onScreen("after the second folder");
+    dialog->hide();
 }
 
 namespace {
