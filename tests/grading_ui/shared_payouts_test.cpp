@@ -118,7 +118,8 @@ struct SharedPayouts : WindowTest<> {
     ProgramRun firstRun() {
         createWindows();
         ProgramRun run(m, *windows);
-        for (const char* c : {"R1101", "R1102", "R1103", "R2101", "R2102", "R3101", "R3102", "R4101", "R5101", "R6101", "R7101"}) {
+        for (const char* c :
+             {"R1101", "R1102", "R1103", "R2101", "R2102", "R3101", "R3102", "R4101", "R5101", "R6101", "R7101"}) {
             QLabel* rank = ProgramRun::control<QLabel>(run.main, QString::fromLatin1(c));
             QTest::mousePress(rank, Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseRelease(rank, Qt::LeftButton, {}, QPoint(5, 5));
@@ -159,6 +160,7 @@ TEST_F(SharedPayouts, EveryFieldShowsThePayoutGradedAndSavedAcrossWindowsAndRuns
         run.typeOnGrading(7, QStringLiteral("150000"));
         run.typeOnGrading(6, QStringLiteral("900"));
         run.typeOnGrading(5, QStringLiteral("60"));
+        expectShownEverywhere(run, {150000, 900, 60}, "payouts typed on Rätta");
         expectGradedWith(run, {150000, 900, 60}, "payouts typed on Rätta");
         ASSERT_EQ(run.gradingLabel("VinstSummaEdit"), "  153900");
 
