@@ -1,6 +1,7 @@
 #include "grading/Grading.h"
 
 #include "model/Model.h"
+#include "model/Payouts.h"
 #include "model/ResultLabels.h"
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
@@ -76,22 +77,6 @@ int SingleRowReplacement(const Model& m, int leg, int h, int fallbackCount) {
     return 0;
 }
 
-QString RightAlign8(int64_t value) {
-    int blanks = 0;
-    for (int64_t limit : {10000000LL, 1000000LL, 100000LL, 10000LL, 1000LL, 100LL, 10LL})
-        if (value < limit) ++blanks;
-    return padLeft(QString::number(value), blanks);
-}
-
-void ClearWinDisplay(Model& m) {
-    m.GradingDone = 0;
-    GradingDisplay& d = m.gradingDisplay;
-    for (int k = 5; k <= 7; ++k) d.Vinst[k].clear();
-    d.VinstSumma.clear();
-    d.ReservinVisible = false;
-    m.notify(Model::Grading);
-}
-
 void PayoutTextChanged(Model& m) {
     ClearWinDisplay(m);
     ClearChanceResults(m);
@@ -148,25 +133,18 @@ QString LeavePayoutEdit(Model& m, int level, const QString& text) {
     const qlonglong v = text.trimmed().toLongLong(&ok);
     // Leading blanks are allowed; anything else that is not a whole number keeps the old value.
     const bool plain = ok && !text.endsWith(QLatin1Char(' ')) && !text.trimmed().startsWith(QLatin1Char('+'));
-    if (plain && v >= 0 && v <= 100000000) m.PayoutPerRow[level] = static_cast<int32_t>(v);
-    const QString shown = RightAlign8(m.PayoutPerRow[level]);
-    m.gradingDisplay.Utd[level] = shown;
-    // The win-chance window's edit of the same level shows the same text.
-    m.chance.UtdEdit[level] = shown;
-    m.notify(Model::Grading | Model::Chance);
-    return shown;
+    SetPayout(m, level, plain && v >= 0 && v <= 100000000 ? static_cast<int32_t>(v) : m.PayoutPerRow[level]);
+    return m.gradingDisplay.Utd[level];
 }
 
 void RestoreSavedResult(Model& m) {
+    Model::Batch batch(m);
     for (int leg = 1; leg <= 7; ++leg) {
         const int32_t saved = m.SavedCorrectRow[leg];
         // A winner read from a file indexes the cells only when it is a start number.
         m.CorrectRow[leg] = saved >= 1 && saved <= 15 ? static_cast<uint8_t>(saved) : 0;
     }
-    for (int k = 5; k <= 7; ++k) {
-        m.PayoutPerRow[k] = m.SavedPayouts[k];
-        m.gradingDisplay.Utd[k] = RightAlign8(m.PayoutPerRow[k]);
-    }
+    for (int k = 5; k <= 7; ++k) SetPayout(m, k, m.SavedPayouts[k]);
     m.SuppressSavedRowPrefill = 1;
     m.notify(Model::Grading);
 }

@@ -51,26 +51,24 @@ void GradeSystem(Model& m);
 // Fills the four-line list of winning single rows from the scroll position.
 void ShowWinningRows(Model& m, int scrollPos);
 
-// `value` right-aligned to 8 characters with one blank per limit
-// 10,000,000 .. 10 it is below.
-QString RightAlign8(int64_t value);
-
 // The main window's "Rätta": the winning-coupon grid back to 6 empty rows
 // and the counts of 7, 6 and 5 correct emptied.
 void PrepareGradingDisplay(Model& m);
 
 // Input rules of the grading window.
-void ClearWinDisplay(Model& m);
-// Also empties the win-chance window's results.
+// Empties the whole result display (ClearWinDisplay and more) and the
+// win-chance window's results.
 void ClearGradingDisplay(Model& m);
 // A changed payout text: the winnings and the win-chance results go.
 void PayoutTextChanged(Model& m);
 void ClickCorrectRowCell(Model& m, int leg, int startNumber);
 void ToggleScratchedMark(Model& m, int leg, int startNumber);
 // Leaving the payout edit for `level` 5..7 with `text`: the payout when it is
-// an integer in 0..100,000,000, else the previous one; the edit's text.
+// an integer in 0..100,000,000, else the previous one, written to both
+// windows (SetPayout); the edit's text.
 QString LeavePayoutEdit(Model& m, int level, const QString& text);
-// Puts a saved result from a loaded system file on the window once.
+// Puts a saved result from a loaded system file on the window once; its
+// payouts show on the win-chance window too.
 void RestoreSavedResult(Model& m);
 
 // Texts shared by the result printout and the result file.

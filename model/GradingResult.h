@@ -34,7 +34,8 @@ struct GradingDisplay {
     std::array<QString, 8> Nrett{};                 // N0rett..N7rett
     std::array<QString, 8> Vinst{};                 // Vinst5Edit..Vinst7Edit at 5..7
     QString VinstSumma;                             // VinstSummaEdit
-    std::array<QString, 8> Utd{};                   // Utd5Edit..Utd7Edit at 5..7
+    std::array<QString, 8> Utd{QString(), QString(), QString(), QString(), QString(),
+                               QStringLiteral("    0"), QStringLiteral("    0"), QStringLiteral("    0")};  // Utd5Edit..Utd7Edit
     bool ReservinVisible = false;                   // "Ordinarie har ersatts med reserv"
     QString Visaantal;
     bool VisaantalVisible = false;

@@ -2,6 +2,7 @@
 
 #include "model/AbcdTables.h"
 #include "model/Model.h"
+#include "model/Payouts.h"
 #include "model/ResultLabels.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
@@ -160,20 +161,12 @@ void ChanceWindowShown(Model& m) {
     SetChanceSwitch(m, ChanceSwitch::Group3, m.GroupConditionActive[3] != 0);
 }
 
-QString PaddedPayoutText(int32_t kronor) {
-    QString text;
-    for (int32_t limit : {10000000, 1000000, 100000, 10000, 1000, 100, 10})
-        if (kronor < limit) text += QLatin1Char(' ');
-    return text + QString::number(kronor);
-}
-
 void ChancePayoutEditLeft(Model& m, int correct, const QString& text) {
     if (correct < 5 || correct > 7) return;
     Model::Batch batch(m);
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (ok && value >= 0 && value <= 100000000) m.PayoutPerRow[correct] = value;
-    m.chance.UtdEdit[correct] = PaddedPayoutText(m.PayoutPerRow[correct]);
+    SetPayout(m, correct, ok && value >= 0 && value <= 100000000 ? value : m.PayoutPerRow[correct]);
     ClearChanceResults(m);
 }
 

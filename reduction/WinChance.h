@@ -31,10 +31,9 @@ bool ChanceSwitchState(const Model& m, ChanceSwitch s);
 void ChanceWindowShown(Model& m);
 
 // Leaving the payout edit of 7, 6 or 5 correct: 0..100000000 becomes the
-// payout, anything else keeps the previous one; the edit shows it right-aligned.
+// payout, anything else keeps the previous one; both windows' payout fields
+// show it right-aligned (SetPayout).
 void ChancePayoutEditLeft(Model& m, int correct, const QString& text);
-// A payout right-aligned in eight characters (nine for 100000000).
-QString PaddedPayoutText(int32_t kronor);
 // Leaving "Systemets radantal:": 1..1000000 becomes the row count, anything
 // else keeps the previous one.
 void ChanceRowCountEditLeft(Model& m, const QString& text);

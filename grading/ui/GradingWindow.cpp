@@ -116,7 +116,7 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         const int top = 26 + 24 * (7 - k);
         look::addLabel(panel1, QString(), QStringLiteral("%1 rätt:").arg(k), 8, top);
         nrett_[k] = look::addLabel(panel1, QStringLiteral("N%1rett").arg(k), QString(), 60, top, 80, 17);
-        utd_[k] = new QLineEdit(QStringLiteral("    0"), panel1);
+        utd_[k] = new QLineEdit(panel1);
         utd_[k]->setObjectName(QStringLiteral("Utd%1Edit").arg(k));
         utd_[k]->setGeometry(150, top - 2, 90, 20);
         utd_[k]->setFont(fixed);
@@ -258,10 +258,7 @@ void GradingWindow::formActivate() {
     grading::ClearGradingDisplay(m);
     // The winning-rows list for single rows not packed into coupons, else the coupon grid.
     m.gradingDisplay.showVinster = m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
-    if (m.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) {
-        grading::RestoreSavedResult(m);
-        for (int k = 5; k <= 7; ++k) utd_[k]->setText(m.gradingDisplay.Utd[k]);
-    }
+    if (m.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) grading::RestoreSavedResult(m);
     repaint(Model::All);
 }
 
@@ -339,6 +336,14 @@ void GradingWindow::repaint(unsigned changes) {
         }
     }
     for (int k = 0; k <= 7; ++k) nrett_[k]->setText(d.Nrett[k]);
+    // A payout edit takes its text from the model only when that text
+    // changed, so that a notice while the user types leaves the typing alone;
+    // a payout written on the win-chance window shows here at once.
+    for (int k = 5; k <= 7; ++k)
+        if (d.Utd[k] != shownPayoutTexts_[k]) {
+            shownPayoutTexts_[k] = d.Utd[k];
+            utd_[k]->setText(d.Utd[k]);
+        }
     for (int k = 5; k <= 7; ++k) vinst_[k]->setText(d.Vinst[k]);
     vinstSumma_->setText(d.VinstSumma);
     reservin_->setVisible(d.ReservinVisible);

@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QString>
 
 #include <array>
 
@@ -44,6 +45,7 @@ private:
     Grid rr_{}, st_{}, turo_{};
     std::array<QLabel*, 8> nrett_{};
     std::array<QLineEdit*, 8> utd_{};
+    std::array<QString, 8> shownPayoutTexts_{};  // the model's texts last put into utd_
     std::array<QLabel*, 8> vinst_{};
     QLabel* vinstSumma_ = nullptr;
     QLabel* reservin_ = nullptr;

@@ -4,6 +4,7 @@
 #include "grading/Grading.h"
 #include "grading/PriorityOrder.h"
 #include "output/CouponContents.h"
+#include "reduction/WinChance.h"
 
 #include "LiteralGrading.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -335,6 +337,40 @@ TEST_F(GradingTest, PayoutEditKeepsTheOldValueOnBadInput) {
     }
     EXPECT_EQ(grading::LeavePayoutEdit(m, 7, "100000000"), "100000000");
     EXPECT_EQ(grading::LeavePayoutEdit(m, 5, "0"), "       0");
+}
+
+// Every writer of a payout, on either window or from a saved result, puts it
+// into the one table and both windows' texts; a changed payout takes away
+// the winnings graded with the old one, the same payout keeps them.
+TEST_F(GradingTest, EveryPayoutWriterShowsInBothWindows) {
+    const struct {
+        const char* writer;
+        std::function<void(Model&, int32_t)> write;
+    } writers[] = {
+        {"Rätta", [](Model& m, int32_t v) { grading::LeavePayoutEdit(m, 7, QString::number(v)); }},
+        {"Chans", [](Model& m, int32_t v) { ChancePayoutEditLeft(m, 7, QString::number(v)); }},
+        {"saved result",
+         [](Model& m, int32_t v) {
+             m.SavedPayouts = {0, 0, 0, 0, 0, m.PayoutPerRow[5], m.PayoutPerRow[6], v};
+             grading::RestoreSavedResult(m);
+         }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.writer);
+        grading::LeavePayoutEdit(m, 7, "150000");
+        m.GradingDone = 1;
+        m.gradingDisplay.VinstSumma = "  150000";
+        w.write(m, 50000);
+        EXPECT_EQ(m.PayoutPerRow[7], 50000);
+        EXPECT_EQ(m.gradingDisplay.Utd[7], "   50000");
+        EXPECT_EQ(m.chance.UtdEdit[7], "   50000");
+        EXPECT_EQ(m.GradingDone, 0);
+        EXPECT_EQ(m.gradingDisplay.VinstSumma, "");
+
+        m.GradingDone = 1;
+        w.write(m, 50000);
+        EXPECT_EQ(m.GradingDone, 1);
+    }
 }
 
 TEST_F(GradingTest, CorrectRowCellsMoveTheWinnerAndMirrorTheChanceRow) {
