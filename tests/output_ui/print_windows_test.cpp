@@ -250,10 +250,10 @@ TEST_F(PrintWindowTest, ADiscardedSystemTakesItsCouponFeeAlong) {
         clickMain("Button3");
         ASSERT_TRUE(w->isVisible()) << d.name;
         EXPECT_EQ(label("LabelAvgift"), QStringLiteral("0 kr")) << d.name;
-        PdfCopies copies;
-        w->printDevice = copies.hook();
+        const int copy = static_cast<int>(&d - discards);
+        printTo(pdf.path(copy));
         press("Button2");  // "Skriv"
-        EXPECT_TRUE(copies.pages().join(QString()).contains(QStringLiteral("Insats: 0 kr + kup.avg. 0 kr = 0 kr"))) << d.name;
+        EXPECT_TRUE(pdf.pages(copy).join(QString()).contains(QStringLiteral("Insats: 0 kr + kup.avg. 0 kr = 0 kr"))) << d.name;
         press("Button4");
     }
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{QStringLiteral("Kupongerna raderas. Är det OK?    ")});
