@@ -131,17 +131,11 @@ bool PrintJob::canStart() const {
     return p.isValid() && !QPrinterInfo::printerInfo(p.printerName()).isNull();
 }
 
-bool PrintJob::finish() {
-    const bool started = state_ == State::Started;
-    state_ = State::Finished;
-    if (!started || !pdf_) return true;
+void PrintJob::finish() {
+    if (state_ != State::Started || !pdf_) return;
     pdf_.reset();
     pdfBytes_.close();
     // Nothing painted (the printout refused before it began): no file.
-    if (pdfBytes_.data().isEmpty()) return true;
-    if (!textfile::writeBytes(pdfPath_, pdfBytes_.data())) {
-        dialogs_.notice(pagedprint::kMsgPrintNotWritten);
-        return false;
-    }
-    return true;
+    if (pdfBytes_.data().isEmpty()) return;
+    if (!textfile::writeBytes(pdfPath_, pdfBytes_.data())) dialogs_.notice(pagedprint::kMsgPrintNotWritten);
 }

@@ -86,14 +86,14 @@ public:
     QPagedPaintDevice* device();
     // The copies a printout of `wanted` copies makes: a PDF file holds one.
     int copies(int wanted) const;
-    // Ends the printout: a PDF file that was painted takes its place. False
-    // when it could not be written, which is said. Every painter on the
-    // device must have ended. Runs at the latest when the job goes.
-    bool finish();
 
 private:
-    enum class State { New, Started, Stopped, Finished };
+    enum class State { New, Started, Stopped };
     bool start();
+    // Ends the printout as the job goes, after every painter on the device
+    // has ended: a PDF file that was painted takes its place, or the failure
+    // to write it is said.
+    void finish();
     bool dialog();
     QString askPdfFile();
     bool canStart() const;
