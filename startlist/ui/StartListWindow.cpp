@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -345,9 +344,8 @@ void StartListWindow::onModelChanged(unsigned changes) {
 
 void StartListWindow::importClicked() {
     Model& m = model();
-    // The clipboard's text, not the editor's paste: with nothing copied yet
-    // the toolkit's paste path on X11 reads a clipboard with no owner and crashes.
-    MemoAvd_->setPlainText(QApplication::clipboard()->text());
+    MemoAvd_->clear();
+    MemoAvd_->paste();
     if (!ImportPastedGamePage(m, MemoAvd_->toPlainText())) return;
     RefreshStartListForm();
     setWindowTitle(StartListCaptionAfterImport(m));
