@@ -30,6 +30,16 @@ constexpr int kCaptionBarExtras = 140;
 // Room a cell of the file list takes beside its text.
 constexpr int kCellMargins = 24;
 
+// The name column grows to the longest name, as far as the room beside the
+// other columns allows: a name is cut only when the dialog is too narrow.
+void fitNameColumn(QTreeView* files) {
+    QHeaderView* header = files->header();
+    const int room = files->viewport()->width() - header->length() + header->sectionSize(0);
+    // QTreeView hides its override of the public one.
+    const int needed = std::min(static_cast<const QAbstractItemView*>(files)->sizeHintForColumn(0), room);
+    if (header->sectionSize(0) < needed) header->resizeSection(0, needed);
+}
+
 // The toolkit sizes the columns of the file list for "128.88 GB", "mp3Folder"
 // and an American date, so that sizes, types ("plai…ment") and Swedish dates
 // are cut. The columns start wide enough for a typical size, the plain-text
@@ -53,6 +63,7 @@ void growFileColumns(QTreeView* files) {
             // QTreeView hides its override of the public one.
             const auto* view = static_cast<const QAbstractItemView*>(files);
             for (int column = 1; column <= 3; ++column) grow(column, view->sizeHintForColumn(column));
+            fitNameColumn(files);
         });
     }
 }
@@ -72,7 +83,10 @@ protected:
         if (first) widen();
         // The dialog places itself (over its parent) in here.
         QFileDialog::showEvent(event);
-        if (first) keepOnScreen();
+        if (first) {
+            keepOnScreen();
+            if (auto* files = findChild<QTreeView*>(QStringLiteral("treeView"))) fitNameColumn(files);
+        }
     }
 
 private:

@@ -199,6 +199,55 @@ TEST_F(ToolkitDialogsTest, EveryColumnOfTheFileListReadsWhole) {
     }
 }
 
+// A long name shows whole when the dialog has the room for it; a longer one
+// than the room takes the room beside the other columns, and the list does
+// not scroll sideways for it.
+TEST_F(ToolkitDialogsTest, TheNameColumnTakesTheRoomTheDialogHas) {
+    struct Case {
+        const char* what;
+        QString name;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"long", QStringLiteral("dag6_lördag_Solvalla_med_reserverna.V75"), true},
+        {"longer than the screen", QString(180, QLatin1Char('x')) + QStringLiteral(".V75"), false},
+    };
+    for (const Case& c : cases) {
+        ScopedDataFolder folder;
+        writeBytes(folder.base() + QStringLiteral("/Kort.V75"), QByteArray(100, 'x'));
+        writeBytes(folder.base() + QLatin1Char('/') + c.name, QByteArray(100, 'x'));
+        const auto dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), folder.base(), QString()},
+                                                QFileDialog::AcceptOpen);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setViewMode(QFileDialog::Detail);
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        auto* files = qobject_cast<QFileSystemModel*>(view->model());
+        ASSERT_NE(files, nullptr);
+        bool loaded = false;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog.get(), [&loaded] { loaded = true; });
+        const int before = view->header()->sectionSize(0);
+        dialog->show();
+        // The folder is read on a thread of the toolkit's own; a loaded machine may take a while.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000)) << c.what;
+        QApplication::processEvents();
+        const QHeaderView* header = view->header();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QModelIndex index = files->index(folder.base() + QLatin1Char('/') + c.name, 0);
+        const int needed = view->fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin;
+        ASSERT_GT(needed, before) << c.what << ": the name fits the toolkit's column already";
+        if (c.whole) {
+            ASSERT_LE(needed, view->viewport()->width() - header->length() + header->sectionSize(0))
+                << c.what << ": the dialog has no room for the name";
+            EXPECT_GE(header->sectionSize(0), needed) << c.what;
+        } else {
+            EXPECT_EQ(header->length(), view->viewport()->width()) << c.what << ": the name column fills the room";
+        }
+        EXPECT_LE(header->length(), view->viewport()->width()) << c.what;
+        dialog->hide();
+    }
+}
+
 namespace {
 // A name "x.<suffix>" whose suffix gives the longest file type the file list
 // shows, with that type; empty when the toolkit knows no such suffix.
