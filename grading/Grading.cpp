@@ -1,5 +1,6 @@
 #include "grading/Grading.h"
 
+#include "model/AmountText.h"
 #include "model/Model.h"
 #include "model/Payouts.h"
 #include "model/ResultLabels.h"
@@ -129,11 +130,7 @@ void ToggleScratchedMark(Model& m, int leg, int n) {
 
 QString LeavePayoutEdit(Model& m, int level, const QString& text) {
     if (level < 5 || level > 7) return {};
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    // Leading blanks are allowed; anything else that is not a whole number keeps the old value.
-    const bool plain = ok && !text.endsWith(QLatin1Char(' ')) && !text.trimmed().startsWith(QLatin1Char('+'));
-    SetPayout(m, level, plain && v >= 0 && v <= 100000000 ? static_cast<int32_t>(v) : m.PayoutPerRow[level]);
+    LeavePayoutField(m, level, text);
     return m.gradingDisplay.Utd[level];
 }
 

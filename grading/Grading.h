@@ -63,9 +63,9 @@ void ClearGradingDisplay(Model& m);
 void PayoutTextChanged(Model& m);
 void ClickCorrectRowCell(Model& m, int leg, int startNumber);
 void ToggleScratchedMark(Model& m, int leg, int startNumber);
-// Leaving the payout edit for `level` 5..7 with `text`: the payout when it is
-// an integer in 0..100,000,000, else the previous one, written to both
-// windows (SetPayout); the edit's text.
+// Leaving the payout edit for `level` 5..7 with `text`: the payout it reads
+// as, else the previous one, written to both windows (LeavePayoutField); the
+// edit's text.
 QString LeavePayoutEdit(Model& m, int level, const QString& text);
 // Puts a saved result from a loaded system file on the window once; its
 // payouts show on the win-chance window too.

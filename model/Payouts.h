@@ -1,22 +1,33 @@
 #pragma once
 // The payouts per row for 7, 6 and 5 correct (PayoutPerRow): one table that
 // the grading window and the win-chance window both edit and both show.
-// Every payout written goes through SetPayout, which puts it into both
-// windows' texts at once, so a field left unchanged in either window writes
-// back the payout that is graded, computed with and saved.
+// Both windows read a typed payout by the one rule of ReadPayout, and every
+// payout written goes through SetPayout, which puts it into both windows'
+// texts at once, so a field left unchanged in either window writes back the
+// payout that is graded, computed with and saved.
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
+#include <optional>
 
 class Model;
 
-// `value` right-aligned to 8 characters: one blank for each of the limits
-// 10,000,000, 1,000,000, ..., 10 it is below (100,000,000 shows its nine digits).
-QString RightAlign8(int64_t value);
+// The highest payout per row a field takes.
+inline constexpr int32_t kMaxPayout = 100000000;
+
+// A typed payout: a whole number in 0..kMaxPayout, written in digits with
+// blanks allowed before them and nothing else (no sign, no blank after it);
+// nothing for any other text.
+std::optional<int32_t> ReadPayout(QStringView text);
 
 // Writes the payout for `correct` 5..7 and both windows' texts of it. The
 // grading window's field reacts to every change of its text as to typing:
 // the winnings on show and the win-chance results were computed with the old
 // payout and go.
 void SetPayout(Model& m, int correct, int32_t kronor);
+
+// A payout field of either window left with `text`: the payout it reads as,
+// or else the previous one, written by SetPayout (so the field shows it again).
+void LeavePayoutField(Model& m, int correct, const QString& text);

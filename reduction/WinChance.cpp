@@ -164,9 +164,7 @@ void ChanceWindowShown(Model& m) {
 void ChancePayoutEditLeft(Model& m, int correct, const QString& text) {
     if (correct < 5 || correct > 7) return;
     Model::Batch batch(m);
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    SetPayout(m, correct, ok && value >= 0 && value <= 100000000 ? value : m.PayoutPerRow[correct]);
+    LeavePayoutField(m, correct, text);
     ClearChanceResults(m);
 }
 

@@ -30,9 +30,9 @@ bool ChanceSwitchState(const Model& m, ChanceSwitch s);
 // group conditions' "aktiv" boxes into its boxes.
 void ChanceWindowShown(Model& m);
 
-// Leaving the payout edit of 7, 6 or 5 correct: 0..100000000 becomes the
-// payout, anything else keeps the previous one; both windows' payout fields
-// show it right-aligned (SetPayout).
+// Leaving the payout edit of 7, 6 or 5 correct: the payout it reads as, else
+// the previous one, shown right-aligned in both windows' payout fields
+// (LeavePayoutField); the results go.
 void ChancePayoutEditLeft(Model& m, int correct, const QString& text);
 // Leaving "Systemets radantal:": 1..1000000 becomes the row count, anything
 // else keeps the previous one.

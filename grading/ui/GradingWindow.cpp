@@ -122,6 +122,9 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
         utd_[k]->setFont(fixed);
         utd_[k]->setFrame(false);
         connect(utd_[k], &QLineEdit::textEdited, this, [this] { grading::PayoutTextChanged(model()); });
+        // Taken when left for any control or window (or with Enter), as the
+        // win-chance window takes its fields: whatever is pressed next, in
+        // either window, works with the payout both show.
         connect(utd_[k], &QLineEdit::editingFinished, this,
                 [this, k] { utd_[k]->setText(grading::LeavePayoutEdit(model(), k, utd_[k]->text())); });
         look::addLabel(panel1, QString(), QStringLiteral("kr"), 244, top);

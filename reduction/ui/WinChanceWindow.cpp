@@ -128,7 +128,10 @@ WinChanceWindow::WinChanceWindow(AppContext& ctx, const WindowSpec& spec) : Tool
         edit->setGeometry(70, top - 2, 84, 20);
         edit->setFont(look::pixelFont(QStringLiteral("Courier New"), 13));
         edit->setFrame(false);
-        edit->installEventFilter(this);
+        // Taken as the grading window takes its field: when left for any
+        // control or window (or with Enter), so that a payout typed here is
+        // the one graded and saved once the bettor turns to "Rätta".
+        connect(edit, &QLineEdit::editingFinished, this, [this, k] { payoutLeft(k); });
         payoutEdits_[k] = edit;
         shownPayoutTexts_[k] = edit->text();
         chance_[k] = addLabel(panel, QStringLiteral("Lch%1").arg(k), QString(), 160, top, 150);
@@ -167,20 +170,17 @@ void WinChanceWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) ChanceWindowShown(model());
 }
 
-void WinChanceWindow::editLeft(QLineEdit* edit) {
-    // A text that was not taken shows the stored value again.
-    if (edit == rowCount_) {
-        ChanceRowCountEditLeft(model(), edit->text());
-        shownRowCount_ = model().chance.EditNRader;
-        edit->setText(shownRowCount_);
-        return;
-    }
-    for (int k = 5; k <= 7; ++k)
-        if (edit == payoutEdits_[k]) {
-            ChancePayoutEditLeft(model(), k, edit->text());
-            shownPayoutTexts_[k] = model().chance.UtdEdit[k];
-            edit->setText(shownPayoutTexts_[k]);
-        }
+// A text that was not taken shows the stored value again.
+void WinChanceWindow::rowCountLeft() {
+    ChanceRowCountEditLeft(model(), rowCount_->text());
+    shownRowCount_ = model().chance.EditNRader;
+    rowCount_->setText(shownRowCount_);
+}
+
+void WinChanceWindow::payoutLeft(int correct) {
+    ChancePayoutEditLeft(model(), correct, payoutEdits_[correct]->text());
+    shownPayoutTexts_[correct] = model().chance.UtdEdit[correct];
+    payoutEdits_[correct]->setText(shownPayoutTexts_[correct]);
 }
 
 bool WinChanceWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -190,12 +190,11 @@ bool WinChanceWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    // Only focus moving to another control leaves an edit, not a switch to
-    // another window.
-    if (event->type() == QEvent::FocusOut) {
+    // Only focus moving to another control leaves the row count, not a
+    // switch to another window: the calculator reads its text itself.
+    if (watched == rowCount_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            if (auto* edit = qobject_cast<QLineEdit*>(watched)) editLeft(edit);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) rowCountLeft();
     }
     return ToolWindow::eventFilter(watched, event);
 }

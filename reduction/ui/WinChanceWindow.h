@@ -25,7 +25,8 @@ protected:
 
 private:
     void repaintFromModel();
-    void editLeft(QLineEdit* edit);
+    void rowCountLeft();
+    void payoutLeft(int correct);
 
     std::array<std::array<QLabel*, 16>, 8> cells_{};  // rr101..rr715
     std::array<QLineEdit*, 8> payoutEdits_{};          // Utd5Edit..Utd7Edit

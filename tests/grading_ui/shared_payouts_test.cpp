@@ -2,7 +2,8 @@
 // both edit and both show. A race day driven through both windows, saved,
 // and loaded again in a new run: after every step each payout field of both
 // windows shows the payout that "Rätta" grades with and that "Spara
-// omgången" writes.
+// omgången" writes. Both windows read a typed text by one rule, and take it
+// when it is left for any control or window.
 
 #include "model/Model.h"
 #include "shell/ui/WindowSet.h"
@@ -75,6 +76,10 @@ struct ProgramRun {
         QTest::keyClicks(e, value);
         QTest::keyClick(e, Qt::Key_Return);
     }
+    // The payouts for 7, 6 and 5 correct typed on "Rätta", each confirmed with Enter.
+    void typePayoutsOnGrading(const Payouts& p) {
+        for (int i = 0; i < 3; ++i) typeOnGrading(7 - i, QString::number(p[i]));
+    }
     // Clicks into the field (typing `value` over its text when one is given)
     // and leaves it for the row-count edit.
     void enterAndLeaveOnChance(int correct, const QString& value = QString()) {
@@ -85,6 +90,20 @@ struct ProgramRun {
             QTest::keyClicks(e, value);
         }
         control<QLineEdit>(chance, QStringLiteral("EditNRader"))->setFocus(Qt::MouseFocusReason);
+    }
+    // Makes `w` the active window, clicks into its payout field, empties it,
+    // types `text` and, unless `leave` is false, leaves the field with Tab.
+    static void typeOn(ToolWindow* w, int correct, const QString& text, bool leave = true) {
+        activate(w);
+        QLineEdit* e = payoutField(w, correct);
+        e->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(e->hasFocus());
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        if (!leave) return;
+        QTest::keyClick(e, Qt::Key_Tab);
+        ASSERT_FALSE(e->hasFocus());
     }
     void saveRound(const QString& path, RecordingDialogs& dialogs) {
         dialogs.files.push_back(path);
@@ -157,9 +176,7 @@ TEST_F(SharedPayouts, EveryFieldShowsThePayoutGradedAndSavedAcrossWindowsAndRuns
         ProgramRun run = firstRun();
         run.openGrading();
         run.markWinnersOne();
-        run.typeOnGrading(7, QStringLiteral("150000"));
-        run.typeOnGrading(6, QStringLiteral("900"));
-        run.typeOnGrading(5, QStringLiteral("60"));
+        run.typePayoutsOnGrading({150000, 900, 60});
         expectShownEverywhere(run, {150000, 900, 60}, "payouts typed on Rätta");
         expectGradedWith(run, {150000, 900, 60}, "payouts typed on Rätta");
         ASSERT_EQ(run.gradingLabel("VinstSummaEdit"), "  153900");
@@ -227,6 +244,97 @@ TEST_F(SharedPayouts, AWindowBesideTheOtherFollowsAndDropsWhatTheOldPayoutGave) 
     expectShownEverywhere(run, {0, 1000, 0}, "typed on Chans beside Rätta");
     EXPECT_EQ(m.GradingDone, 0);
     EXPECT_EQ(run.gradingLabel("VinstSummaEdit"), "");
+}
+
+// Both windows read a typed payout by one rule: a whole number of
+// 0..100,000,000 kronor, blanks allowed before it and nothing else; any other
+// text brings back the payout there was. Whichever window it was typed in,
+// both show the payout taken.
+TEST_F(SharedPayouts, BothWindowsTakeATypedPayoutByTheSameRule) {
+    ProgramRun run = firstRun();
+    run.openGrading();
+    run.openChance();
+    const struct {
+        const char* text;
+        int taken;
+        const char* shown;
+    } cases[] = {
+        {"250", 250, "     250"},
+        {"  250", 250, "     250"},
+        {"+250", 1200, "    1200"},
+        {"250 ", 1200, "    1200"},
+        {"abc", 1200, "    1200"},
+        {"-1", 1200, "    1200"},
+        {"", 1200, "    1200"},
+        {"100000000", 100000000, "100000000"},
+        {"100000001", 1200, "    1200"},
+        {"0", 0, "       0"},
+    };
+    for (ToolWindow* typedOn : {run.grading, run.chance}) {
+        ToolWindow* other = typedOn == run.grading ? run.chance : run.grading;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(typedOn->windowTitle().toStdString() + ": \"" + c.text + "\"");
+            ProgramRun::typeOn(other, 6, QStringLiteral("1200"));
+            ASSERT_EQ(m.PayoutPerRow[6], 1200);
+            ProgramRun::typeOn(typedOn, 6, QString::fromLatin1(c.text));
+            EXPECT_EQ(m.PayoutPerRow[6], c.taken);
+            EXPECT_EQ(ProgramRun::payoutField(run.grading, 6)->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(ProgramRun::payoutField(run.chance, 6)->text(), QString::fromLatin1(c.shown));
+        }
+    }
+}
+
+// A payout typed into a field and not yet left is taken as the bettor turns
+// to another window, before anything there is pressed: "Rätta" grades,
+// "Spara omgången" and "Spara system" save and "Beräkna" computes with the
+// payout that both windows show.
+TEST_F(SharedPayouts, APayoutNotYetLeftIsTakenWhenAnotherWindowIsActivated) {
+    ProgramRun run = firstRun();
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 3; ++h) m.SingleRowPoints[leg][h] = 1;  // "Beräkna" needs points
+    run.openGrading();
+    run.markWinnersOne();
+    run.typePayoutsOnGrading({150000, 900, 60});
+    expectGradedWith(run, {150000, 900, 60}, "graded on Rätta");
+    run.openChance();
+
+    // 50000 typed on "Chans", then a click on the "Rätta" window.
+    ProgramRun::typeOn(run.chance, 7, QStringLiteral("50000"), false);
+    EXPECT_EQ(m.PayoutPerRow[7], 150000);  // still in the bettor's hands
+    ProgramRun::activate(run.grading);
+    expectShownEverywhere(run, {50000, 900, 60}, "Rätta activated");
+    EXPECT_EQ(run.gradingLabel("VinstSummaEdit"), "");
+    expectGradedWith(run, {50000, 900, 60}, "Rätta pressed");
+
+    ProgramRun::typeOn(run.chance, 6, QStringLiteral("1000"), false);
+    ProgramRun::activate(run.grading);
+    const QString round = data.base() + QStringLiteral("/omgang.V75");
+    run.saveRound(round, dialogs);
+    EXPECT_EQ(savedPayouts(readBytes(round)), (Payouts{50000, 1000, 60}));
+    expectShownEverywhere(run, {50000, 1000, 60}, "Spara omgången pressed");
+
+    ProgramRun::typeOn(run.chance, 5, QStringLiteral("70"), false);
+    ProgramRun::activate(run.main);
+    const QString system = data.base() + QStringLiteral("/system.V75");
+    dialogs.files.push_back(system);
+    ProgramRun::press(run.main, "Button9");  // "Spara system"
+    EXPECT_EQ(savedPayouts(readBytes(system)), (Payouts{50000, 1000, 70}));
+    expectShownEverywhere(run, {50000, 1000, 70}, "Spara system pressed");
+
+    // The other way round: typed on "Rätta", computed on "Chans". A payout
+    // taken after the computation would have emptied its results.
+    ProgramRun::typeOn(run.grading, 7, QStringLiteral("40000"), false);
+    ProgramRun::activate(run.chance);
+    ProgramRun::press(run.chance, "Button2");  // "Beräkna"
+    expectShownEverywhere(run, {40000, 1000, 70}, "Beräkna pressed");
+    EXPECT_NE(ProgramRun::control<QLabel>(run.chance, QStringLiteral("Lverde7"))->text(), "");
+
+    // "Chans" closed with the text still in its field.
+    ProgramRun::typeOn(run.chance, 7, QStringLiteral("30000"), false);
+    run.chance->close();
+    ProgramRun::activate(run.grading);
+    expectShownEverywhere(run, {30000, 1000, 70}, "Chans closed");
+    expectGradedWith(run, {30000, 1000, 70}, "Rätta pressed after Chans closed");
 }
 
 }  // namespace
