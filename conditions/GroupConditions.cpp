@@ -64,11 +64,19 @@ std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, con
     return std::nullopt;
 }
 
-std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {
+int GroupBound(const Model& m, int group, bool high) {
+    if (!validGroup(group)) return 0;
+    return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
+}
+
+std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text, int boundBefore) {
     if (!validGroup(group)) return std::nullopt;
-    const QString stored = QString::number(boundOf(m, group, high));
+    const int bound = boundOf(m, group, high);
+    const QString stored = QString::number(bound);
     if (text == stored) {
-        RecountRankState(m);
+        // As in the other condition windows, only a changed value discards
+        // the built system: a Tab through the edits keeps it.
+        if (bound != boundBefore) RecountRankState(m);
         return std::nullopt;
     }
     m.dialogs().notice(QStringLiteral("Antal villkor?"));

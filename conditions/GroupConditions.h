@@ -29,6 +29,11 @@ std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, con
 // The bound a bound edit's text stands for, as GroupBoundTextChanged stores
 // it; nullopt for an empty text or one that is no integer.
 std::optional<int> GroupBoundOfText(const QString& text);
-// The user left the edit: a text in the bound's plain decimal form recounts;
-// any other says "Antal villkor?" and returns the text to put back.
-std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text);
+// The bound that edit E{group}L (high = false) or E{group}H stands for.
+int GroupBound(const Model& m, int group, bool high);
+// The user left the edit. A text in the bound's plain decimal form recounts
+// when the bound differs from `boundBefore`, the bound before what was typed
+// since the edit was last left with a recount or no change; a bound left as
+// it was keeps the built system. Any other text says "Antal villkor?" and
+// returns the text to put back, with no recount.
+std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text, int boundBefore);

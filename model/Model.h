@@ -316,6 +316,9 @@ public:
     // ---- Money
     int32_t StakeKronor = 0, StakeHalfKrona = 0;
     int32_t CouponFeesV75 = 0, CouponFeesRA75 = 0, CouponFeeInUse = 0;
+    // The fees of the coupons that packing made, priced as V75 and as RA75;
+    // they count while MergedCouponCount > 0 (SystemCouponFee).
+    int32_t PackedCouponFeesV75 = 0, PackedCouponFeesRA75 = 0;
 
     // ---- Texts and settings
     QString GameType;

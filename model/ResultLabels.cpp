@@ -5,6 +5,8 @@
 void ClearCouponSummary(Model& m) {
     m.results.Label21 = QStringLiteral("   ");
     m.MergedCouponCount = 0;
+    m.PackedCouponFeesV75 = 0;
+    m.PackedCouponFeesRA75 = 0;
     for (int i = 1; i <= 15; ++i) {
         m.results.payoutBarWidths[i] = 0;
         m.results.LSP[i].clear();

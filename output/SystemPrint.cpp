@@ -2,6 +2,7 @@
 
 #include "output/PrintEngine.h"
 
+#include "model/CouponFees.h"
 #include "model/Model.h"
 #include "model/PagedPrint.h"
 
@@ -69,7 +70,7 @@ CopyResult DrawCopy(Model& m, const PrintGeometry& g, PrintFonts& fonts, PrintCa
     const SystemPrintSettings& s = m.systemPrint;
     using S = SystemPrintSettings;
     Engine e(m, g, fonts, canvas);
-    m.CouponFeeInUse = s.v75Fee ? m.CouponFeesV75 : m.CouponFeesRA75;
+    m.CouponFeeInUse = SystemCouponFee(m, s.v75Fee);
     CopyResult result;
     if (header(e)) {
         e.BottomMark = Engine::round(5.5 * g.LinePitch + g.TopPx);

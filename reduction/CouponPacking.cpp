@@ -202,12 +202,14 @@ void PackRowsIntoCoupons(Model& m) {
 
     const int merged = static_cast<int>(coupons.size());
     m.MergedCouponCount = merged;
+    m.PackedCouponFeesV75 = 0;
+    m.PackedCouponFeesRA75 = 0;
     if (merged > 0) {
         std::vector<int64_t> rows(merged);
         for (int c = 0; c < merged; ++c) rows[c] = CouponRowCount(coupons[c]);
         const std::vector<int> order = ExchangeSortOrder(rows);
         const int tableSize = static_cast<int>(m.MergedCouponRows->size()) - 1;
-        int64_t fees = 0;
+        int64_t feesV75 = 0, feesRA75 = 0;
         for (int i = 0; i < merged; ++i) {
             const int c = order[i];
             m.CouponTable.at(0, i + 1) = 1;
@@ -216,7 +218,8 @@ void PackRowsIntoCoupons(Model& m) {
                 (*m.MergedCouponRows)[i + 1] = static_cast<int32_t>(rows[c]);
                 (*m.MergedCouponList)[i + 1] = i + 1;
             }
-            fees += CouponFeeForStake(V75CouponStake(rows[c]));
+            feesV75 += CouponFeeForStake(V75CouponStake(rows[c]));
+            feesRA75 += CouponFeeForStake(RA75CouponStake(rows[c]));
         }
         for (int i = merged + 1; i <= merged + 10 && i <= tableSize; ++i) (*m.MergedCouponList)[i] = 0;
 
@@ -227,7 +230,9 @@ void PackRowsIntoCoupons(Model& m) {
                                 .arg(n)
                                 .arg(kronor)
                                 .arg(ore, 2, 10, QLatin1Char('0'));
-        m.CouponFeeInUse = static_cast<int32_t>(fees);
+        m.CouponFeeInUse = static_cast<int32_t>(feesV75);
+        m.PackedCouponFeesV75 = static_cast<int32_t>(feesV75);
+        m.PackedCouponFeesRA75 = static_cast<int32_t>(feesRA75);
     }
     m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
     m.display.LabelKup = QStringLiteral("%1 kup.").arg(m.MergedCouponCount);

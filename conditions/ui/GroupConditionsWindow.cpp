@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -68,6 +69,8 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
             edit->setGeometry(side == 0 ? 40 : 80, 156, 25, 18);
             const bool high = side == 1;
             connect(edit, &QLineEdit::textChanged, this, [this, g, high, edit](const QString& t) {
+                std::optional<int>& before = boundBeforeEdit_[g][high ? 1 : 0];
+                if (!before) before = GroupBound(model(), g, high);
                 if (const auto back = GroupBoundTextChanged(model(), g, high, t)) {
                     const QSignalBlocker block(edit);
                     edit->setText(*back);
@@ -108,9 +111,19 @@ void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
     ToolWindow::closeEvent(event);
 }
 
+void GroupConditionsWindow::hideEvent(QHideEvent* event) {
+    // Closed, or closed by a load that sets the bounds: what was typed before
+    // is no change of the bounds on show next time. (A window the system
+    // hides, with the main window minimised, comes back as it was.)
+    if (!event->spontaneous())
+        for (auto& group : boundBeforeEdit_)
+            for (auto& before : group) before.reset();
+    ToolWindow::hideEvent(event);
+}
+
 void GroupConditionsWindow::showBound(int group, bool high) {
     QLineEdit* edit = bounds_[group][high ? 1 : 0];
-    const int stored = high ? model().GroupConditionBounds[group].high : model().GroupConditionBounds[group].low;
+    const int stored = GroupBound(model(), group, high);
     // What the user is typing stays on screen as long as it stands for the stored bound.
     if (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored) return;
     const QSignalBlocker block(edit);
@@ -151,9 +164,15 @@ bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
         if (edit && edit->property("group").isValid()) {
             const int g = edit->property("group").toInt();
             const bool high = edit->property("high").toBool();
-            if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
+            std::optional<int>& before = boundBeforeEdit_[g][high ? 1 : 0];
+            const int boundBefore = before.value_or(GroupBound(model(), g, high));
+            if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text(), boundBefore)) {
+                // Refused: a bound changed while typing still waits for the
+                // leaving that recounts.
                 const QSignalBlocker block(edit);
                 edit->setText(*back);
+            } else {
+                before.reset();
             }
         }
     }

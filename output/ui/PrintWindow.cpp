@@ -1,5 +1,6 @@
 #include "output/ui/PrintWindow.h"
 
+#include "model/CouponFees.h"
 #include "model/Model.h"
 #include "model/UserFiles.h"
 #include "output/PrintSettingsFile.h"
@@ -221,7 +222,7 @@ void PrintWindow::showEvent(QShowEvent* event) {
 
 void PrintWindow::showFee() {
     const Model& m = model();
-    LabelAvgift_->setText(QStringLiteral("%1 kr").arg(RBGS75_->isChecked() ? m.CouponFeesRA75 : m.CouponFeesV75));
+    LabelAvgift_->setText(QStringLiteral("%1 kr").arg(SystemCouponFee(m, !RBGS75_->isChecked())));
     LabelAvgift_->adjustSize();
 }
 

@@ -38,27 +38,39 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     m.CouponSystemBuilt = 1;
     // "150" stored 100; leaving says "Antal villkor?", shows 100 and recounts nothing.
     GroupBoundTextChanged(m, 1, true, QStringLiteral("150"));
-    auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"));
+    auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"), 100);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "100");
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(m.CouponSystemBuilt, 1);
 
     GroupBoundTextChanged(m, 3, false, QStringLiteral("07"));
-    back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
+    back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"), 0);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
     EXPECT_EQ(m.GroupConditionBounds[3].low, 7);
 
-    back = GroupBoundEditLeft(m, 3, false, QString());  // emptied: the old value comes back
+    back = GroupBoundEditLeft(m, 3, false, QString(), 0);  // emptied: the old value comes back
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
+}
 
-    dialogs.clear();
-    back = GroupBoundEditLeft(m, 3, false, QStringLiteral("7"));  // plain: recounts, even unchanged
-    EXPECT_FALSE(back.has_value());
-    EXPECT_TRUE(dialogs.log.empty());
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+TEST_F(Groups, LeavingThePlainStoredNumberRecountsOnlyAChangedBound) {
+    struct Case {
+        int entered;  // the bound the edit was entered with
+        bool recounts;
+    };
+    const Case cases[] = {{7, false}, {0, true}, {100, true}};
+    for (const Case& c : cases) {
+        m.CouponSystemBuilt = 1;
+        GroupBoundTextChanged(m, 3, false, QStringLiteral("7"));
+        dialogs.clear();
+        const auto back = GroupBoundEditLeft(m, 3, false, QStringLiteral("7"), c.entered);
+        EXPECT_FALSE(back.has_value()) << c.entered;
+        EXPECT_TRUE(dialogs.log.empty()) << c.entered;
+        EXPECT_EQ(m.CouponSystemBuilt == 0, c.recounts) << c.entered;
+    }
 }
 
 TEST_F(Groups, BoxesFollowActiveConditionsOnlyWhileTheWindowIsOpen) {

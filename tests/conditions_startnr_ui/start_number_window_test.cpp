@@ -5,6 +5,8 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "ranking/RankRecount.h"
+#include "shell/ui/MainWindow.h"
 
 #include "RankMarks.h"
 #include "WindowTest.h"
@@ -19,6 +21,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Kind = RecordingDialogs::Kind;
 
@@ -281,9 +285,10 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(high->text(), "100");
     EXPECT_EQ(recounts, recountsBefore);
-    // Leaving it with its plain stored value recounts.
+    // "150" stored 100, the bound it had: leaving it again with its plain
+    // stored value recounts nothing either.
     QApplication::sendEvent(high, &out);
-    EXPECT_EQ(recounts, recountsBefore + 1);
+    EXPECT_EQ(recounts, recountsBefore);
     EXPECT_EQ(dialogs.texts(Kind::Notice).size(), 1);
 
     auto* low = control<QLineEdit>("E3L", group);
@@ -296,4 +301,86 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     win->close();
     EXPECT_FALSE(group->isVisible());
     EXPECT_EQ(m.GroupWindowOpen, 0);
+}
+
+// Leaving a bound of "Gruppvillkor" discards the main window's built system
+// only when the bound changed since the edit was last left.
+TEST_F(StartNumberWindowTest, LeavingAnUnchangedBoundKeepsTheBuiltSystem) {
+    RecountRankState(m);
+    auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
+    ASSERT_NE(main, nullptr);
+    WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));  // "Startnr, kusk"
+    click("Button10");  // "Gruppvillkor"
+    ToolWindow* group = windows->get(QStringLiteral("Gruppvillkor"));
+    ASSERT_TRUE(group->isVisible());
+    auto edit = [&](int g, char side) { return control<QLineEdit>(QStringLiteral("E%1%2").arg(g).arg(QLatin1Char(side)), group); };
+    auto mainLabel = [&](const char* name) { return find<QLabel>(main, QString::fromLatin1(name))->text(); };
+    // A click into the edit, and Tab.
+    auto enter = [&](QLineEdit* e) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), e);
+    };
+    auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    auto retype = [](QLineEdit* e, const QString& typed) {
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool kept;
+        QStringList notices;
+    } steps[] = {
+        {"a Tab through all six bounds", [&] {
+             for (int g = 1; g <= 3; ++g) {
+                 enter(edit(g, 'L'));
+                 tab();
+                 ASSERT_EQ(QApplication::focusWidget(), edit(g, 'H'));
+                 tab();
+                 ASSERT_EQ(QApplication::focusWidget(), control<QCheckBox>(QStringLiteral("CBA%1").arg(g), group));
+             }
+         }, true, {}},
+        {"5 typed and the bound typed back", [&] {
+             enter(edit(2, 'H'));
+             retype(edit(2, 'H'), QStringLiteral("5"));
+             retype(edit(2, 'H'), QStringLiteral("100"));
+             tab();
+         }, true, {}},
+        {"a refused text of the same bound", [&] {
+             enter(edit(2, 'L'));
+             retype(edit(2, 'L'), QStringLiteral("00"));
+             tab();
+         }, true, {QStringLiteral("Antal villkor?")}},
+        {"a changed bound", [&] {
+             enter(edit(3, 'L'));
+             retype(edit(3, 'L'), QStringLiteral("2"));
+             tab();
+         }, false, {}},
+        {"a refused text of a changed bound", [&] {
+             enter(edit(1, 'H'));
+             retype(edit(1, 'H'), QStringLiteral("050"));
+             tab();
+             EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("50"));
+         }, true, {QStringLiteral("Antal villkor?")}},
+        {"then the bound it was refused with, unchanged", [&] {
+             enter(edit(1, 'H'));
+             tab();
+         }, false, {}},
+    };
+    for (const auto& step : steps) {
+        if (m.CouponSystemBuilt == 0) WindowTest::click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
+        ASSERT_EQ(m.CouponSystemBuilt, 1) << step.name;
+        const QString rows = mainLabel("LabelRadantal"), coupons = mainLabel("LabelKup");
+        ASSERT_FALSE(rows.isEmpty()) << step.name;
+        QApplication::setActiveWindow(group);
+        dialogs.clear();
+        step.leave();
+        EXPECT_EQ(dialogs.texts(Kind::Notice), step.notices) << step.name;
+        EXPECT_EQ(m.CouponSystemBuilt == 1, step.kept) << step.name;
+        EXPECT_EQ(mainLabel("LabelRadantal"), step.kept ? rows : QString()) << step.name;
+        EXPECT_EQ(mainLabel("LabelKup"), step.kept ? coupons : QString()) << step.name;
+    }
+    EXPECT_EQ(m.GroupConditionBounds[3].low, 2);
+    EXPECT_EQ(m.GroupConditionBounds[1].high, 50);
 }

@@ -22,6 +22,8 @@ void fakeBuiltSystem(Model& m) {
     m.CouponFeesRA75 = 830;
     m.CouponFeeInUse = 416;
     m.MergedCouponCount = 4;
+    m.PackedCouponFeesV75 = 8;
+    m.PackedCouponFeesRA75 = 10;
     m.SystemSharePercent[3][4] = 55;
     m.SystemShareValid = 1;
     m.results.multiShareLabels[3][4] = "  55";
@@ -48,7 +50,7 @@ TEST(ClearComputedSystem, LeavesNoBuiltSystem) {
     EXPECT_TRUE(m.display.Prisrader.isEmpty());
     for (int v : {m.AbcdCouponCount, int(m.CouponSystemBuilt), int(m.SingleRowsPresent), m.SystemRowCount,
                   m.BuiltRowCount, int(m.SystemSaved), m.StakeKronor, m.StakeHalfKrona, m.CouponFeesV75,
-                  m.CouponFeesRA75, m.CouponFeeInUse, m.MergedCouponCount})
+                  m.CouponFeesRA75, m.CouponFeeInUse, m.MergedCouponCount, m.PackedCouponFeesV75, m.PackedCouponFeesRA75})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(m.results.Label21, "   ");
     EXPECT_EQ(m.results.payoutBarWidths[5], 0);

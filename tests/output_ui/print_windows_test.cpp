@@ -8,15 +8,19 @@
 #include "output/SystemPrint.h"
 #include "output/ui/OwnTextWindow.h"
 #include "output/ui/PrintWindow.h"
+#include "ranking/RankRecount.h"
 #include "shell/ui/MainWindow.h"
 
 #include "PrintFixture.h"
+#include "RankMarks.h"
 #include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -216,47 +220,104 @@ TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Kupongnumren är fel. Ändra!")});
 }
 
-// The coupon fee belongs to the system built with it: once a change discards
-// that system, "Papper PDF" shows and prints no fee of it.
-TEST_F(PrintWindowTest, ADiscardedSystemTakesItsCouponFeeAlong) {
+// The coupon fee belongs to the system on show: once a change discards a
+// system, "Papper PDF" shows and prints no fee of it, and the single rows of a
+// smart reduction or of a loaded file show and print the fee of the coupons
+// they were packed into, priced as the game's coupons.
+TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
     create();
     auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
-    ASSERT_NE(main, nullptr);
+    ToolWindow* smart = windows->get(QStringLiteral("ReduceraF"));
+    ASSERT_TRUE(main && smart);
     auto clickMain = [main](const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); };
+    auto clickSmart = [smart](const char* name) { click<QPushButton>(smart, QString::fromLatin1(name)); };
+    auto typeAndLeave = [smart](const QString& edit, const QString& typed) {
+        auto* e = find<QLineEdit>(smart, edit);
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    };
+    // Horses 1, 2 and 3 of every leg ranked A, B and C.
+    auto rankField = [&] {
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) setHorseRank(m, leg, h, h <= 3 ? h : 0);
+        RecountRankState(m);
+    };
+    // Horses 1 and 2 of every leg drawn alike and horse 3 never: the 128
+    // rows are all rows of the two and pack into one coupon of 128 rows, a
+    // V75 stake of 64 kr (fee 4 kr) and an RA75 stake of 128 kr (fee 5 kr).
+    auto smartReduction = [&] {
+        dialogs.answers = {true};  // "Kupongerna raderas. Är det OK?    "
+        clickMain("Bereknaerader");  // "Smart reducering"
+        ASSERT_TRUE(smart->isVisible());
+        clickSmart("Button6");  // "Neutral"
+        for (int leg = 1; leg <= 7; ++leg) typeAndLeave(QStringLiteral("p%1%2").arg(leg).arg(3), QStringLiteral("0"));
+        typeAndLeave(QStringLiteral("Editradantal"), QStringLiteral("128"));
+        clickSmart("Konstrueraknapp");
+        ASSERT_EQ(m.RowCount, 128);
+        ASSERT_EQ(m.MergedCouponCount, 1);
+        smart->hide();
+    };
+    const QString file = pdf.dir.filePath(QStringLiteral("enkelrader"));
     const struct {
         const char* name;
-        std::function<void()> discard;
-    } discards[] = {
-        {"a rank changed", [&] { markRanks(m, {"", "", "", "", "", "", "", "-B"}); }},
+        std::function<void()> change;  // what follows the multi-coupon system
+        int stakeV75, feeV75, stakeRA75, feeRA75;  // of the system then on show
+    } cases[] = {
+        {"a rank changed", [&] { markRanks(m, {"", "", "", "", "", "", "", "---D"}); }, 0, 0, 0, 0},
         {"the smart reduction started", [&] {
-             dialogs.answers = {true};  // "Kupongerna raderas. Är det OK?    "
+             dialogs.answers = {true};
              clickMain("Bereknaerader");
-         }},
+         }, 0, 0, 0, 0},
+        {"a smart reduction built", smartReduction, 64, 4, 128, 5},
+        {"a file of single rows loaded", [&] {
+             smartReduction();
+             dialogs.files = {file + m.GameType};
+             clickMain("Button9");  // "Spara system"
+             clickMain("Berekna");  // a multi-coupon system in its place
+             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             dialogs.files = {file + m.GameType + QStringLiteral(".V75")};
+             clickMain("Button8");  // "Hämta system", the multi-coupon system not saved
+             ASSERT_EQ(m.SingleRowsPresent, 1);
+             ASSERT_EQ(m.MergedCouponCount, 1);
+         }, 64, 4, 128, 5},
     };
     InitAbcdList(m);
-    markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
-    m.GameType = QStringLiteral("ra75");
-    for (const auto& d : discards) {
-        clickMain("Berekna");  // "Flerkupongsystem"
-        ASSERT_EQ(m.CouponSystemBuilt, 1) << d.name;
-        ASSERT_GT(m.CouponFeesRA75, 0) << d.name;
-        clickMain("Button3");  // "Papper PDF"
-        ASSERT_TRUE(w->isVisible()) << d.name;
-        EXPECT_EQ(label("LabelAvgift"), QStringLiteral("%1 kr").arg(m.CouponFeesRA75)) << d.name;
-        press("Button4");  // "Tillbaka"
+    int copy = 0;
+    for (const char* game : {"v75", "ra75"}) {
+        m.GameType = QString::fromLatin1(game);
+        const bool v75 = m.GameType == QLatin1String("v75");
+        for (const auto& c : cases) {
+            const std::string name = std::string(game) + ", " + c.name;
+            rankField();
+            clickMain("Berekna");  // "Flerkupongsystem"
+            ASSERT_EQ(m.CouponSystemBuilt, 1) << name;
+            const int multiFee = v75 ? m.CouponFeesV75 : m.CouponFeesRA75;
+            ASSERT_GT(multiFee, 0) << name;
+            clickMain("Button3");  // "Papper PDF"
+            ASSERT_TRUE(w->isVisible()) << name;
+            EXPECT_EQ(label("LabelAvgift"), QStringLiteral("%1 kr").arg(multiFee)) << name;
+            press("Button4");  // "Tillbaka"
 
-        d.discard();
-        ASSERT_EQ(m.CouponSystemBuilt, 0) << d.name;
-        clickMain("Button3");
-        ASSERT_TRUE(w->isVisible()) << d.name;
-        EXPECT_EQ(label("LabelAvgift"), QStringLiteral("0 kr")) << d.name;
-        const int copy = static_cast<int>(&d - discards);
-        printTo(pdf.path(copy));
-        press("Button2");  // "Skriv"
-        EXPECT_TRUE(pdf.pages(copy).join(QString()).contains(QStringLiteral("Insats: 0 kr + kup.avg. 0 kr = 0 kr"))) << d.name;
-        press("Button4");
+            c.change();
+            ASSERT_EQ(m.CouponSystemBuilt, 0) << name;
+            const int fee = v75 ? c.feeV75 : c.feeRA75;
+            const int stake = v75 ? c.stakeV75 : c.stakeRA75;
+            clickMain("Button3");
+            ASSERT_TRUE(w->isVisible()) << name;
+            EXPECT_EQ(label("LabelAvgift"), QStringLiteral("%1 kr").arg(fee)) << name;
+            printTo(pdf.path(copy));
+            press("Button2");  // "Skriv"
+            EXPECT_TRUE(pdf.pages(copy).join(QString()).contains(
+                QStringLiteral("Insats: %1 kr + kup.avg. %2 kr = %3 kr").arg(stake).arg(fee).arg(stake + fee)))
+                << name;
+            ++copy;
+            press("Button4");
+        }
     }
-    EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{QStringLiteral("Kupongerna raderas. Är det OK?    ")});
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList());
 }
 
 TEST_F(PrintWindowTest, OwnTextWindowStartsWithItsPlaceholderInACentredMemo) {

@@ -24,7 +24,7 @@ void storeRows(Model& m, const Rows& rows) {
 struct LiteralPacking {
     std::vector<std::array<int32_t, 8>> coupons;  // [0] live, [1..7] masks (bit h-1)
     std::vector<int> rows;
-    int fees = 0;
+    int fees = 0, feesRA75 = 0;  // V75 stakes, RA75 stakes
 };
 
 LiteralPacking literalPack(const Rows& input) {
@@ -94,6 +94,7 @@ LiteralPacking literalPack(const Rows& input) {
                 std::swap(t[i], t[j]);
             }
     for (int r : out.rows) out.fees += CouponFeeForStake((r + 1) / 2);
+    for (int r : out.rows) out.feesRA75 += CouponFeeForStake(r);
     return out;
 }
 
@@ -133,6 +134,8 @@ TEST(CouponPacking, EqualsTheLiteralPackingOnRandomRowSets) {
             EXPECT_EQ((*m.MergedCouponList)[i + 1], i + 1);
         }
         EXPECT_EQ(m.CouponFeeInUse, lit.fees);
+        EXPECT_EQ(m.PackedCouponFeesV75, lit.fees);
+        EXPECT_EQ(m.PackedCouponFeesRA75, lit.feesRA75);
         for (size_t r = 0; r < rows.size(); ++r) ASSERT_EQ(m.RowTable.at(1, static_cast<int>(r) + 1), rows[r][1]) << "rows unchanged";
     }
 }
