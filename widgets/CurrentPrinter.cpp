@@ -76,8 +76,9 @@ bool CurrentPrinter::showDialog(QWidget* parent, QString* file) {
     // dialog checks the name in its file field, hidden or not, and asks
     // before replacing a file there. A name in a new, empty folder names
     // nothing to ask about; the dialog creates and removes it there.
-    const QTemporaryDir nowhere;
-    const QString offered = file ? proposedPdf_ : nowhere.filePath(QStringLiteral("utskrift"));
+    std::optional<QTemporaryDir> nowhere;
+    if (!file) nowhere.emplace();
+    const QString offered = file ? proposedPdf_ : nowhere->filePath(QStringLiteral("utskrift"));
     PrintDialog dialog(p, parent, offered, file != nullptr);
     if (!printDialog || !printDialog(dialog)) return false;
     pdfChosen_ = p.outputFormat() == QPrinter::PdfFormat;

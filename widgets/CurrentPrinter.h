@@ -27,8 +27,9 @@ class CurrentPrinter {
 public:
     CurrentPrinter();
     ~CurrentPrinter();
+    // Movable, so that a fresh one (none chosen yet, as at start) can take
+    // the place of the one in use.
     CurrentPrinter(CurrentPrinter&&) noexcept;
-    // A fresh current printer, as at start: none chosen yet.
     CurrentPrinter& operator=(CurrentPrinter&&) noexcept;
 
     // The printer, made when first needed: the system's default printer, or
