@@ -68,7 +68,7 @@ void printToPdf(benchmark::State& state, void (*setUp)(Model&)) {
         QPdfWriter pdf(dir.filePath(QStringLiteral("system.pdf")));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setResolution(300);
-        systemprint::DeviceTarget target([&pdf](int) { return &pdf; });
+        systemprint::DeviceTarget target([&pdf] { return &pdf; });
         if (systemprint::PrintSystem(m, target) != systemprint::Outcome::Printed) state.SkipWithError("not printed");
     }
 }

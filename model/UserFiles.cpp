@@ -19,6 +19,10 @@ QString withExtension(const QString& path, const QString& ext) {
     return path + ext;
 }
 
+QString endingIn(const QString& path, const QString& ext) {
+    return path.endsWith(ext, Qt::CaseInsensitive) ? path : path + ext;
+}
+
 bool writeAskingOverwrite(Model& m, const QString& path, const QStringList& lines) {
     return writeBytesAskingOverwrite(m, path, textfile::encode(lines));
 }

@@ -19,6 +19,9 @@ QString missingFileText(const QString& path);
 
 // Puts `ext` (with its dot) in place of the file name's extension, or appends it.
 QString withExtension(const QString& path, const QString& ext);
+// Appends `ext` (with its dot) unless the name ends in it already, in any
+// case: the dots of a name such as "V75 2026.12.20" stay.
+QString endingIn(const QString& path, const QString& ext);
 
 // Whether `path` may be written: true when no file is there or the user
 // agrees to "Ska filen … skrivas över?".

@@ -8,6 +8,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <utility>
 
 namespace systemprint {
 
@@ -84,12 +85,17 @@ void PainterCanvas::line(double x1, double y1, double x2, double y2, int penWidt
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-QPaintDevice* DeviceTarget::layoutDevice() { return deviceFor_ ? deviceFor_(0) : nullptr; }
+QPagedPaintDevice* DeviceTarget::device() {
+    if (!std::exchange(asked_, true) && deviceSource_) device_ = deviceSource_();
+    return device_;
+}
 
-PrintCanvas* DeviceTarget::beginCopy(int copy, PrintFonts& fonts) {
-    QPagedPaintDevice* device = deviceFor_ ? deviceFor_(copy) : nullptr;
-    if (!device) return nullptr;
-    canvas_ = std::make_unique<PainterCanvas>(*device, fonts);
+QPaintDevice* DeviceTarget::layoutDevice() { return device(); }
+
+PrintCanvas* DeviceTarget::beginCopy(int, PrintFonts& fonts) {
+    QPagedPaintDevice* paged = device();
+    if (!paged) return nullptr;
+    canvas_ = std::make_unique<PainterCanvas>(*paged, fonts);
     if (!canvas_->started()) {
         canvas_.reset();
         return nullptr;

@@ -113,25 +113,28 @@ public:
     virtual int copies(int wanted) const { return wanted; }
 };
 
-// Every copy painted on a paged device, each one a job of its own: the
-// printer in the program, PDF writers in tests.
+// Every copy painted on one paged device (the printer or a PDF writer), each
+// copy a job of its own, begun and ended on it.
 class DeviceTarget : public PrintTarget {
 public:
-    // `deviceFor(copy)` gives the device of copy 0, 1, ...; copy 0's device lays
-    // out the printout. A null device ends the printout. `copies`, when
-    // given, says how many of those wanted are printed once the device is
-    // there (a PDF file holds one).
-    explicit DeviceTarget(std::function<QPagedPaintDevice*(int copy)> deviceFor,
-                          std::function<int(int wanted)> copies = {})
-        : deviceFor_(std::move(deviceFor)), copies_(std::move(copies)) {}
+    // `device` is asked for once, when the printout first needs it (which may
+    // start a print job and ask the user); a null device ends the printout.
+    // `copies`, when given, says how many of those wanted are printed once
+    // the device is there (a PDF file holds one).
+    explicit DeviceTarget(std::function<QPagedPaintDevice*()> device, std::function<int(int wanted)> copies = {})
+        : deviceSource_(std::move(device)), copies_(std::move(copies)) {}
     QPaintDevice* layoutDevice() override;
     PrintCanvas* beginCopy(int copy, PrintFonts& fonts) override;
     void endCopy(int copy) override;
     int copies(int wanted) const override { return copies_ ? copies_(wanted) : wanted; }
 
 private:
-    std::function<QPagedPaintDevice*(int)> deviceFor_;
+    QPagedPaintDevice* device();
+
+    std::function<QPagedPaintDevice*()> deviceSource_;
     std::function<int(int)> copies_;
+    QPagedPaintDevice* device_ = nullptr;
+    bool asked_ = false;
     std::unique_ptr<PainterCanvas> canvas_;
 };
 

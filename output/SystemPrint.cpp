@@ -102,6 +102,9 @@ Outcome PrintSystem(Model& m, PrintTarget& target) {
         m.dialogs().notice(kMsgBadRange);
         return Outcome::BadRange;
     }
+    // No copies wanted: nothing to print, so no print job either (no
+    // dialog, no file question), and no fit check to report.
+    if (s.copies <= 0) return Outcome::NoCopies;
     QPaintDevice* device = target.layoutDevice();
     if (!device) return Outcome::NotStarted;
     const PrintGeometry g = ComputePrintGeometry(pagedprint::scaleOf(*device), s);
@@ -116,7 +119,6 @@ Outcome PrintSystem(Model& m, PrintTarget& target) {
         m.dialogs().information(kMsgTooSmall);
         return Outcome::TooSmall;
     }
-    if (s.copies <= 0) return Outcome::NoCopies;
     const int copies = target.copies(s.copies);
     for (int copy = 0; copy < copies; ++copy) {
         PrintCanvas* canvas = target.beginCopy(copy, fonts);

@@ -24,7 +24,9 @@ enum class Outcome {
     NotStarted,   // the printer refused a job
 };
 
-// The checks, the geometry and every copy, with the program's messages.
+// The checks, the geometry and every copy, with the program's messages. The
+// range and the copies are checked before the target's device is asked for,
+// so that a printout refused by them starts no print job.
 // Reads the print settings (m.systemPrint) and the own text (m.ownText);
 // writes CouponFeeInUse and clears a SystemDate of "DD".
 Outcome PrintSystem(Model& m, PrintTarget& target);

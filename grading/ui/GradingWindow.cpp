@@ -257,7 +257,6 @@ void GradingWindow::formActivate() {
     Model& m = model();
     printFont_ = m.systemPrint.font;
     orientation_ = m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
-    currentPrinter().setOrientation(orientation_);
     grading::ClearGradingDisplay(m);
     // The winning-rows list for single rows not packed into coupons, else the coupon grid.
     m.gradingDisplay.showVinster = m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
@@ -310,8 +309,9 @@ void GradingWindow::grade() {
 
 void GradingWindow::print() {
     PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle(), &orientation_});
-    systemprint::DeviceTarget target([&job](int copy) { return copy == 0 ? job.device() : nullptr; });
+    systemprint::DeviceTarget target([&job] { return job.device(); });
     grading::PrintResult(model(), target, printFont_);
+    job.finish();
 }
 
 void GradingWindow::saveRound() {

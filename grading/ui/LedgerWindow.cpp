@@ -100,6 +100,7 @@ void LedgerWindow::save() { ledger::SaveLedger(model(), cells(), savePath_); }
 void LedgerWindow::print() {
     PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle()});
     if (QPagedPaintDevice* device = job.device()) ledger::PrintLedger(model(), cells(), *device, printFont_);
+    job.finish();
 }
 
 void LedgerWindow::chooseFont() {

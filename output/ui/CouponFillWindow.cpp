@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -285,7 +284,6 @@ void CouponFillWindow::showEvent(QShowEvent* event) {
     m.paperCoupon.from = spins_[kFrom]->value();
     m.paperCoupon.to = spins_[kTo]->value();
     orientation_ = m.CouponPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
-    currentPrinter().setOrientation(orientation_);
     centreOverMainWindow();
 }
 
@@ -298,9 +296,10 @@ void CouponFillWindow::print(bool test) {
     Model& m = model();
     const QString title = test ? papercoupons::kTestCouponTitle : m.SystemName;
     PrintJob job(currentPrinter(), m.dialogs(), this, {title, &orientation_});
-    systemprint::DeviceTarget target([&job](int) { return job.device(); });
+    systemprint::DeviceTarget target([&job] { return job.device(); });
     if (test) papercoupons::PrintTestCoupon(m, target);
     else papercoupons::PrintCoupons(m, target);
+    job.finish();
 }
 
 void CouponFillWindow::fontClicked() {

@@ -216,7 +216,6 @@ void PrintWindow::showEvent(QShowEvent* event) {
     showFee();
     setUpRange();
     orientation_ = m.SystemPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
-    currentPrinter().setOrientation(orientation_);
     centreOverMainWindow();
 }
 
@@ -255,8 +254,9 @@ void PrintWindow::closeEvent(QCloseEvent* event) {
 
 void PrintWindow::printClicked() {
     PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle(), &orientation_});
-    systemprint::DeviceTarget target([&job](int) { return job.device(); }, [&job](int wanted) { return job.copies(wanted); });
+    systemprint::DeviceTarget target([&job] { return job.device(); }, [&job](int wanted) { return job.copies(wanted); });
     systemprint::PrintSystem(model(), target);
+    job.finish();
 }
 
 void PrintWindow::fontClicked() {

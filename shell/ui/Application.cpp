@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 
 void installProgramFonts() {
@@ -15,7 +16,12 @@ void installProgramFonts() {
     const QStringList narrowSans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     QFont font(narrowSans.first());
     font.setFamilies(narrowSans);
-    font.setPixelSize(11);
+    // Eleven pixels, given in points at the screen's resolution: the toolkit
+    // scales its default font by the point size (the page preview in the
+    // print dialog's properties draws at a quarter of it), and a font given
+    // in pixels has none (-1), which it refuses with a warning at every repaint.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    font.setPointSizeF(11 * 72.0 / (screen ? screen->logicalDotsPerInchY() : 96.0));
     QApplication::setFont(font);
     // Windows that name the Windows dialog faces would otherwise fall back to
     // the much wider DejaVu Sans, and their captions overrun the pixel layout.

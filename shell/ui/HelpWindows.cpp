@@ -151,7 +151,9 @@ void InformationWindow::printText() {
     PrintJob job(currentPrinter(), model().dialogs(), this, {windowTitle()});
     QPagedPaintDevice* device = job.device();
     if (!device) return;
-    switch (helpprint::print(*device, lines, printFont_)) {
+    const helpprint::Result result = helpprint::print(*device, lines, printFont_);
+    job.finish();
+    switch (result) {
     case helpprint::Result::Printed: break;
     case helpprint::Result::TooNarrow: model().dialogs().notice(QStringLiteral("För liten skrivyta. Välj mindre tecken.")); break;
     case helpprint::Result::NoPage: model().dialogs().notice(pagedprint::kMsgPrintNotStarted); break;

@@ -1,5 +1,7 @@
 #include "shell/ui/QtDialogs.h"
 
+#include "widgets/BusyCursor.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -150,6 +152,7 @@ std::unique_ptr<QMessageBox> QtDialogs::makeBox(QMessageBox::Icon icon, const QS
 
 int QtDialogs::show(QMessageBox::Icon icon, const QString& caption, const QString& text, bool yesNo) const {
     const std::unique_ptr<QMessageBox> box = makeBox(icon, caption, text, yesNo);
+    const ArrowWhileAsking arrow;
     box->exec();
     if (!yesNo) return 1;
     return box->buttonRole(box->clickedButton()) == QMessageBox::YesRole ? 1 : 0;
@@ -187,6 +190,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(const FileDialogRequest& 
 
 QString QtDialogs::askFileName(const FileDialogRequest& r, QFileDialog::AcceptMode mode) const {
     const std::unique_ptr<QFileDialog> dialog = makeFileDialog(r, mode);
+    const ArrowWhileAsking arrow;
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
     return dialog->selectedFiles().first();
 }
@@ -197,6 +201,7 @@ QString QtDialogs::saveFileName(const FileDialogRequest& r) { return askFileName
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& current) {
     bool ok = false;
+    const ArrowWhileAsking arrow;
     const QFont f = QFontDialog::getFont(&ok, current, QApplication::activeWindow());
     if (!ok) return std::nullopt;
     return f;

@@ -463,9 +463,9 @@ void StartListWindow::printClicked() {
     // list goes where the current printer does, as the other printouts.
     PrintJob job(currentPrinter(), m.dialogs(), this,
                  {windowTitle(), nullptr, !QPrinterInfo::availablePrinterNames().isEmpty()});
-    QPagedPaintDevice* device = job.device();
-    if (!device) return;
-    PrintStartList(m, *device, printFont_, {CBPoeng_->isChecked(), CBStreck_->isChecked(), CBOdds_->isChecked()});
+    if (QPagedPaintDevice* device = job.device())
+        PrintStartList(m, *device, printFont_, {CBPoeng_->isChecked(), CBStreck_->isChecked(), CBOdds_->isChecked()});
+    job.finish();
 }
 
 void StartListWindow::closeEvent(QCloseEvent* event) {

@@ -2,12 +2,12 @@
 
 #include "model/Model.h"
 #include "system/SystemBuild.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/ToolWindow.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 #include "systemfile/SystemFile.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -18,15 +18,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, c
     b->setToolTip(tip);
     return b;
 }
-
-// The hourglass for the length of a command.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 }  // namespace
 

@@ -88,7 +88,7 @@ TEST_F(ResultPrintTest, CouponPrintoutInPdf) {
     {
         QPdfWriter writer(pdf);
         writer.setResolution(300);
-        systemprint::DeviceTarget target([&writer](int copy) { return copy == 0 ? &writer : nullptr; });
+        systemprint::DeviceTarget target([&writer] { return &writer; });
         ASSERT_TRUE(grading::PrintResult(m, target, font));
     }
     // The text as the PDF reader lays it out; runs of blanks depend on the font,
@@ -235,7 +235,8 @@ struct GradingPrintButtons : WindowTest<> {
         m.SystemName = QStringLiteral("Lördag");
         // Printouts go to the PDF printer; its dialog ("Skrivare") turns the page.
         choosePdfPrinter();
-        printer().printDialog = [this](QPrinter& p, QWidget*) {
+        printer().printDialog = [this](QPrintDialog& d) {
+            QPrinter& p = *d.printer();
             ++setups;
             p.setPageOrientation(answer);
             return true;

@@ -37,8 +37,9 @@ inline void markRanks(Model& m, const std::array<const char*, 8>& legs) {
         }
 }
 
-// Every copy to a PDF file of its own.
-struct PdfCopies {
+// Every copy to a PDF file of its own, each a job of its own, as a printer
+// takes them.
+struct PdfCopies : systemprint::PrintTarget {
     QTemporaryDir dir;
     std::vector<std::unique_ptr<QPdfWriter>> writers;
     QPageSize pageSize = QPageSize(QPageSize::A4);
@@ -56,9 +57,14 @@ struct PdfCopies {
         }
         return writers[copy].get();
     }
-    std::function<QPagedPaintDevice*(int)> hook() {
-        return [this](int copy) { return device(copy); };
+    QPaintDevice* layoutDevice() override { return device(0); }
+    systemprint::PrintCanvas* beginCopy(int copy, systemprint::PrintFonts& fonts) override {
+        canvas = std::make_unique<systemprint::PainterCanvas>(*device(copy), fonts);
+        if (!canvas->started()) canvas.reset();
+        return canvas.get();
     }
+    void endCopy(int) override { canvas.reset(); }
+    std::unique_ptr<systemprint::PainterCanvas> canvas;
     // The text of each page of a copy (pdftotext -layout), the file finished first.
     QStringList pages(int copy = 0) {
         if (copy < static_cast<int>(writers.size())) writers[copy].reset();
@@ -89,10 +95,7 @@ struct PrintFixture : ModelTest<> {
         ASSERT_EQ(m.SystemRowCount, 48);
     }
 
-    systemprint::Outcome print() {
-        systemprint::DeviceTarget target(pdf.hook());
-        return systemprint::PrintSystem(m, target);
-    }
+    systemprint::Outcome print() { return systemprint::PrintSystem(m, pdf); }
     QString printedText() {
         const systemprint::Outcome o = print();
         EXPECT_EQ(o, systemprint::Outcome::Printed);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,7 +53,8 @@ struct PrintWindowTest : WindowTest<> {
         p.setPageSize(pdf.pageSize);
         p.setPageMargins(QMarginsF(0, 0, 0, 0));
         p.setResolution(300);
-        printer().printDialog = [this](QPrinter& p, QWidget*) {
+        printer().printDialog = [this](QPrintDialog& d) {
+            QPrinter& p = *d.printer();
             ++setups;
             p.setPageOrientation(QPageLayout::Landscape);
             return true;
@@ -203,12 +205,16 @@ TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     // A PDF file holds one copy; a printer prints each copy as a job of its own.
     EXPECT_EQ(pdf.pages(0).join(QString()).count(QStringLiteral("Storlek: 48 rader, 1 kuponger.")), 1);
 
-    in<QSpinBox>("NKopiorEdit")->setValue(0);
-    dialogs.clear();
-    printTo(pdf.path(1));
-    press("Button2");
-    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
-    EXPECT_FALSE(QFile::exists(pdf.path(1)));
+    // No copies: nothing printed and nothing asked, not even for the file.
+    for (int copies : {0, -1}) {
+        in<QSpinBox>("NKopiorEdit")->setValue(copies);
+        dialogs.clear();
+        dialogs.files.clear();
+        printTo(pdf.path(1));
+        press("Button2");
+        EXPECT_TRUE(dialogs.log.empty()) << copies;
+        EXPECT_FALSE(QFile::exists(pdf.path(1))) << copies;
+    }
 
     in<QRadioButton>("KnappValdaKup")->click();
     m.CouponListCount = 9;  // room for a range that runs backwards

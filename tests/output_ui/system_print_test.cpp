@@ -132,18 +132,20 @@ TEST_F(PrintFixture, ChecksBeforePrinting) {
     EXPECT_EQ(print(), Outcome::Printed);
     EXPECT_TRUE(dialogs.log.empty());
 
-    // Zero copies: nothing printed, nothing said.
-    m.systemPrint.copies = 0;
-    PdfCopies none;
-    systemprint::DeviceTarget target(none.hook());
-    EXPECT_EQ(systemprint::PrintSystem(m, target), Outcome::NoCopies);
-    EXPECT_TRUE(dialogs.log.empty());
-    none.writers.clear();
-    EXPECT_TRUE(QFileInfo(none.path(0)).size() == 0);
+    // No copies: nothing printed, nothing said, and the device is never
+    // asked for, so that no print job starts (no dialog, no file question),
+    // even where the page would be too small.
+    m.systemPrint.font = printFont(40);
+    for (int copies : {0, -1}) {
+        m.systemPrint.copies = copies;
+        PdfCopies none;
+        EXPECT_EQ(systemprint::PrintSystem(m, none), Outcome::NoCopies) << copies;
+        EXPECT_TRUE(dialogs.log.empty()) << copies;
+        EXPECT_TRUE(none.writers.empty()) << copies;
+    }
 
     // A font so large that the ranking template is wider than the page.
     m.systemPrint.copies = 1;
-    m.systemPrint.font = printFont(40);
     EXPECT_EQ(print(), Outcome::TooSmall);
     EXPECT_EQ(dialogs.texts(Kind::Information), QStringList{systemprint::kMsgTooSmall});
 }
@@ -185,7 +187,7 @@ TEST_F(PrintFixture, AJobThatCannotStartIsReported) {
     buildFortyEight();
     // A PDF writer into a folder that does not exist cannot begin.
     auto writer = std::make_unique<QPdfWriter>(QStringLiteral("/finns/inte/mappen/system.pdf"));
-    systemprint::DeviceTarget target([&](int) { return writer.get(); });
+    systemprint::DeviceTarget target([&] { return writer.get(); });
     EXPECT_EQ(systemprint::PrintSystem(m, target), Outcome::NotStarted);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{pagedprint::kMsgPrintNotStarted});
 }
@@ -612,8 +614,7 @@ TEST_F(PrintFixture, OwnTextLongerThanTheRoomLeftStartsOnANewPage) {
     // A top margin that leaves too little room below the other sections.
     m.systemPrint.topMm = 150;
     PdfCopies second;
-    systemprint::DeviceTarget target(second.hook());
-    ASSERT_EQ(systemprint::PrintSystem(m, target), Outcome::Printed);
+    ASSERT_EQ(systemprint::PrintSystem(m, second), Outcome::Printed);
     const QStringList pages = second.pages();
     ASSERT_EQ(pages.size(), 2);
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Rad 1 av")));
@@ -664,8 +665,7 @@ TEST_F(PrintFixture, EverySectionEndsWithExtremeFontsMarginsAndEmptyRanges) {
         m.systemPrint.chosenRange = c.chosenEmpty;
         m.systemPrint.from = m.systemPrint.to = 9;  // past the one coupon
         PdfCopies out;
-        systemprint::DeviceTarget target(out.hook());
-        EXPECT_EQ(systemprint::PrintSystem(m, target), c.outcome) << c.what;
+        EXPECT_EQ(systemprint::PrintSystem(m, out), c.outcome) << c.what;
     }
 }
 

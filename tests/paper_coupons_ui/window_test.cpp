@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,7 +48,8 @@ struct CouponFillWindowTest : WindowTest<> {
         p.setPageSize(QPageSize(QPageSize::A4));
         p.setPageMargins(QMarginsF(0, 0, 0, 0));
         p.setResolution(300);
-        printer().printDialog = [](QPrinter& p, QWidget*) {
+        printer().printDialog = [](QPrintDialog& d) {
+            QPrinter& p = *d.printer();
             p.setPageOrientation(QPageLayout::Landscape);
             return true;
         };

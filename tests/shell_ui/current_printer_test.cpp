@@ -1,17 +1,23 @@
 // The program's one current printer and the printouts on it: every
-// "Skrivare" sets the printer; each printout without a print dialog of its
-// own asks for its PDF file and replaces an earlier one only when the user
-// agrees; what one printout chose does not carry over to the next; a page
-// turned in a print dialog is the page printed; a printer that cannot start
-// is reported and another can be chosen, and a PDF file that cannot be
-// written whole is reported and leaves the earlier file as it was.
+// "Skrivare" sets the printer and asks about no file; no print dialog offers
+// a page range; each printout without a print dialog of its own asks for its
+// PDF file and replaces an earlier one only when the user agrees; what one
+// printout chose does not carry over to the next, its orientation included;
+// a page turned in a print dialog is the page printed; a printer that cannot
+// start is reported and another can be chosen; a PDF file that cannot be
+// written whole is reported and leaves the earlier file as it was; the
+// hourglass shows while a printout runs and never while it asks; and the
+// toolkit warns of no font size while the program's fonts are in use.
 
 #include "grading/Ledger.h"
 #include "grading/ui/LedgerWindow.h"
 #include "model/Model.h"
 #include "model/PagedPrint.h"
+#include "output/SystemPrint.h"
 #include "shell/HelpTexts.h"
+#include "shell/ui/QtDialogs.h"
 #include "startlist/PastedPageImport.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/CurrentPrinter.h"
 
 #include "ChildProcess.h"
@@ -19,17 +25,25 @@
 #include "TestEnv.h"
 #include "WindowTest.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -100,6 +114,83 @@ QStringList wordsOffThePage(const QString& pdf) {
     return off;
 }
 
+// Acts on every modal window that opens while the object lives, inside the
+// modal loop that window runs, so that no test waits on it.
+class OnEveryModal {
+public:
+    explicit OnEveryModal(std::function<void(QWidget*)> act) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [act = std::move(act)] {
+            if (QWidget* modal = QApplication::activeModalWidget()) act(modal);
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+// The toolkit's own print dialog, run without a modal loop: shown, its
+// options opened as a user looking for a page range would, and then accepted
+// with "Skriv ut" or cancelled. Every box it puts up on the way is kept and
+// answered "Nej".
+struct RealPrintDialog {
+    bool accept = true;
+    QStringList boxes;      // the texts of the boxes it asked
+    int spinBoxes = 0;      // the number fields it offers
+    bool showsFile = false;  // it shows a file name
+    int shown = 0;
+
+    bool operator()(QPrintDialog& d) {
+        ++shown;
+        d.show();
+        auto* buttons = d.findChild<QDialogButtonBox*>();
+        if (!buttons) {
+            ADD_FAILURE() << "no buttons on the print dialog";
+            return false;
+        }
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole) b->click();  // "Alternativ >>"
+        spinBoxes = 0;
+        for (const QSpinBox* box : d.findChildren<QSpinBox*>()) spinBoxes += box->isVisibleTo(&d);
+        showsFile = false;
+        for (const QLineEdit* field : d.findChildren<QLineEdit*>())
+            showsFile |= field->isVisibleTo(&d) && field->text().contains(QLatin1Char('/'));
+        if (!accept) {
+            d.reject();
+            return false;
+        }
+        const OnEveryModal answer([this](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->text();
+                box->reject();
+            }
+        });
+        buttons->button(QDialogButtonBox::Ok)->click();
+        if (d.isVisible()) d.reject();  // a box kept it open
+        return d.result() == QDialog::Accepted;
+    }
+};
+
+// Every message of the toolkit about a font, kept while the object lives.
+class FontWarnings {
+public:
+    FontWarnings() { previous_ = qInstallMessageHandler(keep); }
+    ~FontWarnings() {
+        qInstallMessageHandler(previous_);
+        said_.clear();
+    }
+    QStringList said() const { return said_; }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.startsWith(QLatin1String("QFont"))) said_ << text;
+        else if (previous_) previous_(type, context, text);
+    }
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline QStringList said_;
+};
+
 struct CurrentPrinterTest : WindowTest<> {
     CurrentPrinterTest() {
         createWindows();
@@ -119,13 +210,15 @@ struct CurrentPrinterTest : WindowTest<> {
         m.GradingDone = 1;  // the result prints only a grading
         press(p.window, p.button);
     }
-    // The print dialog answered with the PDF printer writing `path`, the page
-    // turned to `orientation` when given; the printers it was shown on are kept.
+    // The print dialog answered with the PDF printer, writing `path` when one
+    // is given, the page turned to `orientation` when given; the printers it
+    // was shown on are kept.
     void answerWithPdf(const QString& path, std::optional<QPageLayout::Orientation> orientation = {}) {
-        printer().printDialog = [this, path, orientation](QPrinter& p, QWidget*) {
+        printer().printDialog = [this, path, orientation](QPrintDialog& d) {
+            QPrinter& p = *d.printer();
             shownOn.push_back(&p);
             p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(path);
+            if (!path.isEmpty()) p.setOutputFileName(path);
             if (orientation) p.setPageOrientation(*orientation);
             return true;
         };
@@ -140,35 +233,125 @@ struct CurrentPrinterTest : WindowTest<> {
 
 const QStringList kLedgerPage = {QStringLiteral("Datum Insats Vinst Saldo Anteckningar"), QStringLiteral("7/3 100")};
 
+// The three windows with a "Skrivare" of their own.
+const struct Skrivare {
+    const char* window;
+    const char* button;
+} kSkrivare[] = {{"Retta2", "Button5"}, {"Skriva", "Button3"}, {"Fyllikup", "Button1"}};
+
 TEST_F(CurrentPrinterTest, EverySkrivareSetsThePrinterTheLedgerPrintsOn) {
     if (!havePoppler()) GTEST_SKIP() << "no pdftotext";
-    const struct {
-        const char* window;
-        const char* skrivare;
-    } setups[] = {{"Retta2", "Button5"}, {"Skriva", "Button3"}, {"Fyllikup", "Button1"}};
-    for (const auto& s : setups) {
+    for (const Skrivare& s : kSkrivare) {
         SCOPED_TRACE(s.window);
+        startWithoutPrinter();
         shownOn.clear();
         dialogs.clear();
-        const QString pdf = file(s.window, ".pdf");
-        answerWithPdf(pdf);
+        answerWithPdf(QString());
         windows->open(QString::fromLatin1(s.window));
-        press(s.window, s.skrivare);
+        press(s.window, s.button);
         windows->get(QString::fromLatin1(s.window))->close();
         ASSERT_EQ(shownOn.size(), 1u);
         EXPECT_EQ(shownOn[0], &printer().printer());
 
-        // The ledger prints without a dialog, asking for its file with the
-        // one named there proposed.
+        // The ledger prints without a dialog, asking for its file.
+        const QString pdf = file(s.window, ".pdf");
         printTo(pdf);
         windows->open(QStringLiteral("Ekonomi"));
         press("Ekonomi", "Button4");
         EXPECT_EQ(shownOn.size(), 1u);
         EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
-        EXPECT_EQ(dialogs.fileRequests.back().fileName, pdf);
         EXPECT_EQ(pdfLines(pdf), kLedgerPage);
     }
     EXPECT_EQ(printDialogs, 0);
+}
+
+// "Skrivare" chooses the printer only: after a PDF printout the toolkit's own
+// dialog, accepted on the PDF printer, asks nothing about a file and shows
+// none, and the next printout asks for its file, proposing the last one.
+TEST_F(CurrentPrinterTest, SkrivareAfterAPdfPrintoutAsksAboutNoFile) {
+    for (const Skrivare& s : kSkrivare) {
+        SCOPED_TRACE(s.window);
+        startWithoutPrinter();
+        choosePdfPrinter();
+        const QString pdf = file(s.window, "-forra.pdf");
+        printTo(pdf);
+        print({"Ekonomi", "Button4"});
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+
+        RealPrintDialog real;
+        printer().printDialog = std::ref(real);
+        windows->open(QString::fromLatin1(s.window));
+        dialogs.clear();
+        press(s.window, s.button);
+        windows->get(QString::fromLatin1(s.window))->close();
+        EXPECT_EQ(real.shown, 1);
+        EXPECT_EQ(real.boxes, QStringList());
+        EXPECT_FALSE(real.showsFile);
+        EXPECT_TRUE(dialogs.log.empty());
+        EXPECT_EQ(printer().printer().outputFormat(), QPrinter::PdfFormat);
+
+        // The next printout asks for its file, with the last one proposed.
+        dialogs.clear();
+        print({"Ekonomi", "Button4"});  // and "Avbryt" in the file dialog
+        EXPECT_EQ(real.shown, 1);
+        EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
+        EXPECT_EQ(dialogs.fileRequests.back().fileName, pdf);
+    }
+}
+
+// No print dialog offers a page range, since no printout prints a part of
+// its pages: neither "Skrivare" nor the dialog a printout opens when no
+// printer is chosen or (the start list's, with a printer installed) of its own.
+TEST_F(CurrentPrinterTest, NoPrintDialogOffersAPageRange) {
+    RealPrintDialog real;
+    real.accept = false;
+    auto offersOnlyTheCopies = [&](const char* what) {
+        EXPECT_EQ(real.shown, 1) << what;
+        EXPECT_EQ(real.spinBoxes, 1) << what << ": number fields beside the copies";
+    };
+    for (const Skrivare& s : kSkrivare) {
+        real.shown = 0;
+        printer().printDialog = std::ref(real);
+        windows->open(QString::fromLatin1(s.window));
+        press(s.window, s.button);
+        windows->get(QString::fromLatin1(s.window))->close();
+        offersOnlyTheCopies(s.window);
+    }
+    std::vector<Printout> all = printouts();
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) all.push_back({"Data", "Button13"});
+    for (const Printout& p : all) {
+        startWithoutPrinter();
+        real.shown = 0;
+        printer().printDialog = std::ref(real);
+        print(p);
+        offersOnlyTheCopies(p.window);
+    }
+    EXPECT_TRUE(dialogs.log.empty());
+}
+
+// A name typed without ".pdf" gets it, and only then: the dots of a dated
+// name stay.
+TEST_F(CurrentPrinterTest, APdfNameGetsPdfAddedUnlessItEndsInIt) {
+    if (!havePoppler()) GTEST_SKIP() << "no pdftotext";
+    choosePdfPrinter();
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {
+        {"bok", "bok.pdf"},
+        {"V75 2026.12.20", "V75 2026.12.20.pdf"},
+        {"V75 2026.12.21.pdf", "V75 2026.12.21.pdf"},
+        {"Bok.PDF", "Bok.PDF"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.typed);
+        dialogs.clear();
+        printTo(file(QString::fromUtf8(n.typed)));
+        print({"Ekonomi", "Button4"});
+        EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
+        EXPECT_EQ(pdfLines(file(QString::fromUtf8(n.written))), kLedgerPage);
+    }
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("V75 2026.12.pdf"))));
 }
 
 TEST_F(CurrentPrinterTest, WithoutAPrinterAPrintoutOpensThePrintDialogFirst) {
@@ -180,8 +363,7 @@ TEST_F(CurrentPrinterTest, WithoutAPrinterAPrintoutOpensThePrintDialogFirst) {
     } cases[] = {{{"Ekonomi", "Button4"}, kLedgerPage[0]}, {{"Information", "Button2"}, helpLine}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout.window);
-        printer().printer().setOutputFileName(QString());  // none chosen
-        cancelPrintDialogs();
+        startWithoutPrinter();
         printDialogs = 0;
         shownOn.clear();
         // "Avbryt" in the dialog: nothing printed, nothing said.
@@ -251,7 +433,8 @@ TEST_F(CurrentPrinterTest, APrintoutReplacesAnEarlierPdfOnlyWhenTheUserAgrees) {
 TEST_F(CurrentPrinterTest, WhatOnePrintoutChoseDoesNotCarryOverToTheNext) {
     if (!havePoppler()) GTEST_SKIP() << "no pdfinfo";
     const QString coupons = file("kuponger.pdf"), ledgerFile = file("bok.pdf");
-    printer().printDialog = [&](QPrinter& p, QWidget*) {
+    printer().printDialog = [&](QPrintDialog& d) {
+        QPrinter& p = *d.printer();
         p.setOutputFileName(coupons);
         p.setCopyCount(3);
         p.setPrintRange(QPrinter::PageRange);
@@ -289,7 +472,7 @@ TEST_F(CurrentPrinterTest, APageTurnedInThePrintDialogIsThePagePrinted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout.window);
         m.*c.portrait = 1;
-        printer().printer().setOutputFileName(QString());  // none chosen
+        startWithoutPrinter();
         const QString turned = file(c.printout.window, "-liggande.pdf"), next = file(c.printout.window, "-nasta.pdf");
         answerWithPdf(turned, QPageLayout::Landscape);
         print(c.printout);
@@ -315,7 +498,7 @@ TEST_F(CurrentPrinterTest, APrinterThatCannotStartIsSaidAndAnotherCanBeChosen) {
     const QString gone = file("borta/utskrift.pdf");
     for (const Printout& p : printouts()) {
         SCOPED_TRACE(p.window);
-        choosePdfPrinter(gone);
+        choosePdfPrinter();
         cancelPrintDialogs();
         printDialogs = 0;
         dialogs.clear();
@@ -352,7 +535,7 @@ TEST_F(CurrentPrinterTest, APrinterThatCannotStartIsSaidAndAnotherCanBeChosen) {
 TEST_F(CurrentPrinterTest, APdfThatCannotBeWrittenWholeLeavesTheEarlierFile) {
     const QString folder = file("ut/");
     const QString pdf = folder + QStringLiteral("utskrift.pdf");
-    choosePdfPrinter(pdf);
+    choosePdfPrinter();
     for (const Printout& p : printouts()) {
         SCOPED_TRACE(p.window);
         writeBytes(pdf, QByteArrayLiteral("%PDF-1.4 tidigare utskrift\n"));
@@ -372,24 +555,175 @@ TEST_F(CurrentPrinterTest, APdfThatCannotBeWrittenWholeLeavesTheEarlierFile) {
     }
 }
 
-TEST_F(CurrentPrinterTest, EachPrintoutWindowTurnsThePrinterWhenShown) {
+// A window with an orientation of its own prints, and opens "Skrivare",
+// turned as it keeps it; a printout without one prints upright, as after a
+// fresh start, whatever was printed before it.
+TEST_F(CurrentPrinterTest, EachPrintoutPrintsInItsOwnOrientationOrUpright) {
+    if (!havePoppler()) GTEST_SKIP() << "no pdfinfo";
     const struct {
-        const char* window;
+        Printout printout;
+        const char* skrivare;
         uint8_t Model::*portrait;
     } windowsWithOrientation[] = {
-        {"Retta2", &Model::GradingPrintPortrait},
-        {"Skriva", &Model::SystemPrintPortrait},
-        {"Fyllikup", &Model::CouponPrintPortrait},
+        {{"Retta2", "Button3"}, "Button5", &Model::GradingPrintPortrait},
+        {{"Skriva", "Button2"}, "Button3", &Model::SystemPrintPortrait},
+        {{"Fyllikup", "Button4"}, "Button1", &Model::CouponPrintPortrait},
     };
+    const Printout upright[] = {{"Information", "Button2"}, {"Ekonomi", "Button4"}};
+    choosePdfPrinter();
     for (const auto& w : windowsWithOrientation)
-        for (const auto& [portrait, orientation] : {std::pair<uint8_t, QPageLayout::Orientation>{0, QPageLayout::Landscape},
-                                                   std::pair<uint8_t, QPageLayout::Orientation>{1, QPageLayout::Portrait}}) {
-            SCOPED_TRACE(std::string(w.window) + " " + std::to_string(portrait));
+        for (const uint8_t portrait : {0, 1}) {
+            const QString what = QString::fromLatin1(w.printout.window) + QString::number(portrait);
+            SCOPED_TRACE(what.toStdString());
             m.*w.portrait = portrait;
-            windows->open(QString::fromLatin1(w.window));
-            EXPECT_EQ(printer().printer().pageLayout().orientation(), orientation);
-            windows->get(QString::fromLatin1(w.window))->close();
+            const QString window = QString::fromLatin1(w.printout.window);
+            windows->open(window);
+            std::optional<QPageLayout::Orientation> shownTurned;
+            printer().printDialog = [&](QPrintDialog& d) {
+                shownTurned = d.printer()->pageLayout().orientation();
+                return false;
+            };
+            press(w.printout.window, w.skrivare);
+            EXPECT_EQ(shownTurned, portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+            const QString pdf = file(what + QStringLiteral(".pdf"));
+            printTo(pdf);
+            print(w.printout);
+            EXPECT_EQ(landscape(pdf), portrait == 0);
+            windows->get(window)->close();
+            for (const Printout& u : upright) {
+                const QString next = file(what + QString::fromLatin1(u.window) + QStringLiteral(".pdf"));
+                printTo(next);
+                print(u);
+                EXPECT_FALSE(landscape(next)) << u.window;
+                EXPECT_FALSE(pdfLines(next).isEmpty()) << u.window;
+            }
         }
+}
+
+// The hourglass shows from the moment a printout has its printer and file
+// until it has ended, so also while it says that its page is too small, and
+// never while it asks for the file; afterwards the cursor is the user's own.
+TEST_F(CurrentPrinterTest, APrintoutShowsTheHourglassOnlyWhileItRuns) {
+    struct HourglassAtEachWord : RecordingDialogs {
+        std::vector<bool> busy;  // one for each entry of the log
+        void note() {
+            const QCursor* c = QApplication::overrideCursor();
+            busy.push_back(c && c->shape() == Qt::WaitCursor);
+        }
+        void information(const QString& text) override {
+            note();
+            RecordingDialogs::information(text);
+        }
+        void notice(const QString& text) override {
+            note();
+            RecordingDialogs::notice(text);
+        }
+        QString saveFileName(const FileDialogRequest& r) override {
+            note();
+            return RecordingDialogs::saveFileName(r);
+        }
+    } watched;
+    m.setDialogs(&watched);
+    struct Restore {
+        Model& m;
+        UserDialogs& dialogs;
+        ~Restore() { m.setDialogs(&dialogs); }
+    } restore{m, dialogs};
+    choosePdfPrinter();
+    QFont huge(QStringLiteral("DejaVu Sans"));
+    huge.setPointSize(200);
+    m.systemPrint.font = huge;  // the system printout and the result take it
+    watched.fonts.push_back(huge);
+    windows->open(QStringLiteral("Ekonomi"));
+    press("Ekonomi", "Button5");  // "Teckensnitt"
+    const struct {
+        Printout printout;
+        QString said;
+    } cases[] = {
+        {{"Skriva", "Button2"}, systemprint::kMsgTooSmall},
+        {{"Ekonomi", "Button4"}, ledger::kMsgTooNarrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printout.window);
+        watched.log.clear();
+        watched.busy.clear();
+        watched.files.push_back(file(c.printout.window, ".pdf"));
+        print(c.printout);
+        ASSERT_EQ(watched.allTexts(), (QStringList{kAskFile, c.said}));
+        EXPECT_EQ(watched.busy, (std::vector<bool>{false, true}));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The real boxes and dialogs show the arrow, also over work under the hourglass.
+TEST_F(CurrentPrinterTest, TheUserIsNeverAskedUnderTheHourglass) {
+    QtDialogs real;
+    const BusyCursor busy;
+    const std::function<void()> asks[] = {
+        [&] { real.information(QStringLiteral("För liten skrivyta.")); },
+        [&] { real.question(QStringLiteral("Ska filen skrivas över?")); },
+        [&] { real.saveFileName({QStringLiteral("Spara som pdf-fil"), QStringLiteral("PDF-fil (*.pdf)"), QStringLiteral("pdf"),
+                                 data.base(), QString()}); },
+        [&] { real.chooseFont(QFont(QStringLiteral("DejaVu Sans"), 8)); },
+    };
+    for (const auto& ask : asks) {
+        std::optional<Qt::CursorShape> shown;
+        const OnEveryModal answer([&](QWidget* modal) {
+            shown = QApplication::overrideCursor()->shape();
+            modal->close();
+        });
+        ask();
+        EXPECT_EQ(shown, Qt::ArrowCursor);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+}
+
+// In the program's own fonts the toolkit warned "QFont::setPointSizeF: Point
+// size <= 0 (-0.250000)" at every repaint of the page preview in the print
+// dialog's properties. The printouts, the print dialog with its properties
+// and the font dialogs run here without a word about a font.
+TEST_F(CurrentPrinterTest, TheToolkitWarnsOfNoFontSize) {
+    const ProgramFonts fonts;
+    const FontWarnings warnings;
+
+    // "Skrivare" with "Egenskaper", whose page preview is painted.
+    int previews = 0;
+    printer().printDialog = [&](QPrintDialog& d) {
+        d.show();
+        const OnEveryModal paint([&](QWidget* properties) {
+            properties->grab();
+            ++previews;
+            properties->close();
+        });
+        if (auto* button = d.findChild<QPushButton*>(QStringLiteral("properties"))) button->click();
+        d.grab();
+        d.reject();
+        return false;
+    };
+    windows->open(QStringLiteral("Skriva"));
+    press("Skriva", "Button3");
+    EXPECT_EQ(previews, 1);
+
+    // The system printout turned and in two copies, "Komma igång" and the result.
+    choosePdfPrinter();
+    m.SystemPrintPortrait = 0;
+    windows->get(QStringLiteral("Skriva"))->close();
+    windows->open(QStringLiteral("Skriva"));
+    find<QSpinBox>(windows->get(QStringLiteral("Skriva")), QStringLiteral("NKopiorEdit"))->setValue(2);
+    for (const Printout& p : {Printout{"Skriva", "Button2"}, Printout{"Information", "Button2"}, Printout{"Retta2", "Button3"}}) {
+        printTo(file(p.window, ".pdf"));
+        print(p);
+        EXPECT_TRUE(QFileInfo::exists(file(p.window, ".pdf"))) << p.window;
+    }
+
+    // The font dialogs, as "Tecken" and "Teckensnitt" show them.
+    QtDialogs real;
+    const OnEveryModal paint([](QWidget* dialog) {
+        dialog->grab();
+        dialog->close();
+    });
+    for (const QFont& current : {m.systemPrint.font, m.ownText.font, QApplication::font()}) real.chooseFont(current);
+    EXPECT_EQ(warnings.said(), QStringList());
 }
 
 }  // namespace

@@ -154,12 +154,7 @@ TEST_F(ToolkitDialogsTest, TheFirstPageOfEachDialogIsSwedish) {
 
 TEST_F(ToolkitDialogsTest, EveryColumnOfTheFileListReadsWhole) {
     // In the program's own small font, as the user sees the dialog.
-    const QFont before = QApplication::font();
-    installProgramFonts();
-    struct RestoreFont {
-        QFont font;
-        ~RestoreFont() { QApplication::setFont(font); }
-    } restore{before};
+    const ProgramFonts fonts;
     ScopedDataFolder folder;
     // A size in KiB, and the types the program's files show.
     const QString names[] = {QStringLiteral("Omgång.V75"), QStringLiteral("Startlista lördag.csv"),

@@ -181,7 +181,8 @@ TEST_F(PrintWithoutPrinter, SkrivUtAsksForEachPdfFileOnceThePrinterIsChosen) {
     QTemporaryDir dir;
     const QString pdf = dir.path() + QStringLiteral("/lista.pdf");
     int chosen = 0;
-    printer().printDialog = [&](QPrinter& p, QWidget*) {
+    printer().printDialog = [&](QPrintDialog& d) {
+        QPrinter& p = *d.printer();
         ++chosen;
         p.setOutputFileName(pdf);
         return true;

@@ -3,6 +3,7 @@
 // private data folder, and the program's windows, hidden again when the test
 // ends. Only the window test programs (which link quorel_ui) include this.
 
+#include "shell/ui/Application.h"
 #include "shell/ui/WindowSet.h"
 #include "widgets/CurrentPrinter.h"
 
@@ -10,6 +11,7 @@
 #include "TestEnv.h"
 
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 #include <QTest>
@@ -17,6 +19,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The program's own fonts, as start-up installs them, while the object
+// lives; the toolkit's font before them comes back afterwards.
+class ProgramFonts {
+public:
+    ProgramFonts() : before_(QApplication::font()) { installProgramFonts(); }
+    ~ProgramFonts() { QApplication::setFont(before_); }
+    ProgramFonts(const ProgramFonts&) = delete;
+    ProgramFonts& operator=(const ProgramFonts&) = delete;
+
+private:
+    QFont before_;
+};
 
 template <typename Dialogs = RecordingDialogs>
 class WindowTest : public ModelTest<Dialogs> {
@@ -33,26 +48,36 @@ protected:
         const QString address = data.file(QStringLiteral("versionsadress.txt"));
         if (!QFile::exists(address)) writeBytes(address, "http://127.0.0.1:1/SenasteRA75.txt\r\n");
         windows = std::make_unique<WindowSet>(this->m);
-        // No printout reaches a real printer: the current printer starts as
-        // the PDF printer without a file that a machine without printers
-        // gives, and its print dialog is cancelled unless a test answers it.
-        printer().printer().setOutputFormat(QPrinter::PdfFormat);
-        printer().printer().setOutputFileName(QString());
-        cancelPrintDialogs();
+        startWithoutPrinter();
     }
     CurrentPrinter& printer() const { return windows->context().printer; }
+    // No printout reaches a real printer: the current printer starts afresh
+    // as the PDF printer that a machine without printers gives, not chosen
+    // yet, and its print dialog is cancelled unless a test answers it.
+    void startWithoutPrinter() {
+        printer() = CurrentPrinter();
+        printer().printer().setOutputFormat(QPrinter::PdfFormat);
+        cancelPrintDialogs();
+    }
     // The print dialog, counted in `printDialogs`, is cancelled.
     void cancelPrintDialogs() {
-        printer().printDialog = [this](QPrinter&, QWidget*) {
+        printer().printDialog = [this](QPrintDialog&) {
             ++printDialogs;
             return false;
         };
     }
-    // The PDF printer as a print dialog leaves it chosen, proposing `proposed`;
-    // every printout then asks for its file, answered by printTo().
-    void choosePdfPrinter(const QString& proposed = QString()) {
-        printer().printer().setOutputFormat(QPrinter::PdfFormat);
-        printer().printer().setOutputFileName(proposed.isEmpty() ? data.base() + QStringLiteral("/utskrift.pdf") : proposed);
+    // The PDF printer chosen in a "Skrivare" dialog: every printout then asks
+    // for its file, answered by printTo(). The test's answer to later print
+    // dialogs stays.
+    void choosePdfPrinter() {
+        const auto answer = printer().printDialog;
+        printer().printDialog = [](QPrintDialog& d) {
+            d.printer()->setOutputFormat(QPrinter::PdfFormat);
+            return true;
+        };
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        printer().setUp(nullptr, orientation);
+        printer().printDialog = answer;
     }
     // The answer to the next printout's question for its PDF file.
     void printTo(const QString& path) { this->dialogs.files.push_back(path); }
