@@ -81,6 +81,28 @@ struct ToolkitDialogsTest : ::testing::Test {
     static inline QTemporaryDir settingsFolder;
     void SetUp() override { QFile::remove(settingsFolder.filePath(QStringLiteral("QtProject.conf"))); }
     QtDialogs real;
+
+    // The program's file dialog on `folder` with its list in detail, not yet shown.
+    struct FileList {
+        std::unique_ptr<QFileDialog> dialog;
+        QTreeView* view = nullptr;
+        QFileSystemModel* files = nullptr;
+    };
+    FileList openFileList(const QString& folder, QFileDialog::AcceptMode mode) const {
+        FileList list;
+        list.dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), folder, QString()}, mode);
+        list.dialog->setOption(QFileDialog::DontUseNativeDialog);
+        list.dialog->setViewMode(QFileDialog::Detail);
+        list.view = list.dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (list.view) list.files = qobject_cast<QFileSystemModel*>(list.view->model());
+        return list;
+    }
+    // The width a cell of the list needs to show `text` whole: the view draws
+    // the text inside a margin on either side.
+    static int cellWidth(const QTreeView* view, const QString& text) {
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        return view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+    }
 };
 
 }  // namespace
@@ -161,23 +183,15 @@ TEST_F(ToolkitDialogsTest, EveryColumnOfTheFileListReadsWhole) {
                              QStringLiteral("Resultat.txt"), QStringLiteral("Ekonomi.eko")};
     for (const QString& name : names) writeBytes(folder.base() + QLatin1Char('/') + name, QByteArray(41300, 'x'));
     for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        const auto dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), folder.base(), QString()}, mode);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setViewMode(QFileDialog::Detail);
-        dialog->show();
-        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_NE(view, nullptr);
-        auto* files = qobject_cast<QFileSystemModel*>(view->model());
+        const auto [dialog, view, files] = openFileList(folder.base(), mode);
         ASSERT_NE(files, nullptr);
-        // The view draws a cell's text inside a margin on either side.
-        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        dialog->show();
         auto cellsReadWhole = [&](bool report) {
             bool whole = true;
             for (const QString& name : names)
                 for (int column = 0; column <= 3; ++column) {
                     const QString text = files->index(folder.base() + QLatin1Char('/') + name, column).data().toString();
-                    const int needed = view->fontMetrics().horizontalAdvance(text) + 2 * margin;
-                    if (!text.isEmpty() && view->header()->sectionSize(column) >= needed) continue;
+                    if (!text.isEmpty() && view->header()->sectionSize(column) >= cellWidth(view, text)) continue;
                     whole = false;
                     if (report) ADD_FAILURE() << "column " << column << ": '" << text.toStdString() << "'";
                 }
@@ -211,13 +225,7 @@ TEST_F(ToolkitDialogsTest, TheNameColumnTakesTheRoomTheDialogHas) {
         ScopedDataFolder folder;
         writeBytes(folder.base() + QStringLiteral("/Kort.V75"), QByteArray(100, 'x'));
         writeBytes(folder.base() + QLatin1Char('/') + c.name, QByteArray(100, 'x'));
-        const auto dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), folder.base(), QString()},
-                                                QFileDialog::AcceptOpen);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setViewMode(QFileDialog::Detail);
-        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_NE(view, nullptr);
-        auto* files = qobject_cast<QFileSystemModel*>(view->model());
+        const auto [dialog, view, files] = openFileList(folder.base(), QFileDialog::AcceptOpen);
         ASSERT_NE(files, nullptr);
         bool loaded = false;
         QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog.get(), [&loaded] { loaded = true; });
@@ -227,9 +235,7 @@ TEST_F(ToolkitDialogsTest, TheNameColumnTakesTheRoomTheDialogHas) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000)) << c.what;
         QApplication::processEvents();
         const QHeaderView* header = view->header();
-        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        const QModelIndex index = files->index(folder.base() + QLatin1Char('/') + c.name, 0);
-        const int needed = view->fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin;
+        const int needed = cellWidth(view, files->index(folder.base() + QLatin1Char('/') + c.name, 0).data().toString());
         ASSERT_GT(needed, before) << c.what << ": the name fits the toolkit's column already";
         if (c.whole) {
             ASSERT_LE(needed, view->viewport()->width() - header->length() + header->sectionSize(0))
@@ -274,13 +280,7 @@ TEST_F(ToolkitDialogsTest, TheFileDialogWidensOnceAndStaysOnTheScreen) {
     ASSERT_FALSE(name.isEmpty());
     writeBytes(second + QLatin1Char('/') + name, QByteArray());
 
-    const auto dialog = real.makeFileDialog({QString(), QStringLiteral("Alla filer (*)"), QString(), first, QString()},
-                                            QFileDialog::AcceptOpen);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setViewMode(QFileDialog::Detail);
-    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(view, nullptr);
-    auto* files = qobject_cast<QFileSystemModel*>(view->model());
+    const auto [dialog, view, files] = openFileList(first, QFileDialog::AcceptOpen);
     ASSERT_NE(files, nullptr);
     // The folders are read on a thread of the toolkit's own; a loaded machine may take a while.
     QStringList loaded;
