@@ -5,6 +5,7 @@
 #include "grading/ResultPrint.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/CurrentPrinter.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
@@ -316,11 +317,10 @@ void GradingWindow::print() {
 
 void GradingWindow::saveRound() {
     Model& m = model();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyCursor busy;
     // RoundSaved stays 1 also when the dialog is cancelled, so every later
     // save carries the then current correct row and payouts.
     if (m.systemRoutines.saveRoundWithSystem) m.systemRoutines.saveRoundWithSystem(m);
-    QApplication::restoreOverrideCursor();
 }
 
 void GradingWindow::repaint(unsigned changes) {

@@ -1,12 +1,13 @@
+
 #include "output/ui/AtgFileWindow.h"
 
 #include "model/Model.h"
 #include "output/AtgFile.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/WidgetLook.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -179,8 +180,9 @@ void AtgFileWindow::saveClicked() {
     r.multiplier = multiplier();
     r.phoneFile = phone_->isChecked();
     if (!atgfile::CheckAtgFileRequest(m, r)) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const atgfile::AtgFileContent content = atgfile::BuildAtgFile(m, r);
-    QGuiApplication::restoreOverrideCursor();
+    const atgfile::AtgFileContent content = [&] {
+        const BusyCursor busy;
+        return atgfile::BuildAtgFile(m, r);
+    }();
     if (const auto path = atgfile::SaveAtgFile(m, content, r.phoneFile)) saved_->setText(*path);
 }

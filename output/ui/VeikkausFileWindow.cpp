@@ -2,13 +2,13 @@
 
 #include "model/Model.h"
 #include "output/VeikkausFile.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,8 +147,9 @@ void VeikkausFileWindow::saveClicked() {
     r.firstRace = firstRace_->text();
     r.stakeV75 = stakeV75_->isChecked();
     if (!veikkaus::CheckVeikkausRequest(m, r)) return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList lines = veikkaus::BuildVeikkausFile(m, r);
-    QGuiApplication::restoreOverrideCursor();
+    const QStringList lines = [&] {
+        const BusyCursor busy;
+        return veikkaus::BuildVeikkausFile(m, r);
+    }();
     if (const auto path = veikkaus::SaveVeikkausFile(m, lines)) saved_->setText(QFileInfo(*path).fileName());
 }
