@@ -64,21 +64,22 @@ std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, con
     return std::nullopt;
 }
 
+std::optional<QString> GroupBoundTyped(Model& m, int group, bool high, const QString& text) {
+    const int before = GroupBound(m, group, high);
+    std::optional<QString> back = GroupBoundTextChanged(m, group, high, text);
+    if (GroupBound(m, group, high) != before) RecountRankState(m);
+    return back;
+}
+
 int GroupBound(const Model& m, int group, bool high) {
     if (!validGroup(group)) return 0;
     return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
 }
 
-std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text, int boundBefore) {
+std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {
     if (!validGroup(group)) return std::nullopt;
-    const int bound = boundOf(m, group, high);
-    const QString stored = QString::number(bound);
-    if (text == stored) {
-        // As in the other condition windows, only a changed value discards
-        // the built system: a Tab through the edits keeps it.
-        if (bound != boundBefore) RecountRankState(m);
-        return std::nullopt;
-    }
+    const QString stored = QString::number(boundOf(m, group, high));
+    if (text == stored) return std::nullopt;
     m.dialogs().notice(QStringLiteral("Antal villkor?"));
     return stored;
 }

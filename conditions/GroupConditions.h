@@ -24,16 +24,21 @@ void SetGroupConditionSwitch(Model& m, int group, bool ticked);
 
 // The text of bound edit E{group}L (high = false) or E{group}H changed: the
 // number it holds, kept within 0..100, becomes the bound; an empty text keeps
-// the bound. Returns the text that replaces a text that is no integer.
+// the bound. Returns the text that replaces a text that is no integer. Only
+// stores: a load sets the bounds of the system it builds this way.
 std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text);
+// The user typed in a bound edit: as GroupBoundTextChanged, and a bound that
+// changes discards the system built with the old one at once, so that the
+// system on show always belongs to the bounds stored, whether or not the edit
+// is ever left.
+std::optional<QString> GroupBoundTyped(Model& m, int group, bool high, const QString& text);
 // The bound a bound edit's text stands for, as GroupBoundTextChanged stores
 // it; nullopt for an empty text or one that is no integer.
 std::optional<int> GroupBoundOfText(const QString& text);
 // The bound that edit E{group}L (high = false) or E{group}H stands for.
 int GroupBound(const Model& m, int group, bool high);
-// The user left the edit. A text in the bound's plain decimal form recounts
-// when the bound differs from `boundBefore`, the bound before what was typed
-// since the edit was last left with a recount or no change; a bound left as
-// it was keeps the built system. Any other text says "Antal villkor?" and
-// returns the text to put back, with no recount.
-std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text, int boundBefore);
+// The user left the edit. A text in the bound's plain decimal form is taken
+// as it stands: any change of the bound was recounted as it was typed, so a
+// Tab through the edits keeps the built system. Any other text says
+// "Antal villkor?" and returns the text to put back.
+std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text);

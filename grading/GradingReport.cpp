@@ -30,7 +30,9 @@ bool PayoutsGiven(const Model& m) { return m.PayoutPerRow[7] != 0 || m.PayoutPer
 
 QString CouponParts(const CouponResult& r) {
     QStringList parts;
-    if (r.sevens >= 1) parts << QStringLiteral("1 sjua");
+    // A fixed reserve that won beside the winner gives a coupon two sevens.
+    if (r.sevens == 1) parts << QStringLiteral("1 sjua");
+    else if (r.sevens > 1) parts << QString::number(r.sevens) + QStringLiteral(" sjuor");
     if (r.sixes == 1) parts << QStringLiteral("1 sexa");
     else if (r.sixes > 1) parts << QString::number(r.sixes) + QStringLiteral(" sexor");
     if (r.fives == 1) parts << QStringLiteral("1 femma");

@@ -33,10 +33,20 @@ void BuildSystem(Model& m) {
     m.notify(Model::Results);
 }
 
-bool ConfirmAndBuildSystem(Model& m) {
+namespace {
+
+// A build replaces the system on show: single rows go only once the user
+// agreed, since rows drawn without a seed code cannot be drawn again.
+bool ConfirmReplacingSingleRows(Model& m) {
     m.RoundSaved = 0;
     m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
-    if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "))) return false;
+    return m.SingleRowsPresent != 1 || m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "));
+}
+
+}  // namespace
+
+bool ConfirmAndBuildSystem(Model& m) {
+    if (!ConfirmReplacingSingleRows(m)) return false;
     Model::Batch batch(m);
     m.SingleRowsPresent = 0;
     m.StoreRowsOnCount = 1;
@@ -52,6 +62,9 @@ void BuildMultiCouponSystemCommand(Model& m) {
         m.dialogs().notice(kMsgMarkEveryLeg);
         return;
     }
+    // Asked before the old system is discarded: after that no single rows
+    // are left to ask about.
+    if (!ConfirmReplacingSingleRows(m)) return;
     Model::Batch batch(m);
     ClearComputedSystem(m);
     ConfirmAndBuildSystem(m);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QValidator>
 
 namespace {
 
@@ -24,6 +25,16 @@ const int kRowY[10] = {20, 33, 46, 59, 72, 87, 100, 113, 126, 139};
 QLabel* addLabel(QWidget* parent, const QString& text, int left, int top) {
     return look::addLabel(parent, QString(), text, left, top);
 }
+
+// A keystroke that would leave a text that is no number is refused: the text
+// and its selection stay as they were. An empty text is allowed while typing.
+class BoundValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.isEmpty() || GroupBoundOfText(input) ? Acceptable : Invalid;
+    }
+};
 
 }  // namespace
 
@@ -68,10 +79,9 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
             edit->setMaxLength(3);
             edit->setGeometry(side == 0 ? 40 : 80, 156, 25, 18);
             const bool high = side == 1;
+            edit->setValidator(new BoundValidator(edit));
             connect(edit, &QLineEdit::textChanged, this, [this, g, high, edit](const QString& t) {
-                std::optional<int>& before = boundBeforeEdit_[g][high ? 1 : 0];
-                if (!before) before = GroupBound(model(), g, high);
-                if (const auto back = GroupBoundTextChanged(model(), g, high, t)) {
+                if (const auto back = GroupBoundTyped(model(), g, high, t)) {
                     const QSignalBlocker block(edit);
                     edit->setText(*back);
                 }
@@ -112,12 +122,15 @@ void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GroupConditionsWindow::hideEvent(QHideEvent* event) {
-    // Closed, or closed by a load that sets the bounds: what was typed before
-    // is no change of the bounds on show next time. (A window the system
+    // Closed, or closed by a load: a text the edit was not left with goes,
+    // and the window opens again on the bounds stored. (A window the system
     // hides, with the main window minimised, comes back as it was.)
     if (!event->spontaneous())
-        for (auto& group : boundBeforeEdit_)
-            for (auto& before : group) before.reset();
+        for (int g = 1; g <= 3; ++g)
+            for (QLineEdit* edit : bounds_[g]) {
+                const QSignalBlocker block(edit);
+                edit->setText(QString::number(GroupBound(model(), g, edit == bounds_[g][1])));
+            }
     ToolWindow::hideEvent(event);
 }
 
@@ -125,7 +138,8 @@ void GroupConditionsWindow::showBound(int group, bool high) {
     QLineEdit* edit = bounds_[group][high ? 1 : 0];
     const int stored = GroupBound(model(), group, high);
     // What the user is typing stays on screen as long as it stands for the stored bound.
-    if (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored) return;
+    if (isVisible() && (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored)) return;
+    if (edit->text() == QString::number(stored)) return;
     const QSignalBlocker block(edit);
     edit->setText(QString::number(stored));
 }
@@ -164,15 +178,9 @@ bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
         if (edit && edit->property("group").isValid()) {
             const int g = edit->property("group").toInt();
             const bool high = edit->property("high").toBool();
-            std::optional<int>& before = boundBeforeEdit_[g][high ? 1 : 0];
-            const int boundBefore = before.value_or(GroupBound(model(), g, high));
-            if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text(), boundBefore)) {
-                // Refused: a bound changed while typing still waits for the
-                // leaving that recounts.
+            if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
                 const QSignalBlocker block(edit);
                 edit->setText(*back);
-            } else {
-                before.reset();
             }
         }
     }

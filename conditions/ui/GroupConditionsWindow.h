@@ -6,8 +6,6 @@
 
 #include "widgets/ToolWindow.h"
 
-#include <optional>
-
 class QCheckBox;
 class QLineEdit;
 
@@ -31,8 +29,4 @@ private:
     QCheckBox* members_[4][101] = {};
     QCheckBox* switches_[4] = {};
     QLineEdit* bounds_[4][2] = {};  // [group][0 low, 1 high]
-    // Each bound as it was before the typing that the edit has not yet been
-    // left with (the stored value changes on every keystroke); none while
-    // nothing was typed since the last leaving.
-    std::optional<int> boundBeforeEdit_[4][2];
 };

@@ -54,6 +54,11 @@ void growFileColumns(QTreeView* files) {
         if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
     };
     const QFontMetrics metrics = header->fontMetrics();
+    // The toolkit restores the widths the columns had when its last dialog
+    // closed, the name column's fitted to that dialog's room. Widening from
+    // that would make every dialog wider than the last: the name column
+    // starts where the toolkit starts it, and the dialog widens from there.
+    header->resizeSection(0, metrics.horizontalAdvance(QString(26, QLatin1Char('w'))));
     const QString samples[] = {
         QStringLiteral("1023,99 KiB"),
         QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),

@@ -38,38 +38,44 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     m.CouponSystemBuilt = 1;
     // "150" stored 100; leaving says "Antal villkor?", shows 100 and recounts nothing.
     GroupBoundTextChanged(m, 1, true, QStringLiteral("150"));
-    auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"), 100);
+    auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "100");
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(m.CouponSystemBuilt, 1);
 
     GroupBoundTextChanged(m, 3, false, QStringLiteral("07"));
-    back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"), 0);
+    back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
     EXPECT_EQ(m.GroupConditionBounds[3].low, 7);
 
-    back = GroupBoundEditLeft(m, 3, false, QString(), 0);  // emptied: the old value comes back
+    back = GroupBoundEditLeft(m, 3, false, QString());  // emptied: the old value comes back
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
     EXPECT_EQ(m.CouponSystemBuilt, 1);
 }
 
-TEST_F(Groups, LeavingThePlainStoredNumberRecountsOnlyAChangedBound) {
+// A typed bound that changes the stored one discards the system built with
+// the old one at once; typing that leaves the bound as it was, and leaving
+// the edit, keep it.
+TEST_F(Groups, TypingDiscardsTheSystemOnlyWhenTheBoundChanges) {
     struct Case {
-        int entered;  // the bound the edit was entered with
-        bool recounts;
+        const char* text;
+        bool discards;
     };
-    const Case cases[] = {{7, false}, {0, true}, {100, true}};
+    const Case cases[] = {{"7", false}, {"07", false}, {"", false}, {"x", false}, {"8", true}, {"0", true}, {"150", true}};
     for (const Case& c : cases) {
+        m.GroupConditionBounds[3].low = 7;
         m.CouponSystemBuilt = 1;
-        GroupBoundTextChanged(m, 3, false, QStringLiteral("7"));
+        GroupBoundTyped(m, 3, false, QString::fromUtf8(c.text));
+        EXPECT_EQ(m.CouponSystemBuilt == 0, c.discards) << c.text;
+        m.CouponSystemBuilt = 1;
         dialogs.clear();
-        const auto back = GroupBoundEditLeft(m, 3, false, QStringLiteral("7"), c.entered);
-        EXPECT_FALSE(back.has_value()) << c.entered;
-        EXPECT_TRUE(dialogs.log.empty()) << c.entered;
-        EXPECT_EQ(m.CouponSystemBuilt == 0, c.recounts) << c.entered;
+        const QString shown = QString::number(m.GroupConditionBounds[3].low);
+        EXPECT_FALSE(GroupBoundEditLeft(m, 3, false, shown).has_value()) << c.text;
+        EXPECT_TRUE(dialogs.log.empty()) << c.text;
+        EXPECT_EQ(m.CouponSystemBuilt, 1) << c.text;
     }
 }
 

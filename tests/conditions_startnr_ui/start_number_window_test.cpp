@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -303,18 +304,30 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     EXPECT_EQ(m.GroupWindowOpen, 0);
 }
 
-// Leaving a bound of "Gruppvillkor" discards the main window's built system
-// only when the bound changed since the edit was last left.
-TEST_F(StartNumberWindowTest, LeavingAnUnchangedBoundKeepsTheBuiltSystem) {
+// The system on show always belongs to the bounds of "Gruppvillkor" stored:
+// a typed bound that changes one discards the system at once, whether or not
+// the edit is ever left, and a Tab through bounds equal to those the system
+// was built with keeps it.
+TEST_F(StartNumberWindowTest, TheSystemOnShowBelongsToTheGroupBoundsStored) {
     RecountRankState(m);
     auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
     ASSERT_NE(main, nullptr);
     WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));  // "Startnr, kusk"
-    click("Button10");  // "Gruppvillkor"
     ToolWindow* group = windows->get(QStringLiteral("Gruppvillkor"));
-    ASSERT_TRUE(group->isVisible());
+    auto openGroup = [&] {
+        if (!win->isVisible()) WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));
+        click("Button10");  // "Gruppvillkor"
+        QApplication::setActiveWindow(group);
+        ASSERT_TRUE(group->isVisible());
+    };
+    openGroup();
     auto edit = [&](int g, char side) { return control<QLineEdit>(QStringLiteral("E%1%2").arg(g).arg(QLatin1Char(side)), group); };
     auto mainLabel = [&](const char* name) { return find<QLabel>(main, QString::fromLatin1(name))->text(); };
+    auto bounds = [&] {
+        std::vector<int> b;
+        for (int g = 1; g <= 3; ++g) b.insert(b.end(), {m.GroupConditionBounds[g].low, m.GroupConditionBounds[g].high});
+        return b;
+    };
     // A click into the edit, and Tab.
     auto enter = [&](QLineEdit* e) {
         QTest::mouseClick(e, Qt::LeftButton);
@@ -323,12 +336,32 @@ TEST_F(StartNumberWindowTest, LeavingAnUnchangedBoundKeepsTheBuiltSystem) {
     auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     auto retype = [](QLineEdit* e, const QString& typed) {
         e->selectAll();
+        if (typed.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
         QTest::keyClicks(e, typed);
     };
+    std::vector<int> builtWith;
+    auto build = [&] {
+        WindowTest::click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
+        builtWith = bounds();
+    };
+    // Typed, then the window closed without leaving the edit; opened again,
+    // the edit shows the bound stored, and a Tab through it keeps what is on show.
+    auto typeThenClose = [&](const QString& typed, const std::function<void()>& close) {
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), typed);
+        close();
+        ASSERT_FALSE(group->isVisible());
+        openGroup();
+        EXPECT_EQ(edit(1, 'L')->text(), QString::number(m.GroupConditionBounds[1].low));
+        enter(edit(1, 'L'));
+        tab();
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
 
     const struct {
         const char* name;
-        std::function<void()> leave;
+        std::function<void()> act;
         bool kept;
         QStringList notices;
     } steps[] = {
@@ -341,12 +374,6 @@ TEST_F(StartNumberWindowTest, LeavingAnUnchangedBoundKeepsTheBuiltSystem) {
                  ASSERT_EQ(QApplication::focusWidget(), control<QCheckBox>(QStringLiteral("CBA%1").arg(g), group));
              }
          }, true, {}},
-        {"5 typed and the bound typed back", [&] {
-             enter(edit(2, 'H'));
-             retype(edit(2, 'H'), QStringLiteral("5"));
-             retype(edit(2, 'H'), QStringLiteral("100"));
-             tab();
-         }, true, {}},
         {"a refused text of the same bound", [&] {
              enter(edit(2, 'L'));
              retype(edit(2, 'L'), QStringLiteral("00"));
@@ -357,30 +384,85 @@ TEST_F(StartNumberWindowTest, LeavingAnUnchangedBoundKeepsTheBuiltSystem) {
              retype(edit(3, 'L'), QStringLiteral("2"));
              tab();
          }, false, {}},
+        {"a changed bound typed back before leaving", [&] {
+             enter(edit(2, 'H'));
+             retype(edit(2, 'H'), QStringLiteral("5"));
+             EXPECT_EQ(m.CouponSystemBuilt, 0);
+             retype(edit(2, 'H'), QStringLiteral("100"));
+             tab();
+         }, false, {}},
         {"a refused text of a changed bound", [&] {
              enter(edit(1, 'H'));
              retype(edit(1, 'H'), QStringLiteral("050"));
              tab();
              EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("50"));
-         }, true, {QStringLiteral("Antal villkor?")}},
-        {"then the bound it was refused with, unchanged", [&] {
+         }, false, {QStringLiteral("Antal villkor?")}},
+        {"a Tab through the bound refused before", [&] {
              enter(edit(1, 'H'));
              tab();
+         }, true, {}},
+        {"a changed bound, closed by \"Tillbaka\" of \"Startnr, kusk\"", [&] {
+             typeThenClose(QStringLiteral("1"), [&] { click("Button2"); });
          }, false, {}},
+        {"a changed bound, closed by its close box", [&] {
+             typeThenClose(QStringLiteral("2"), [&] { group->close(); });
+         }, false, {}},
+        {"an empty bound, closed", [&] {
+             typeThenClose(QString(), [&] { group->close(); });
+             EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("2"));
+         }, true, {}},
+        {"a changed bound not left, and a build from the main window", [&] {
+             enter(edit(2, 'L'));
+             retype(edit(2, 'L'), QStringLiteral("5"));
+             build();
+             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             openGroup();
+             enter(edit(2, 'L'));
+             tab();
+         }, true, {}},
+        {"a keystroke that leaves no number", [&] {
+             enter(edit(3, 'L'));
+             edit(3, 'L')->selectAll();
+             QTest::keyClick(edit(3, 'L'), Qt::Key_Minus);
+             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("2"));
+             EXPECT_EQ(edit(3, 'L')->selectedText(), QStringLiteral("2"));
+             EXPECT_EQ(m.GroupConditionBounds[3].low, 2);
+             EXPECT_EQ(m.CouponSystemBuilt, 1);
+             QTest::keyClick(edit(3, 'L'), Qt::Key_1);  // over the selection still there
+             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("1"));
+             EXPECT_EQ(m.CouponSystemBuilt, 0);
+             tab();
+         }, false, {}},
+        {"a load while typing", [&] {
+             const std::vector<int> saved = bounds();
+             dialogs.files.push_back(dir.filePath(QStringLiteral("grupper")));
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
+             enter(edit(1, 'H'));
+             retype(edit(1, 'H'), QStringLiteral("7"));
+             EXPECT_EQ(m.CouponSystemBuilt, 0);
+             dialogs.files.push_back(dir.filePath(QStringLiteral("grupper.V75")));
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
+             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             EXPECT_EQ(bounds(), saved);
+             builtWith = saved;
+             openGroup();
+             EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("50"));
+             enter(edit(1, 'H'));
+             tab();
+         }, true, {}},
     };
     for (const auto& step : steps) {
-        if (m.CouponSystemBuilt == 0) WindowTest::click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
+        if (m.CouponSystemBuilt == 0) build();
         ASSERT_EQ(m.CouponSystemBuilt, 1) << step.name;
-        const QString rows = mainLabel("LabelRadantal"), coupons = mainLabel("LabelKup");
-        ASSERT_FALSE(rows.isEmpty()) << step.name;
+        if (!group->isVisible()) openGroup();
         QApplication::setActiveWindow(group);
         dialogs.clear();
-        step.leave();
+        step.act();
+        const QString rows = mainLabel("LabelRadantal");
         EXPECT_EQ(dialogs.texts(Kind::Notice), step.notices) << step.name;
         EXPECT_EQ(m.CouponSystemBuilt == 1, step.kept) << step.name;
-        EXPECT_EQ(mainLabel("LabelRadantal"), step.kept ? rows : QString()) << step.name;
-        EXPECT_EQ(mainLabel("LabelKup"), step.kept ? coupons : QString()) << step.name;
+        EXPECT_EQ(rows.isEmpty(), !step.kept) << step.name;
+        if (m.CouponSystemBuilt == 1) EXPECT_EQ(bounds(), builtWith) << step.name;
     }
-    EXPECT_EQ(m.GroupConditionBounds[3].low, 2);
-    EXPECT_EQ(m.GroupConditionBounds[1].high, 50);
+    EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 100}));
 }

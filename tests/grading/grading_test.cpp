@@ -137,8 +137,9 @@ TEST_F(GradingTest, CouponCasesAgreeWithTheirExpansion) {
         const CouponResult& r = m.grading.CouponResults[1];
         EXPECT_EQ((std::array<int64_t, 3>{r.sevens, r.sixes, r.fives}), (std::array<int64_t, 3>{c.expected[7], c.expected[6], c.expected[5]}));
     }
-    // Two sevens on one coupon still read as one.
-    EXPECT_EQ(grading::CouponParts({0, 0, 2, 1}), "1 sjua");
+    // Two sevens on one coupon (a fixed reserve that won beside the winner)
+    // are counted as two, like sixes and fives.
+    EXPECT_EQ(grading::CouponParts({0, 0, 2, 1}), "2 sjuor");
 }
 
 TEST_F(GradingTest, ScratchedHorsesTakeTheReservesThenThePriorityOrder) {
@@ -461,7 +462,9 @@ TEST_F(GradingTest, ResultFileNeedsAGrading) {
 TEST(CouponPartsTest, Texts) {
     EXPECT_EQ(grading::CouponParts({14, 1, 0, 1}), "1 sexa + 14 femmor");
     EXPECT_EQ(grading::CouponParts({0, 2, 1, 1}), "1 sjua + 2 sexor");
-    EXPECT_EQ(grading::CouponParts({1, 0, 2, 1}), "1 sjua + 1 femma");
+    EXPECT_EQ(grading::CouponParts({1, 0, 2, 1}), "2 sjuor + 1 femma");
+    EXPECT_EQ(grading::CouponParts({0, 0, 1, 1}), "1 sjua");
+    EXPECT_EQ(grading::CouponParts({0, 0, 0, 0}), "");
 }
 
 // ---- Priority order

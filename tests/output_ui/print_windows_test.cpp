@@ -282,6 +282,7 @@ TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
              smartReduction();
              dialogs.files = {file + m.GameType};
              clickMain("Button9");  // "Spara system"
+             dialogs.answers = {true};  // "Enkelraderna raderas. Är det OK?    "
              clickMain("Berekna");  // a multi-coupon system in its place
              ASSERT_EQ(m.CouponSystemBuilt, 1);
              dialogs.files = {file + m.GameType + QStringLiteral(".V75")};
@@ -298,6 +299,7 @@ TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
         for (const auto& c : cases) {
             const std::string name = std::string(game) + ", " + c.name;
             rankField();
+            dialogs.answers = {true};  // "Enkelraderna raderas. Är det OK?    " after single rows
             clickMain("Berekna");  // "Flerkupongsystem"
             ASSERT_EQ(m.CouponSystemBuilt, 1) << name;
             const int multiFee = v75 ? m.CouponFeesV75 : m.CouponFeesRA75;

@@ -380,13 +380,15 @@ TEST(SystemBuild, CommandsAskAndRefuseAsTheyShould) {
 
     markLegs(*m, {"", "AB", "A", "A", "A", "A", "A", "A"});
     dialogs.clear();
-    m->SingleRowsPresent = 1;  // "Flerkupongsystem" replaces single rows without asking
+    m->SingleRowsPresent = 1;  // "Flerkupongsystem" asks before it replaces single rows
+    dialogs.answers.push_back(true);
     BuildMultiCouponSystemCommand(*m);
-    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});
     EXPECT_EQ(m->display.LabelKup, "1 kup.");
     EXPECT_EQ(m->display.LabelRadantal, "2 rader");
 
     // A direct build asks before dropping single rows; No changes nothing.
+    dialogs.clear();
     m->SingleRowsPresent = 1;
     EXPECT_FALSE(ConfirmAndBuildSystem(*m));
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});

@@ -1,6 +1,7 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "ranking/ui/PressLabel.h"
+#include "reduction/SmartReduction.h"
 #include "shell/MainCommands.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/MainWindow.h"
@@ -8,6 +9,7 @@
 #include "startlist/ui/StartListWindow.h"
 
 #include "RankMarks.h"
+#include "SystemScenarios.h"
 #include "TestEnv.h"
 #include "WindowTest.h"
 
@@ -121,6 +123,41 @@ TEST_F(MainCommandsTest, ConditionButtonTicksItsSwitchWhichDiscardsTheSystemButK
     EXPECT_FALSE(m.VlkstartnrJA);
     EXPECT_EQ(m.CouponSystemBuilt, 0);
     EXPECT_EQ(m.SystemSharePercent[1][1], 40);
+}
+
+// "Flerkupongsystem" over single rows of the smart reduction asks first:
+// "Nej" keeps the rows and everything shown of them, "Ja" builds.
+TEST_F(MainCommandsTest, FlerkupongsystemAsksBeforeItReplacesSingleRows) {
+    scenario::rankSmallField(m);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 3; ++h)
+            if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+    m.TargetRowCount = 4;
+    SmartSettings open;
+    open.winners = open.abcdList = open.abcdConditions = false;
+    ASSERT_EQ(ConstructSmartSystem(m, open), SmartOutcome::Reached);
+    ASSERT_EQ(m.SingleRowsPresent, 1);
+    const QString rows = main->label("LabelRadantal")->text(), price = main->label("Prisrader")->text();
+    ASSERT_EQ(rows, QStringLiteral("4 rader"));
+
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nej");
+        dialogs.clear();
+        dialogs.answers.push_back(yes);
+        click("Berekna");  // "Flerkupongsystem"
+        EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});
+        if (!yes) {
+            EXPECT_EQ(m.SingleRowsPresent, 1);
+            EXPECT_EQ(m.CouponSystemBuilt, 0);
+            EXPECT_EQ(m.singleRowCount(), 4);
+            EXPECT_EQ(main->label("LabelRadantal")->text(), rows);
+            EXPECT_EQ(main->label("Prisrader")->text(), price);
+        } else {
+            EXPECT_EQ(m.SingleRowsPresent, 0);
+            EXPECT_EQ(m.CouponSystemBuilt, 1);
+            EXPECT_NE(main->label("LabelRadantal")->text(), rows);
+        }
+    }
 }
 
 TEST_F(MainCommandsTest, PayoutButtonsNeedSharesInEveryLeg) {

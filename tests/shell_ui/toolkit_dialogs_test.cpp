@@ -312,6 +312,29 @@ TEST_F(ToolkitDialogsTest, TheFileDialogWidensOnceAndStaysOnTheScreen) {
     dialog->hide();
 }
 
+// The toolkit keeps the columns' widths from one dialog to the next; a
+// dialog opened again on the same folder is as wide as the first.
+TEST_F(ToolkitDialogsTest, EveryOpeningOfTheFileDialogIsAsWideAsTheFirst) {
+    ScopedDataFolder folder;
+    // A name longer than the list has room for: the name column takes the room.
+    writeBytes(folder.base() + QLatin1Char('/') + QString(120, QLatin1Char('n')) + QStringLiteral(".V75"), QByteArray(2000, 'x'));
+    std::vector<int> widths;
+    for (int opening = 0; opening < 3; ++opening) {
+        const auto [dialog, view, files] = openFileList(folder.base(), QFileDialog::AcceptOpen);
+        ASSERT_NE(files, nullptr);
+        bool loaded = false;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog.get(), [&loaded] { loaded = true; });
+        // As narrow as a desktop's first dialog, so that it has to widen.
+        dialog->resize(480, 360);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
+        QApplication::processEvents();
+        widths.push_back(dialog->width());
+        dialog->hide();
+    }
+    EXPECT_EQ(widths, std::vector<int>(3, widths.front()));
+}
+
 namespace {
 struct RecordedQtDialogs : QtDialogs {
     void information(const QString& text) override { shown << text; }
