@@ -6,7 +6,6 @@
 #include "output/PaperCouponSettingsFile.h"
 #include "output/SystemPrint.h"
 #include "output/ui/CouponFillWindow.h"
-#include "reduction/SmartReduction.h"
 
 #include "PaperCouponFixture.h"
 #include "Printers.h"
@@ -248,15 +247,7 @@ TEST_F(CouponFillWindowTest, TheMergingPanelLeavesASystemThatReplacedTheSingleRo
     create();
     // Four rows of the smart reduction, then "Flerkupongsystem": the rows
     // stay in the row table but are no longer the system.
-    scenario::rankSmallField(m);
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 3; ++h)
-            if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
-    m.TargetRowCount = 4;
-    SmartSettings open;
-    open.winners = open.abcdList = open.abcdConditions = false;
-    ASSERT_EQ(ConstructSmartSystem(m, open), SmartOutcome::Reached);
-    ASSERT_EQ(m.SingleRowsPresent, 1);
+    ASSERT_TRUE(scenario::fourSmartRows(m));
     dialogs.answers.push_back(true);  // "Enkelraderna raderas. Är det OK?"
     click<QPushButton>(windows->mainWindow(), QStringLiteral("Berekna"));
     ASSERT_EQ(m.CouponSystemBuilt, 1);

@@ -1,7 +1,6 @@
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "ranking/ui/PressLabel.h"
-#include "reduction/SmartReduction.h"
 #include "shell/MainCommands.h"
 #include "shell/ui/HelpWindows.h"
 #include "shell/ui/MainWindow.h"
@@ -128,15 +127,7 @@ TEST_F(MainCommandsTest, ConditionButtonTicksItsSwitchWhichDiscardsTheSystemButK
 // "Flerkupongsystem" over single rows of the smart reduction asks first:
 // "Nej" keeps the rows and everything shown of them, "Ja" builds.
 TEST_F(MainCommandsTest, FlerkupongsystemAsksBeforeItReplacesSingleRows) {
-    scenario::rankSmallField(m);
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 3; ++h)
-            if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
-    m.TargetRowCount = 4;
-    SmartSettings open;
-    open.winners = open.abcdList = open.abcdConditions = false;
-    ASSERT_EQ(ConstructSmartSystem(m, open), SmartOutcome::Reached);
-    ASSERT_EQ(m.SingleRowsPresent, 1);
+    ASSERT_TRUE(scenario::fourSmartRows(m));
     const QString rows = main->label("LabelRadantal")->text(), price = main->label("Prisrader")->text();
     ASSERT_EQ(rows, QStringLiteral("4 rader"));
 

@@ -11,6 +11,7 @@
 #include "ranking/RankRecount.h"
 #include "ranking/RankSetter.h"
 #include "reduction/CouponPacking.h"
+#include "reduction/SmartReduction.h"
 #include "shell/MainCommands.h"
 #include "system/SystemBuild.h"
 #include "startlist/PastedPageImport.h"
@@ -129,6 +130,17 @@ void singleRows(Model& m, int rows, unsigned seed) {
             m.SingleRowPointPercent[leg][h] = static_cast<uint8_t>(h == 3 ? 50 : 25);
         }
     if (rows > 0) PackRowsIntoCoupons(m);
+}
+
+bool fourSmartRows(Model& m) {
+    rankSmallField(m);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 3; ++h)
+            if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+    m.TargetRowCount = 4;
+    SmartSettings open;
+    open.winners = open.abcdList = open.abcdConditions = false;
+    return ConstructSmartSystem(m, open) == SmartOutcome::Reached && m.SingleRowsPresent == 1;
 }
 
 void startListWithPoints(Model& m) {

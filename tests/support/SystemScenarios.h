@@ -24,6 +24,9 @@ void abcdSystemWithPartialSelection(Model& m);
 void conditionedSystem(Model& m);
 // Single rows as the smart reduction leaves them, packed into coupons.
 void singleRows(Model& m, int rows, unsigned seed = 7);
+// The small field ranked, and four rows drawn by the smart reduction over it
+// with equal points; false when it did not reach them.
+bool fourSmartRows(Model& m);
 // The imported start list (Chrome, detailed) with points and ranks.
 void startListWithPoints(Model& m);
 // A graded result saved with the system.
