@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "model/SettingsFiles.h"
+#include "model/Stake.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
 #include "model/UserFiles.h"
@@ -119,11 +120,9 @@ int AtgCouponCount(const Model& m) {
 }
 
 std::optional<int64_t> AtgFilePrice(const Model& m, int multiplier) {
-    int64_t rows = 0;
-    if (m.CouponSystemBuilt == 1) rows = m.SystemRowCount;
-    else if (m.SingleRowsPresent == 1) rows = m.singleRowCount();
-    else return std::nullopt;
-    return rows * multiplier;
+    if (m.CouponSystemBuilt != 1 && m.SingleRowsPresent != 1) return std::nullopt;
+    // The file bets its coupons in the RA75 pool, whatever the game on show.
+    return RowsOnShow(m) * kRA75RowPriceOre / 100 * multiplier;
 }
 
 QString PriceLabelText(const std::optional<int64_t>& price) {
@@ -131,10 +130,6 @@ QString PriceLabelText(const std::optional<int64_t>& price) {
     return QStringLiteral("Pris, alla kup. ") + QString::number(*price) + QStringLiteral(" kr");
 }
 
-QString MainPriceText(const std::optional<int64_t>& price) {
-    if (!price) return QString();
-    return QString::number(*price) + QStringLiteral(" kr");
-}
 
 QString EffectiveTrackCode(const Model& m) { return TrackCodeForName(m.TrackName).value_or(m.TrackCode); }
 

@@ -79,12 +79,11 @@ AtgCoupon DecodeAtgCoupon(const Model& m, int k);
 // never written back to the shared CouponListCount.
 int AtgCouponCount(const Model& m);
 
-// The rows the window prices: the coupon system's rows, else the single rows,
-// else nothing.
+// The price of the file's bet: the rows on show at the RA75 row price times
+// the multiplier; nothing without a system.
 std::optional<int64_t> AtgFilePrice(const Model& m, int multiplier);
-// The window's "Pris" label and the main window's price label.
+// The window's "Pris" label.
 QString PriceLabelText(const std::optional<int64_t>& price);
-QString MainPriceText(const std::optional<int64_t>& price);
 
 // ---- The file
 

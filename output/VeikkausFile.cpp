@@ -1,6 +1,7 @@
 #include "output/VeikkausFile.h"
 
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "model/UserDialogs.h"
 #include "model/UserFiles.h"
 
@@ -101,9 +102,8 @@ QString PriceText(int64_t cents) {
 }
 
 QString SystemPriceText(const Model& m) {
-    const int64_t rows = m.SingleRowsPresent == 1 ? m.singleRowCount() : m.SystemRowCount;
-    // No system costs nothing (not the price of one row).
-    return QStringLiteral("Järjestelmän hinta: ") + PriceText(std::max<int64_t>(rows, 0) * RatePerRow(m));
+    // The rows the stake is of; no system costs nothing (not the price of one row).
+    return QStringLiteral("Järjestelmän hinta: ") + PriceText(std::max<int64_t>(RowsOnShow(m), 0) * RatePerRow(m));
 }
 
 std::optional<QDate> ProposedRaceDay(const QDate& today, const QString& gameType) {

@@ -167,7 +167,7 @@ void BuildSystemFromAbcdTable(Model& m) {
         m.display.LRaderoreduc = QString::number(m.SystemRowCount);
         m.CouponSystemBuilt = 1;
         m.SingleRowsPresent = 0;
-        SetStakeOfRows(m, m.SystemRowCount);
+        PriceRows(m, m.SystemRowCount, PriceTextForm::CouponSystem);
     }
 
     // 9. Rows per coupon and per horse, from the rank counts alone.

@@ -387,13 +387,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     m.display.LRaderoreduc = QString::number(n);
     m.PlainCountUsed = 0;
 
-    SetStakeOfRows(m, n);
-    if (m.GameType == QLatin1String("v75") || m.GameType.isEmpty()) {
-        m.display.Prisrader = m.StakeHalfKrona == 1 ? QStringLiteral("%1,50 kr").arg(m.StakeKronor)
-                                                    : QStringLiteral("%1 ,00 kr").arg(m.StakeKronor);
-    } else if (m.GameType == QLatin1String("ra75")) {
-        m.display.Prisrader = QStringLiteral("%1 kr").arg(n);
-    }
+    PriceRows(m, n, PriceTextForm::ConditionalEngine);
 
     for (auto& leg : m.SystemRowsPerHorse) leg.fill(0);
     for (int i = 0; i < couponCount; ++i)

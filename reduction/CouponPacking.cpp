@@ -1,6 +1,7 @@
 #include "reduction/CouponPacking.h"
 
 #include "model/CouponFees.h"
+#include "model/Stake.h"
 #include "model/Model.h"
 
 #include <bit>
@@ -223,13 +224,7 @@ void PackRowsIntoCoupons(Model& m) {
         }
         for (int i = merged + 1; i <= merged + 10 && i <= tableSize; ++i) (*m.MergedCouponList)[i] = 0;
 
-        const int64_t kronor = static_cast<int64_t>(n) / (2 * merged);
-        const int64_t ore = (100 * static_cast<int64_t>(n)) / (2 * merged) - 100 * kronor;
-        m.results.Label21 = QStringLiteral("%1 kuponger, %2 rader.  Medelvärde %3,%4 kr / kupong")
-                                .arg(merged)
-                                .arg(n)
-                                .arg(kronor)
-                                .arg(ore, 2, 10, QLatin1Char('0'));
+        m.results.Label21 = CouponSummaryText(m.GameType, merged, n);
         m.CouponFeeInUse = static_cast<int32_t>(feesV75);
         m.PackedCouponFeesV75 = static_cast<int32_t>(feesV75);
         m.PackedCouponFeesRA75 = static_cast<int32_t>(feesRA75);

@@ -221,13 +221,13 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         m.SingleRowsPresent = k >= 1 ? 1 : 0;
         if (k >= 1) {
             m.CouponSystemBuilt = 0;
-            const QString price = SingleRowPriceText(m.GameType, k);
-            if (!price.isNull()) m.display.Prisrader = price;
-            // The printout's stake line reads the stake, as for a coupon system.
-            SetStakeOfRows(m, k);
+            PriceRows(m, k, PriceTextForm::SingleRows);
             if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
             std::sort(rows.begin(), rows.end());
             for (int r = 1; r <= k; ++r) writeRow(m, r, rows[static_cast<size_t>(r - 1)]);
+        } else if (m.CouponSystemBuilt != 1) {
+            // No row came and none is held: nothing is on show to stake.
+            ClearStake(m);
         }
         ComputeSingleRowShares(m);
         SetSingleRowShareBars(m);
@@ -257,14 +257,6 @@ void ComputeSingleRowShares(Model& m) {
             m.results.singleShareLabels[leg][h] = PlainNumberText(share);
         }
     m.notify(Model::Results | Model::Charts);
-}
-
-QString SingleRowPriceText(const QString& gameType, int rows) {
-    if (gameType == QLatin1String("v75") || gameType.isEmpty())
-        return QString::number(rows / 2) + (rows % 2 == 1 ? QStringLiteral(",50 kr") : QStringLiteral(" kr"));
-    // RA75 costs a krona a row: the main window shows the bare number of kronor.
-    if (gameType == QLatin1String("ra75")) return QString::number(rows);
-    return {};
 }
 
 void WriteMultiCouponShareLabels(Model& m) {

@@ -91,11 +91,6 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
 // and the r labels; nothing when no single rows are held.
 void ComputeSingleRowShares(Model& m);
 
-// The price of K single rows for the main window: V75 half a krona a row
-// ("350,50 kr", "350 kr"), RA75 a krona as the bare number ("701"); null for
-// another game.
-QString SingleRowPriceText(const QString& gameType, int rows);
-
 // The text of an s cell: PublicShareLabelText (model/PublicShareText.h).
 
 // Writes SystemSharePercent into the o labels, in padded form.

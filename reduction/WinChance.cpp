@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/Payouts.h"
 #include "model/ResultLabels.h"
+#include "model/Stake.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
 #include "reduction/WalkWorkers.h"
@@ -336,7 +337,9 @@ void ComputeWinChance(Model& m) {
     cw.Lverde[6] = wholeText(v6);
     cw.Lverde[5] = wholeText(v5);
     cw.Lsumverde = wholeText(total);
-    cw.Lprocentavinsats = QLatin1Char(' ') + wholeText(2 * total) + QStringLiteral(" % ");
+    // The value of a row over the stake of a row at the game's row price.
+    const int rowPrice = RowPriceOre(m.GameType).value_or(kV75RowPriceOre);
+    cw.Lprocentavinsats = QLatin1Char(' ') + wholeText(total * (100.0 / rowPrice)) + QStringLiteral(" % ");
     cw.Lch[7] = ChanceText(over(N * sums.R));
     cw.Lch[6] = ChanceText(over(N * sums.Q));
     cw.Lch[5] = ChanceText(over(N * sums.P));

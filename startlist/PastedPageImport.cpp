@@ -1,6 +1,7 @@
 #include "startlist/PastedPageImport.h"
 
 #include "charts/ChartForm.h"
+#include "model/Stake.h"
 #include "startlist/StartListOrders.h"
 
 namespace startlist {
@@ -270,6 +271,8 @@ void CommitImportedStartList(Model& m, const startlist::ParsedStartList& p) {
     Model::Batch batch(m);
     m.GameCode = QStringLiteral("RA75");
     m.GameType = QStringLiteral("ra75");
+    // A system built under another game keeps its rows at this game's price.
+    RepriceSystemOnShow(m);
     // Every horse of the previous game goes: a start number the page no longer
     // lists keeps no name, driver or trend that a window could show or save.
     m.HorseNames = p.HorseNames;

@@ -4,6 +4,7 @@
 #include "conditions/StartNumberConditions.h"
 #include "model/Model.h"
 #include "model/ResultLabels.h"
+#include "model/Stake.h"
 
 void wholesystem::ClearComputedSystem(Model& m) {
     Model::Batch batch(m);
@@ -20,9 +21,7 @@ void wholesystem::ClearComputedSystem(Model& m) {
 
     ClearCouponSummary(m);
 
-    m.display.Prisrader.clear();
-    m.StakeKronor = 0;
-    m.StakeHalfKrona = 0;
+    ClearStake(m);
     // The coupon fees go with the stake: the printout shows no fee of a
     // system that is gone.
     m.CouponFeesV75 = 0;

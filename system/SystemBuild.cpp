@@ -4,19 +4,11 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/ResultLabels.h"
+#include "model/Stake.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
-
-QString PriceText(const QString& gameType, int rows) {
-    if (gameType == QLatin1String("v75") || gameType.isEmpty()) {
-        const int k = rows / 2;
-        return QString::number(k) + (2 * k < rows ? QStringLiteral(",50 kr") : QStringLiteral(",00 kr"));
-    }
-    if (gameType == QLatin1String("ra75")) return QString::number(rows) + QStringLiteral(" kr");
-    return {};
-}
 
 void BuildSystem(Model& m) {
     Model::Batch batch(m);
@@ -28,8 +20,7 @@ void BuildSystem(Model& m) {
         BuildSystemFromAbcdTable(m);
     }
     m.display.LabelRadantal = QString::number(m.SystemRowCount) + QStringLiteral(" rader");
-    const QString price = PriceText(m.GameType, m.SystemRowCount);
-    if (!price.isNull()) m.display.Prisrader = price;
+    PriceRows(m, m.SystemRowCount, PriceTextForm::CouponSystem);
     m.notify(Model::Results);
 }
 

@@ -27,6 +27,3 @@ void SaveSystemCommand(Model& m);
 // the load then does not go on, so the unsaved system is not lost. Otherwise
 // the load (LoadSystemFile) follows, under the hourglass.
 bool OfferToSaveBeforeLoad(Model& m);
-
-// The price of a number of rows in the game's currency text.
-QString PriceText(const QString& gameType, int rows);

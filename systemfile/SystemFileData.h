@@ -62,7 +62,8 @@ struct SystemFileData {
     PerHorse<uint8_t> reserveLabelSlots{}, reserveLabelHorses{}, reserveOrder{};
     Arr<Arr<uint8_t, 3>, 8> fixedReserves{};
 
-    // ---- Result labels (only with a built coupon system)
+    // ---- Result labels (only with a built coupon system). The price text is
+    // written for readers of the file; a load prices the rows itself.
     QString priceText, couponText, rowText;
 
     // ---- Condition switches

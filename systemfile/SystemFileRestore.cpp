@@ -202,12 +202,10 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     WriteChartPercentLabels(m);
     m.KeepMultiCouponResults = 0;
 
-    QString price = d.couponSystemBuilt ? d.priceText : QString();
-    if (d.singleRows) {
-        price = SingleRowPriceText(m.GameType, d.rowCount());  // as the smart reduction shows it
-        SetStakeOfRows(m, d.rowCount());
-    }
-    m.display.Prisrader = price;
+    // The price is that of the rows on show at the loaded game's row price,
+    // as each road to them shows it, whatever price text the file kept.
+    m.display.Prisrader.clear();
+    RepriceSystemOnShow(m);
     m.display.LRaderoreduc = d.rowsBeforeReduction;
     SortStartListByShare(m);
     m.notify(Model::All);

@@ -148,16 +148,9 @@ void AtgFileWindow::formActivate() {
     ShowAtgFilePrice();
 }
 
-void AtgFileWindow::ShowAtgFilePrice() {
-    Model& m = model();
-    const auto price = atgfile::AtgFilePrice(m, multiplier());
-    price_->setText(atgfile::PriceLabelText(price));
-    const QString main = atgfile::MainPriceText(price);
-    if (m.display.Prisrader != main) {
-        m.display.Prisrader = main;
-        m.notify(Model::Results);
-    }
-}
+// Only the window's own label: the main window's price label is the system's
+// stake, which the multiplier of one file does not change.
+void AtgFileWindow::ShowAtgFilePrice() { price_->setText(atgfile::PriceLabelText(atgfile::AtgFilePrice(model(), multiplier()))); }
 
 void AtgFileWindow::codeEdited(const QString& text) {
     Model& m = model();

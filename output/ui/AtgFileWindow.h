@@ -26,7 +26,7 @@ public:
 
     // The checked bet multiplier.
     int multiplier() const;
-    // Writes the price into "Pris" and the main window's price label.
+    // Writes the file's price into "Pris".
     void ShowAtgFilePrice();
 
 protected:

@@ -472,13 +472,14 @@ TEST_F(AtgFileTest, PriceIsRowsTimesMultiplierIn64Bits) {
     m.SystemRowCount = 486;
     EXPECT_EQ(AtgFilePrice(m, 10), 4860);
     EXPECT_EQ(PriceLabelText(AtgFilePrice(m, 10)), "Pris, alla kup. 4860 kr");
-    EXPECT_EQ(MainPriceText(AtgFilePrice(m, 10)), "4860 kr");
+    // The file's coupons are RA75 coupons: a krona a row under a V75 game too.
+    m.GameType = QStringLiteral("v75");
+    EXPECT_EQ(AtgFilePrice(m, 1), 486);
     m.SystemRowCount = 170859375;  // 15^7
     EXPECT_EQ(AtgFilePrice(m, 100), int64_t{17085937500});
     m.CouponSystemBuilt = 0;
     EXPECT_EQ(AtgFilePrice(m, 10), std::nullopt);
     EXPECT_EQ(PriceLabelText(std::nullopt), "Pris");
-    EXPECT_EQ(MainPriceText(std::nullopt), "");
     m.SingleRowsPresent = 1;
     m.RowTableHolds = Model::RowTableContent::SingleRows;
     m.RowCount = 7;

@@ -1,4 +1,5 @@
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "output/AtgFile.h"
 #include "output/ui/AtgFileWindow.h"
 
@@ -160,12 +161,23 @@ TEST_F(AtgWindowTest, TrackNameAndTypedCode) {
 
 TEST_F(AtgWindowTest, PriceFollowsTheMultiplier) {
     buildCoupons(2, 486);
+    for (const char* game : {"ra75", "v75"}) {
+        m.GameType = QString::fromLatin1(game);
+        PriceRows(m, 486, PriceTextForm::CouponSystem);
+        open();
+        // The file bets RA75 coupons, a krona a row, times the multiplier.
+        EXPECT_EQ(text("Pris"), "Pris, alla kup. 486 kr") << game;
+        click<QRadioButton>(window(), QStringLiteral("RBMulti10"));
+        EXPECT_EQ(window()->multiplier(), 10);
+        EXPECT_EQ(text("Pris"), "Pris, alla kup. 4860 kr") << game;
+        // The main window keeps the system's own stake.
+        EXPECT_EQ(find<QLabel>(windows->mainWindow(), QStringLiteral("Prisrader"))->text(),
+                  QLatin1String(game) == QLatin1String("ra75") ? "486 kr" : "243,00 kr");
+        EXPECT_EQ(m.StakeKronor, QLatin1String(game) == QLatin1String("ra75") ? 486 : 243);
+        click<QRadioButton>(window(), QStringLiteral("RBMulti1"));
+        window()->close();
+    }
     open();
-    EXPECT_EQ(text("Pris"), "Pris, alla kup. 486 kr");
-    click<QRadioButton>(window(), QStringLiteral("RBMulti10"));
-    EXPECT_EQ(window()->multiplier(), 10);
-    EXPECT_EQ(text("Pris"), "Pris, alla kup. 4860 kr");
-    EXPECT_EQ(find<QLabel>(windows->mainWindow(), QStringLiteral("Prisrader"))->text(), "4860 kr");
     const struct {
         const char* button;
         int multiplier;
@@ -175,11 +187,10 @@ TEST_F(AtgWindowTest, PriceFollowsTheMultiplier) {
         EXPECT_EQ(window()->multiplier(), b.multiplier) << b.button;
         EXPECT_EQ(text("Pris"), QStringLiteral("Pris, alla kup. %1 kr").arg(486 * b.multiplier));
     }
-    // Without a system the price goes, on both windows.
+    // Without a system there is no price.
     m.CouponSystemBuilt = 0;
     window()->formActivate();
     EXPECT_EQ(text("Pris"), "Pris");
-    EXPECT_EQ(find<QLabel>(windows->mainWindow(), QStringLiteral("Prisrader"))->text(), "");
 }
 
 TEST_F(AtgWindowTest, WritesTheChosenRangeAndKeepsTheCouponCount) {

@@ -236,8 +236,6 @@ TEST(MultiCoupon, StakeAndPriceTexts) {
         EXPECT_EQ(m->display.LabelRadantal, QString::number(c.rows) + " rader");
         EXPECT_EQ(m->PlainCountUsed, 1);
     }
-    EXPECT_EQ(PriceText("v75", 0), "0,00 kr");
-    EXPECT_EQ(PriceText("v75", 4), "2,00 kr");
 }
 
 TEST(MultiCoupon, CouponFees) {

@@ -220,15 +220,25 @@ TEST(CouponPacking, SummaryAverages) {
         }
         return rows;
     };
-    Model twelve;
-    std::vector<int> counts(8, 8);
-    counts.insert(counts.end(), 4, 9);
-    storeRows(twelve, rowsOf(counts));
-    PackRowsIntoCoupons(twelve);
-    EXPECT_EQ(twelve.results.Label21, QStringLiteral("12 kuponger, 100 rader.  Medelvärde 4,16 kr / kupong"));
-
-    Model many;
-    storeRows(many, rowsOf(std::vector<int>(25, 4)));
-    PackRowsIntoCoupons(many);
-    EXPECT_EQ(many.results.Label21, QStringLiteral("25 kuponger, 100 rader.  Medelvärde 2,00 kr / kupong"));
+    std::vector<int> twelve(8, 8);
+    twelve.insert(twelve.end(), 4, 9);
+    // The average at the game's row price: half a krona a row for V75, a krona for RA75.
+    const struct {
+        const char* game;
+        std::vector<int> counts;
+        const char* summary;
+    } cases[] = {
+        {"v75", twelve, "12 kuponger, 100 rader.  Medelvärde 4,16 kr / kupong"},
+        {"v75", std::vector<int>(25, 4), "25 kuponger, 100 rader.  Medelvärde 2,00 kr / kupong"},
+        {"ra75", twelve, "12 kuponger, 100 rader.  Medelvärde 8,33 kr / kupong"},
+        {"ra75", std::vector<int>(25, 4), "25 kuponger, 100 rader.  Medelvärde 4,00 kr / kupong"},
+        {"ra75", {1}, "1 kuponger, 1 rader.  Medelvärde 1,00 kr / kupong"},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.GameType = QString::fromLatin1(c.game);
+        storeRows(m, rowsOf(c.counts));
+        PackRowsIntoCoupons(m);
+        EXPECT_EQ(m.results.Label21, QString::fromUtf8(c.summary));
+    }
 }

@@ -365,6 +365,7 @@ void literalRun(Model& m, const BuildProgress& progress) {
         m.display.Prisrader = QString::number(m.StakeKronor) + (m.StakeHalfKrona == 1 ? ",50 kr" : " ,00 kr");
     } else if (m.GameType == "ra75") {
         m.StakeKronor = n;
+        m.StakeHalfKrona = 0;
         m.display.Prisrader = QString::number(n) + " kr";
     }
     std::vector<int> rows(count);

@@ -8,6 +8,7 @@
 #include "ModelTest.h"
 #include "RankMarks.h"
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/RowConditions.h"
 #include "reduction/SmartPoints.h"
@@ -419,10 +420,13 @@ TEST_F(Smart, TheNoticesStopBeforeAnyRowIsDrawnInTheirOrder) {
     }
 }
 
-TEST_F(Smart, ACancelBeforeAnyRowLeavesNoSystemAndThePriceAlone) {
+TEST_F(Smart, ACancelBeforeAnyRowLeavesNoSystemAndNoStake) {
     field(6);
-    m.display.Prisrader = QStringLiteral("12 kr");
+    m.GameType = QStringLiteral("v75");
+    m.RowCount = 25;
     m.SingleRowsPresent = 1;
+    PriceRows(m, 25, PriceTextForm::SingleRows);
+    ASSERT_EQ(m.display.Prisrader, QStringLiteral("12,50 kr"));
     SmartSettings noRowPasses = open();
     noRowPasses.winners = true;
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;
@@ -430,8 +434,21 @@ TEST_F(Smart, ACancelBeforeAnyRowLeavesNoSystemAndThePriceAlone) {
     EXPECT_EQ(m.RowCount, 0);
     EXPECT_EQ(m.TargetRowCount, 0);
     EXPECT_EQ(m.SingleRowsPresent, 0);
-    EXPECT_EQ(m.display.Prisrader, QStringLiteral("12 kr"));
+    // The rows that went take their stake with them.
+    EXPECT_EQ(m.display.Prisrader, QString());
+    EXPECT_EQ(m.StakeKronor, 0);
+    EXPECT_EQ(m.StakeHalfKrona, 0);
     EXPECT_EQ(m.ConstructionCancelRequested, 1);
+
+    // A coupon system built while the window stood open stays on show with its stake.
+    m.CouponSystemBuilt = 1;
+    m.SystemRowCount = 25;
+    PriceRows(m, 25, PriceTextForm::CouponSystem);
+    EXPECT_EQ(construct(500, noRowPasses, [](int) { return true; }), SmartOutcome::Cancelled);
+    EXPECT_EQ(m.display.Prisrader, QStringLiteral("12,50 kr"));
+    EXPECT_EQ(m.StakeKronor, 12);
+    EXPECT_EQ(m.StakeHalfKrona, 1);
+    m.CouponSystemBuilt = 0;
 
     // The next construction starts afresh and runs normally.
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
@@ -499,14 +516,7 @@ TEST_F(Smart, TheResultIsTheNewUnsavedSystemOfSingleRows) {
     construct(701);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("701"));
     EXPECT_EQ(m.StakeKronor, 701);
-}
-
-TEST(SmartPrice, HalfAKronaARowForV75AndAKronaForRA75) {
-    EXPECT_EQ(SingleRowPriceText(QStringLiteral("v75"), 701), QStringLiteral("350,50 kr"));
-    EXPECT_EQ(SingleRowPriceText(QStringLiteral("v75"), 700), QStringLiteral("350 kr"));
-    EXPECT_EQ(SingleRowPriceText(QString(), 1), QStringLiteral("0,50 kr"));
-    EXPECT_EQ(SingleRowPriceText(QStringLiteral("ra75"), 701), QStringLiteral("701"));
-    EXPECT_TRUE(SingleRowPriceText(QStringLiteral("t75"), 701).isNull());
+    EXPECT_EQ(m.StakeHalfKrona, 0);  // no half krona left over from the odd V75 stake
 }
 
 TEST_F(Smart, SharesAreWholePercentsOfTheRowsRoundedHalfToEven) {

@@ -120,15 +120,23 @@ TEST_F(WinChance, OneChanceInTenThenOneThenTwo) {
 }
 
 TEST_F(WinChance, ValuesInOreAndOverTheStake) {
-    // R / S = 0.001 with a payout of 100 000 kr for 7 correct.
+    // R / S = 0.001 with a payout of 100 000 kr for 7 correct: a row is worth
+    // 100 kronor, over a row's stake at the game's row price.
     otherHorsesInLeg1({100, 100, 100, 100, 100, 100, 100, 100, 100, 99});
     m.PayoutPerRow[7] = 100000;
-    ComputeWinChance(m);
-    EXPECT_EQ(m.chance.Lverde[7], QStringLiteral("10000"));
-    EXPECT_EQ(m.chance.Lverde[6], QStringLiteral("0"));
-    EXPECT_EQ(m.chance.Lverde[5], QStringLiteral("0"));
-    EXPECT_EQ(m.chance.Lsumverde, QStringLiteral("10000"));
-    EXPECT_EQ(m.chance.Lprocentavinsats, QStringLiteral(" 20000 % "));
+    const struct {
+        const char* game;
+        const char* overStake;
+    } cases[] = {{"v75", " 20000 % "}, {"", " 20000 % "}, {"ra75", " 10000 % "}};
+    for (const auto& c : cases) {
+        m.GameType = QString::fromLatin1(c.game);
+        ComputeWinChance(m);
+        EXPECT_EQ(m.chance.Lverde[7], QStringLiteral("10000"));
+        EXPECT_EQ(m.chance.Lverde[6], QStringLiteral("0"));
+        EXPECT_EQ(m.chance.Lverde[5], QStringLiteral("0"));
+        EXPECT_EQ(m.chance.Lsumverde, QStringLiteral("10000"));
+        EXPECT_EQ(m.chance.Lprocentavinsats, QString::fromLatin1(c.overStake)) << c.game;
+    }
 }
 
 TEST_F(WinChance, ValuesPastThirtyTwoBitsShowEveryDigit) {

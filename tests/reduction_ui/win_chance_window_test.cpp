@@ -93,7 +93,9 @@ TEST_F(WinChanceWindowTest, MarkTheCorrectRowComputeAndReadTheValues) {
     EXPECT_EQ(text("Lverde7"), QStringLiteral("10000"));
     EXPECT_EQ(text("Lverde6"), QStringLiteral("0"));
     EXPECT_EQ(text("Lsumverde"), QStringLiteral("10000"));
-    EXPECT_EQ(text("Lprocentavinsats"), QStringLiteral(" 20000 % "));
+    // The program starts in RA75: a row's 100 kronor over a row's stake of a krona.
+    ASSERT_EQ(m.GameType, QStringLiteral("ra75"));
+    EXPECT_EQ(text("Lprocentavinsats"), QStringLiteral(" 10000 % "));
     EXPECT_FALSE(find<QPushButton>(chance, QStringLiteral("KnAvbryt"))->isVisible());
     EXPECT_TRUE(dialogs.log.empty());
 
@@ -103,6 +105,13 @@ TEST_F(WinChanceWindowTest, MarkTheCorrectRowComputeAndReadTheValues) {
     for (const char* name : {"Lch7", "Lch6", "Lch5", "Lverde7", "Lverde6", "Lverde5", "Lsumverde"})
         EXPECT_EQ(text(name), QString()) << name;
     EXPECT_EQ(text("Label9"), QStringLiteral("11"));
+    EXPECT_EQ(text("Lprocentavinsats"), QStringLiteral(" 10000 % "));
+
+    // Under V75 the same value is twice a row's stake of half a krona.
+    m.GameType = QStringLiteral("v75");
+    click<QCheckBox>(chance, QStringLiteral("CBVinnare"));
+    press("Button2");
+    EXPECT_EQ(text("Lsumverde"), QStringLiteral("10000"));
     EXPECT_EQ(text("Lprocentavinsats"), QStringLiteral(" 20000 % "));
 }
 

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Kind = RecordingDialogs::Kind;
 using Lines = QList<QByteArray>;
 
@@ -312,6 +314,40 @@ TEST_F(SaveLoad, SingleRowPriceFollowsTheGameType) {
         EXPECT_TRUE(loadLines(ls));
         EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
         EXPECT_EQ(m.display.LabelKup, QString::fromLatin1("%1 kup.").arg(m.MergedCouponCount));
+    }
+}
+
+// A loaded coupon system shows its rows at the game's row price, as its build
+// showed them, whatever price text the file kept (here one of ten times the
+// stake, as a bet multiplier once gave it).
+TEST_F(SaveLoad, ACouponSystemIsPricedFromItsRowsNotFromTheSavedText) {
+    const struct {
+        const char* game;
+        bool conditioned;
+        const char* price;
+        int kronor, half;
+    } cases[] = {{"v75", false, "13,50 kr", 13, 1}, {"v75", true, "13,50 kr", 13, 1}, {"ra75", false, "27 kr", 27, 0},
+                 {"ra75", true, "27 kr", 27, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + (c.conditioned ? " conditioned" : " plain"));
+        scenario::start(m);
+        const char* const legs[7] = {"AAA", "AAA", "AAA", "A", "A", "A", "A"};
+        scenario::rank(m, legs);
+        m.GameType = QString::fromLatin1(c.game);
+        m.Vlkovrigt = c.conditioned;
+        BuildMultiCouponSystemCommand(m);
+        ASSERT_EQ(m.SystemRowCount, 27);
+        ASSERT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
+        Lines ls = savedLines(m);
+        const auto at = std::find(ls.begin(), ls.end(), QByteArray(c.price));
+        ASSERT_NE(at, ls.end());
+        *at = "270 kr";
+        m.StakeKronor = 0;
+        EXPECT_TRUE(loadLines(ls));
+        EXPECT_EQ(m.CouponSystemBuilt, 1);
+        EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
+        EXPECT_EQ(m.StakeKronor, c.kronor);
+        EXPECT_EQ(m.StakeHalfKrona, c.half);
     }
 }
 
