@@ -119,7 +119,9 @@ bool CurrentPrinter::usable() {
 }
 
 PrintJob::PrintJob(CurrentPrinter& current, UserDialogs& dialogs, QWidget* parent, PrintJobRequest request)
-    : current_(current), dialogs_(dialogs), parent_(parent), request_(std::move(request)) {}
+    : current_(current), dialogs_(dialogs), parent_(parent), request_(std::move(request)) {
+    swallower_.emplace();
+}
 
 PrintJob::~PrintJob() = default;
 
@@ -211,4 +213,5 @@ void PrintJob::finish() {
     }
     busy_.reset();
     if (!written) dialogs_.notice(pagedprint::kMsgPrintNotWritten);
+    swallower_.reset();
 }

@@ -7,6 +7,7 @@
 // it and every window reaches it through its context.
 
 #include "widgets/BusyCursor.h"
+#include "widgets/InputSwallower.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -91,6 +92,11 @@ struct PrintJobRequest {
 // to choose another. From then until finish() the hourglass shows. A PDF
 // printout is painted in memory and written beside its file by finish(),
 // taking the file's place only when it is whole.
+//
+// From its making until finish() the job swallows the user's input to every
+// window but its own boxes and dialogs, and finish() takes what was given
+// meanwhile: a "Skriv" clicked again while a printout runs does not print it
+// twice, nor does a window closed meanwhile start a printout after it.
 class PrintJob {
 public:
     PrintJob(CurrentPrinter& current, UserDialogs& dialogs, QWidget* parent, PrintJobRequest request);
@@ -125,4 +131,5 @@ private:
     QBuffer pdfBytes_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::optional<BusyCursor> busy_;
+    std::optional<InputSwallower> swallower_;
 };

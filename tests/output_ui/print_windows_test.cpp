@@ -226,6 +226,40 @@ TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Kupongnumren är fel. Ändra!")});
 }
 
+// What the user clicks or types while a printout runs is over with it: a
+// second "Skriv" neither prints again nor asks for another file, and
+// "Tillbaka" does not close the window after the printout. Input reaches the
+// window again once the printout is over.
+TEST_F(PrintWindowTest, ClicksAndKeysGivenWhileAPrintoutRunsDoNotActAfterIt) {
+    create();
+    InitAbcdList(m);
+    markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
+    m.GameType = QStringLiteral("ra75");
+    ASSERT_TRUE(ConfirmAndBuildSystem(m));
+    windows->open(QStringLiteral("Skriva"));
+    auto* skriv = in<QPushButton>("Button2");
+    auto* tillbaka = in<QPushButton>("Button4");
+    // While the file is asked for, the job has begun: "Skriv" clicked again,
+    // then "Tillbaka" and "Skriv", then a space on "Skriv".
+    dialogs.whileFileDialogOpen = [&] {
+        postClick(skriv);
+        postClick(tillbaka);
+        postClick(skriv);
+        postKey(skriv, Qt::Key_Space, QStringLiteral(" "));
+    };
+    printTo(pdf.path(0));
+    press("Button2");
+    dialogs.whileFileDialogOpen = nullptr;
+    QApplication::processEvents();  // anything left over would act now
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(pdf.pages(0).join(QString()).count(QStringLiteral("Storlek: 48 rader, 1 kuponger.")), 1);
+
+    postClick(tillbaka);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
+}
+
 // The coupon fee belongs to the system on show: once a change discards a
 // system, "Papper PDF" shows and prints no fee of it, and the single rows of a
 // smart reduction or of a loaded file show and print the fee of the coupons

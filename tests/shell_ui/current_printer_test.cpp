@@ -204,9 +204,16 @@ struct CurrentPrinterTest : WindowTest<> {
     void press(const char* window, const char* button) {
         click<QPushButton>(windows->get(QString::fromLatin1(window)), QString::fromLatin1(button));
     }
+    // The printout's window opened when it is not shown, and taken up (shown,
+    // painted and active) before the user reaches its buttons.
+    void show(const Printout& p) {
+        if (windows->get(QString::fromLatin1(p.window))->isVisible()) return;
+        windows->open(QString::fromLatin1(p.window));
+        QApplication::processEvents();
+    }
     // The printout's button pressed, its window opened first when it is not shown.
     void print(const Printout& p) {
-        if (!windows->get(QString::fromLatin1(p.window))->isVisible()) windows->open(QString::fromLatin1(p.window));
+        show(p);
         m.GradingDone = 1;  // the result prints only a grading
         press(p.window, p.button);
     }
@@ -542,6 +549,9 @@ TEST_F(CurrentPrinterTest, APdfThatCannotBeWrittenWholeLeavesTheEarlierFile) {
         const auto before = folderBytes(folder);
         const std::string how = runInChild([&] {
             if (!limitFileSize(2)) return 9;
+            // Painting may wait on the toolkit's threads, which a child
+            // process does not have: nothing is repainted there.
+            for (ToolWindow* t : windows->inOrder()) t->setUpdatesEnabled(false);
             dialogs.clear();
             printTo(pdf);
             dialogs.answers.push_back(true);
@@ -652,6 +662,78 @@ TEST_F(CurrentPrinterTest, APrintoutShowsTheHourglassOnlyWhileItRuns) {
         ASSERT_EQ(watched.allTexts(), (QStringList{kAskFile, c.said}));
         EXPECT_EQ(watched.busy, (std::vector<bool>{false, true}));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// No printout leaves what the user gave while it ran to act after it: its
+// button clicked again and a space typed on it neither print again nor ask
+// anything, and the window stays open.
+TEST_F(CurrentPrinterTest, ClicksAndKeysGivenWhileAPrintoutRunsDoNotActAfterIt) {
+    for (const Printout& p : printouts()) {
+        SCOPED_TRACE(p.window);
+        startWithoutPrinter();  // the print dialog opens at the start of every printout
+        dialogs.clear();
+        ToolWindow* window = windows->get(QString::fromLatin1(p.window));
+        show(p);
+        auto* button = find<QPushButton>(window, QString::fromLatin1(p.button));
+        const QString pdf = file(p.window, "-en.pdf");
+        int asked = 0;
+        printer().printDialog = [&](QPrintDialog& d) {
+            ++asked;
+            postClick(button);
+            postKey(button, Qt::Key_Space, QStringLiteral(" "));
+            d.printer()->setOutputFormat(QPrinter::PdfFormat);
+            d.printer()->setOutputFileName(pdf);
+            return true;
+        };
+        print(p);
+        QApplication::processEvents();  // anything left over would act now
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(dialogs.log.empty());
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+// A box of the printout itself takes the user's click or key while the
+// printout runs: the system printout's "För liten skrivyta" closed with a
+// click on OK, and with Escape.
+TEST_F(CurrentPrinterTest, APrintoutsOwnBoxTakesAClickAndAKey) {
+    struct RealInformation : RecordingDialogs {
+        QtDialogs real;
+        void information(const QString& text) override {
+            RecordingDialogs::information(text);
+            real.information(text);
+        }
+    } boxes;
+    m.setDialogs(&boxes);
+    struct Restore {
+        Model& m;
+        UserDialogs& dialogs;
+        ~Restore() { m.setDialogs(&dialogs); }
+    } restore{m, dialogs};
+    choosePdfPrinter();
+    QFont huge(QStringLiteral("DejaVu Sans"));
+    huge.setPointSize(200);
+    m.systemPrint.font = huge;
+    const std::function<void(QMessageBox*)> answers[] = {
+        [](QMessageBox* box) { QTest::mouseClick(box->buttons().value(0), Qt::LeftButton); },
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+    };
+    for (const auto& answer : answers) {
+        boxes.log.clear();
+        int shown = 0;
+        const OnEveryModal act([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            // Still open: the answer did not reach it.
+            if (++shown > 1) box->close();
+            else answer(box);
+        });
+        boxes.files.push_back(file("stor.pdf"));
+        print({"Skriva", "Button2"});
+        EXPECT_EQ(boxes.allTexts(), (QStringList{kAskFile, systemprint::kMsgTooSmall}));
+        EXPECT_EQ(shown, 1);
     }
 }
 
