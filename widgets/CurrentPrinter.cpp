@@ -110,6 +110,12 @@ bool CurrentPrinter::setUp(QWidget* parent, QPageLayout::Orientation& orientatio
     return true;
 }
 
+bool CurrentPrinter::printoutDialog(QWidget* parent, QString& file) {
+    if (!showDialog(parent, &file)) return false;
+    if (!file.isEmpty()) proposedPdf_ = file;
+    return true;
+}
+
 bool CurrentPrinter::usable() {
     const QPrinter& p = printer();
     // The toolkit makes a PDF printer when no printer is installed; it is
@@ -146,7 +152,7 @@ bool PrintJob::start() {
     // A dialog of this printout offers the PDF file and asks before replacing it.
     bool named = false;
     if (request_.ownDialog || !current_.usable()) {
-        if (!dialog(&pdfPath_)) return false;
+        if (!dialog()) return false;
         named = true;
     }
     for (bool retried = false;; retried = true) {
@@ -158,7 +164,7 @@ bool PrintJob::start() {
         }
         if (canStart()) break;
         dialogs_.notice(pagedprint::kMsgPrintNotStarted);
-        if (retried || !dialog(&pdfPath_)) return false;
+        if (retried || !dialog()) return false;
         named = true;
     }
     if (!pdfPath_.isEmpty()) {
@@ -173,20 +179,19 @@ bool PrintJob::start() {
     return true;
 }
 
-bool PrintJob::dialog(QString* file) {
-    if (!current_.showDialog(parent_, file)) return false;
+bool PrintJob::dialog() {
+    if (!current_.printoutDialog(parent_, pdfPath_)) return false;
     if (request_.orientation) *request_.orientation = current_.printer().pageLayout().orientation();
-    if (!file->isEmpty()) current_.proposedPdf_ = *file;
     return true;
 }
 
 QString PrintJob::askPdfFile() {
     const QString chosen = dialogs_.saveFileName({QStringLiteral("Spara som pdf-fil"), QStringLiteral("PDF-fil (*.pdf)"),
-                                                  QStringLiteral("pdf"), QString(), current_.proposedPdf_});
+                                                  QStringLiteral("pdf"), QString(), current_.proposedPdf()});
     if (chosen.isEmpty()) return {};
     const QString path = userfiles::endingIn(chosen, QStringLiteral(".pdf"));
     if (!userfiles::mayReplace(dialogs_, path)) return {};
-    current_.proposedPdf_ = path;  // proposed to the next printout
+    current_.proposePdf(path);  // proposed to the next printout
     return path;
 }
 

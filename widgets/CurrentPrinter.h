@@ -49,18 +49,26 @@ public:
     // each printout asks for its own.
     bool setUp(QWidget* parent, QPageLayout::Orientation& orientation);
 
-private:
-    friend class PrintJob;
+    // What a printout asks of it (see PrintJob).
+    //
     // One copy of every page, turned to `orientation` (the printer's first
     // one when none): what a print dialog set for one printout is not kept
     // for the next. The only place the printer is turned.
     void startFresh(std::optional<QPageLayout::Orientation> orientation);
-    // The print dialog. A printout's dialog offers the PDF file last
-    // proposed, and on OK `file` is the PDF file named there (empty on a
-    // printer); "Skrivare" (`file` null) offers none.
-    bool showDialog(QWidget* parent, QString* file);
+    // A printout's print dialog: it offers the PDF file proposed, and on OK
+    // `file` is the PDF file named there (empty on a printer), which is then
+    // proposed to the next printout.
+    bool printoutDialog(QWidget* parent, QString& file);
     // A printer is there: one installed, or the PDF printer chosen in a dialog.
     bool usable();
+    // The PDF file proposed to the next printout: the last one printed to.
+    const QString& proposedPdf() const { return proposedPdf_; }
+    void proposePdf(const QString& path) { proposedPdf_ = path; }
+
+private:
+    // The print dialog. A printout's dialog (`file` given) offers the PDF
+    // file proposed and names one; "Skrivare" (`file` null) offers none.
+    bool showDialog(QWidget* parent, QString* file);
 
     std::unique_ptr<QPrinter> printer_;
     QPageLayout::Orientation firstOrientation_ = QPageLayout::Portrait;
@@ -118,7 +126,7 @@ public:
 private:
     enum class State { New, Started, Stopped };
     bool start();
-    bool dialog(QString* file);
+    bool dialog();
     QString askPdfFile();
     bool canStart() const;
 
