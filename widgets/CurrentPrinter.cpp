@@ -59,8 +59,6 @@ CurrentPrinter::CurrentPrinter() {
 }
 
 CurrentPrinter::~CurrentPrinter() = default;
-CurrentPrinter::CurrentPrinter(CurrentPrinter&&) noexcept = default;
-CurrentPrinter& CurrentPrinter::operator=(CurrentPrinter&&) noexcept = default;
 
 QPrinter& CurrentPrinter::printer() {
     if (!printer_) {

@@ -28,10 +28,8 @@ class CurrentPrinter {
 public:
     CurrentPrinter();
     ~CurrentPrinter();
-    // Movable, so that a fresh one (none chosen yet, as at start) can take
-    // the place of the one in use.
-    CurrentPrinter(CurrentPrinter&&) noexcept;
-    CurrentPrinter& operator=(CurrentPrinter&&) noexcept;
+    CurrentPrinter(const CurrentPrinter&) = delete;
+    CurrentPrinter& operator=(const CurrentPrinter&) = delete;
 
     // The printer, made when first needed: the system's default printer, or
     // the PDF printer when none is installed. Its file name means nothing

@@ -192,7 +192,9 @@ private:
 };
 
 struct CurrentPrinterTest : WindowTest<> {
-    CurrentPrinterTest() {
+    CurrentPrinterTest() { start(); }
+    // The windows created, a ledger line typed and a start list read in.
+    void start() {
         createWindows();
         ledger::Cells cells;
         cells[2][1] = QStringLiteral("7/3");
@@ -200,6 +202,12 @@ struct CurrentPrinterTest : WindowTest<> {
         windows->as<LedgerWindow>(QStringLiteral("Ekonomi"))->setCells(cells);
         EXPECT_TRUE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_popular.txt"))));
         dialogs.clear();
+    }
+    // The program started afresh on the same data folder: new windows, and
+    // with them a current printer with none chosen yet.
+    void restart() {
+        windows.reset();
+        start();
     }
     void press(const char* window, const char* button) {
         click<QPushButton>(windows->get(QString::fromLatin1(window)), QString::fromLatin1(button));
@@ -250,7 +258,7 @@ TEST_F(CurrentPrinterTest, EverySkrivareSetsThePrinterTheLedgerPrintsOn) {
     if (!havePoppler()) GTEST_SKIP() << "no pdftotext";
     for (const Skrivare& s : kSkrivare) {
         SCOPED_TRACE(s.window);
-        startWithoutPrinter();
+        restart();
         shownOn.clear();
         dialogs.clear();
         answerWithPdf(QString());
@@ -278,7 +286,7 @@ TEST_F(CurrentPrinterTest, EverySkrivareSetsThePrinterTheLedgerPrintsOn) {
 TEST_F(CurrentPrinterTest, SkrivareAfterAPdfPrintoutAsksAboutNoFile) {
     for (const Skrivare& s : kSkrivare) {
         SCOPED_TRACE(s.window);
-        startWithoutPrinter();
+        restart();
         choosePdfPrinter();
         const QString pdf = file(s.window, "-forra.pdf");
         printTo(pdf);
@@ -327,7 +335,7 @@ TEST_F(CurrentPrinterTest, NoPrintDialogOffersAPageRange) {
     std::vector<Printout> all = printouts();
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) all.push_back({"Data", "Button13"});
     for (const Printout& p : all) {
-        startWithoutPrinter();
+        restart();
         real.shown = 0;
         printer().printDialog = std::ref(real);
         print(p);
@@ -370,7 +378,7 @@ TEST_F(CurrentPrinterTest, WithoutAPrinterAPrintoutOpensThePrintDialogFirst) {
     } cases[] = {{{"Ekonomi", "Button4"}, kLedgerPage[0]}, {{"Information", "Button2"}, helpLine}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout.window);
-        startWithoutPrinter();
+        restart();
         printDialogs = 0;
         shownOn.clear();
         // "Avbryt" in the dialog: nothing printed, nothing said.
@@ -478,8 +486,8 @@ TEST_F(CurrentPrinterTest, APageTurnedInThePrintDialogIsThePagePrinted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout.window);
+        restart();
         m.*c.portrait = 1;
-        startWithoutPrinter();
         const QString turned = file(c.printout.window, "-liggande.pdf"), next = file(c.printout.window, "-nasta.pdf");
         answerWithPdf(turned, QPageLayout::Landscape);
         print(c.printout);
@@ -669,30 +677,28 @@ TEST_F(CurrentPrinterTest, APrintoutShowsTheHourglassOnlyWhileItRuns) {
 // button clicked again and a space typed on it neither print again nor ask
 // anything, and the window stays open.
 TEST_F(CurrentPrinterTest, ClicksAndKeysGivenWhileAPrintoutRunsDoNotActAfterIt) {
+    choosePdfPrinter();
     for (const Printout& p : printouts()) {
         SCOPED_TRACE(p.window);
-        startWithoutPrinter();  // the print dialog opens at the start of every printout
         dialogs.clear();
         ToolWindow* window = windows->get(QString::fromLatin1(p.window));
         show(p);
         auto* button = find<QPushButton>(window, QString::fromLatin1(p.button));
-        const QString pdf = file(p.window, "-en.pdf");
-        int asked = 0;
-        printer().printDialog = [&](QPrintDialog& d) {
-            ++asked;
+        // While the printout asks for its file it has begun.
+        dialogs.whileFileDialogOpen = [button] {
             postClick(button);
             postKey(button, Qt::Key_Space, QStringLiteral(" "));
-            d.printer()->setOutputFormat(QPrinter::PdfFormat);
-            d.printer()->setOutputFileName(pdf);
-            return true;
         };
+        const QString pdf = file(p.window, "-en.pdf");
+        printTo(pdf);
         print(p);
+        dialogs.whileFileDialogOpen = nullptr;
         QApplication::processEvents();  // anything left over would act now
-        EXPECT_EQ(asked, 1);
-        EXPECT_TRUE(dialogs.log.empty());
+        EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
         EXPECT_TRUE(QFileInfo::exists(pdf));
         EXPECT_TRUE(window->isVisible());
     }
+    EXPECT_EQ(printDialogs, 0);
 }
 
 // A box of the printout itself takes the user's click or key while the

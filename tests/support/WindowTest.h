@@ -52,17 +52,14 @@ protected:
         const QString address = data.file(QStringLiteral("versionsadress.txt"));
         if (!QFile::exists(address)) writeBytes(address, "http://127.0.0.1:1/SenasteRA75.txt\r\n");
         windows = std::make_unique<WindowSet>(this->m);
-        startWithoutPrinter();
-    }
-    CurrentPrinter& printer() const { return windows->context().printer; }
-    // No printout reaches a real printer: the current printer starts afresh
-    // as the PDF printer that a machine without printers gives, not chosen
-    // yet, and its print dialog is cancelled unless a test answers it.
-    void startWithoutPrinter() {
-        printer() = CurrentPrinter();
+        // No printout reaches a real printer: the current printer of the new
+        // windows is the PDF printer that a machine without printers gives,
+        // not chosen yet, and its print dialog is cancelled unless a test
+        // answers it.
         printer().printer().setOutputFormat(QPrinter::PdfFormat);
         cancelPrintDialogs();
     }
+    CurrentPrinter& printer() const { return windows->context().printer; }
     // The print dialog, counted in `printDialogs`, is cancelled.
     void cancelPrintDialogs() {
         printer().printDialog = [this](QPrintDialog&) {
