@@ -111,8 +111,9 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    // The device to lay out and paint every copy on; null when nothing is
-    // to be printed (cancelled, or could not start and said so).
+    // The device to lay out and paint every copy on, the same one until
+    // finish(); null when nothing is to be printed (cancelled, or could not
+    // start and said so) and once finished.
     QPagedPaintDevice* device();
     // The copies a printout of `wanted` copies makes: a PDF file holds one.
     int copies(int wanted) const;

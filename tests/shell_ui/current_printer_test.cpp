@@ -743,6 +743,26 @@ TEST_F(CurrentPrinterTest, APrintoutsOwnBoxTakesAClickAndAKey) {
     }
 }
 
+// A printout's device goes with its job: once the job has ended, the target
+// that painted on it has none, and nothing more is painted or asked.
+TEST_F(CurrentPrinterTest, APrintoutsDeviceEndsWithItsJob) {
+    choosePdfPrinter();
+    const QString pdf = file("slut.pdf");
+    printTo(pdf);
+    PrintJob job(printer(), m.dialogs(), nullptr, {QStringLiteral("Slut")});
+    systemprint::DeviceTarget target([&job] { return job.device(); });
+    QPaintDevice* device = target.layoutDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(systemprint::PrintSystem(m, target), systemprint::Outcome::Printed);
+    EXPECT_EQ(target.layoutDevice(), device);
+    job.finish();
+    EXPECT_TRUE(readBytes(pdf).startsWith("%PDF-"));
+
+    EXPECT_EQ(target.layoutDevice(), nullptr);
+    EXPECT_EQ(systemprint::PrintSystem(m, target), systemprint::Outcome::NotStarted);
+    EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
+}
+
 // The real boxes and dialogs show the arrow, also over work under the hourglass.
 TEST_F(CurrentPrinterTest, TheUserIsNeverAskedUnderTheHourglass) {
     QtDialogs real;
