@@ -60,6 +60,14 @@ struct PrintWindowTest : WindowTest<> {
             return true;
         };
     }
+    // The window shown on the 48 rows of a multi-coupon system, 2 x 2 x 3 x 2 x 2.
+    void openWithFortyEightRows() {
+        InitAbcdList(m);
+        markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
+        m.GameType = QStringLiteral("ra75");
+        ASSERT_TRUE(ConfirmAndBuildSystem(m));
+        windows->open(QStringLiteral("Skriva"));
+    }
     template <typename T = QWidget> T* in(const char* name) { return find<T>(w, QString::fromLatin1(name)); }
     template <typename T = QWidget> T* ownIn(const char* name) { return find<T>(own, QString::fromLatin1(name)); }
     void press(const char* name) { click<QAbstractButton>(w, QString::fromLatin1(name)); }
@@ -193,11 +201,7 @@ TEST_F(PrintWindowTest, TheOrientationIsKeptBetweenOpenings) {
 
 TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     create();
-    InitAbcdList(m);
-    markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
-    m.GameType = QStringLiteral("ra75");
-    ASSERT_TRUE(ConfirmAndBuildSystem(m));
-    windows->open(QStringLiteral("Skriva"));
+    openWithFortyEightRows();
     in<QSpinBox>("NKopiorEdit")->setValue(2);
     printTo(pdf.path(0));
     press("Button2");
@@ -232,11 +236,7 @@ TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
 // window again once the printout is over.
 TEST_F(PrintWindowTest, ClicksAndKeysGivenWhileAPrintoutRunsDoNotActAfterIt) {
     create();
-    InitAbcdList(m);
-    markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
-    m.GameType = QStringLiteral("ra75");
-    ASSERT_TRUE(ConfirmAndBuildSystem(m));
-    windows->open(QStringLiteral("Skriva"));
+    openWithFortyEightRows();
     auto* skriv = in<QPushButton>("Button2");
     auto* tillbaka = in<QPushButton>("Button4");
     // While the file is asked for, the job has begun: "Skriv" clicked again,

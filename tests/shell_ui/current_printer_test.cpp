@@ -172,6 +172,25 @@ struct RealPrintDialog {
     }
 };
 
+// The model asks through `instead` while the object lives.
+class AskedThrough {
+public:
+    AskedThrough(Model& m, UserDialogs& instead) : m_(m), before_(m.dialogs()) { m.setDialogs(&instead); }
+    ~AskedThrough() { m_.setDialogs(&before_); }
+    AskedThrough(const AskedThrough&) = delete;
+    AskedThrough& operator=(const AskedThrough&) = delete;
+
+private:
+    Model& m_;
+    UserDialogs& before_;
+};
+
+QFont fontTooLargeForAPage() {
+    QFont huge(QStringLiteral("DejaVu Sans"));
+    huge.setPointSize(200);
+    return huge;
+}
+
 // Every message of the toolkit about a font, kept while the object lives.
 class FontWarnings {
 public:
@@ -641,15 +660,9 @@ TEST_F(CurrentPrinterTest, APrintoutShowsTheHourglassOnlyWhileItRuns) {
             return RecordingDialogs::saveFileName(r);
         }
     } watched;
-    m.setDialogs(&watched);
-    struct Restore {
-        Model& m;
-        UserDialogs& dialogs;
-        ~Restore() { m.setDialogs(&dialogs); }
-    } restore{m, dialogs};
+    const AskedThrough asked(m, watched);
     choosePdfPrinter();
-    QFont huge(QStringLiteral("DejaVu Sans"));
-    huge.setPointSize(200);
+    const QFont huge = fontTooLargeForAPage();
     m.systemPrint.font = huge;  // the system printout and the result take it
     watched.fonts.push_back(huge);
     windows->open(QStringLiteral("Ekonomi"));
@@ -712,16 +725,9 @@ TEST_F(CurrentPrinterTest, APrintoutsOwnBoxTakesAClickAndAKey) {
             real.information(text);
         }
     } boxes;
-    m.setDialogs(&boxes);
-    struct Restore {
-        Model& m;
-        UserDialogs& dialogs;
-        ~Restore() { m.setDialogs(&dialogs); }
-    } restore{m, dialogs};
+    const AskedThrough asked(m, boxes);
     choosePdfPrinter();
-    QFont huge(QStringLiteral("DejaVu Sans"));
-    huge.setPointSize(200);
-    m.systemPrint.font = huge;
+    m.systemPrint.font = fontTooLargeForAPage();
     const std::function<void(QMessageBox*)> answers[] = {
         [](QMessageBox* box) { QTest::mouseClick(box->buttons().value(0), Qt::LeftButton); },
         [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
