@@ -8,7 +8,6 @@
 #include <QPen>
 
 #include <algorithm>
-#include <utility>
 
 namespace systemprint {
 
@@ -85,15 +84,10 @@ void PainterCanvas::line(double x1, double y1, double x2, double y2, int penWidt
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
-QPagedPaintDevice* DeviceTarget::device() {
-    if (!std::exchange(asked_, true) && deviceSource_) device_ = deviceSource_();
-    return device_;
-}
-
-QPaintDevice* DeviceTarget::layoutDevice() { return device(); }
+QPaintDevice* DeviceTarget::layoutDevice() { return device_ ? device_() : nullptr; }
 
 PrintCanvas* DeviceTarget::beginCopy(int, PrintFonts& fonts) {
-    QPagedPaintDevice* paged = device();
+    QPagedPaintDevice* paged = device_ ? device_() : nullptr;
     if (!paged) return nullptr;
     canvas_ = std::make_unique<PainterCanvas>(*paged, fonts);
     if (!canvas_->started()) {

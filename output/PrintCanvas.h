@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPaintDevice;
@@ -117,24 +118,24 @@ public:
 // copy a job of its own, begun and ended on it.
 class DeviceTarget : public PrintTarget {
 public:
-    // `device` is asked for once, when the printout first needs it (which may
-    // start a print job and ask the user); a null device ends the printout.
-    // `copies`, when given, says how many of those wanted are printed once
-    // the device is there (a PDF file holds one).
+    // `device` is asked whenever the printout needs the device, first when
+    // it lays out (which may start a print job and ask the user). It gives
+    // the same device for the whole printout, or null when there is none (a
+    // job that did not start, or one that has ended), which ends the
+    // printout. The target keeps no device of its own: the job that owns the
+    // device frees it when it ends. `copies`, when given, says how many of
+    // those wanted are printed once the device is there (a PDF file holds one).
     explicit DeviceTarget(std::function<QPagedPaintDevice*()> device, std::function<int(int wanted)> copies = {})
-        : deviceSource_(std::move(device)), copies_(std::move(copies)) {}
+        : device_(std::move(device)), copies_(std::move(copies)) {}
     QPaintDevice* layoutDevice() override;
     PrintCanvas* beginCopy(int copy, PrintFonts& fonts) override;
     void endCopy(int copy) override;
     int copies(int wanted) const override { return copies_ ? copies_(wanted) : wanted; }
 
 private:
-    QPagedPaintDevice* device();
-
-    std::function<QPagedPaintDevice*()> deviceSource_;
+    std::function<QPagedPaintDevice*()> device_;
     std::function<int(int)> copies_;
-    QPagedPaintDevice* device_ = nullptr;
-    bool asked_ = false;
+    // The copy being painted; it paints on the device until endCopy().
     std::unique_ptr<PainterCanvas> canvas_;
 };
 

@@ -59,8 +59,6 @@ CurrentPrinter::CurrentPrinter() {
 }
 
 CurrentPrinter::~CurrentPrinter() = default;
-CurrentPrinter::CurrentPrinter(CurrentPrinter&&) noexcept = default;
-CurrentPrinter& CurrentPrinter::operator=(CurrentPrinter&&) noexcept = default;
 
 QPrinter& CurrentPrinter::printer() {
     if (!printer_) {
@@ -110,6 +108,12 @@ bool CurrentPrinter::setUp(QWidget* parent, QPageLayout::Orientation& orientatio
     return true;
 }
 
+bool CurrentPrinter::printoutDialog(QWidget* parent, QString& file) {
+    if (!showDialog(parent, &file)) return false;
+    if (!file.isEmpty()) proposedPdf_ = file;
+    return true;
+}
+
 bool CurrentPrinter::usable() {
     const QPrinter& p = printer();
     // The toolkit makes a PDF printer when no printer is installed; it is
@@ -119,7 +123,9 @@ bool CurrentPrinter::usable() {
 }
 
 PrintJob::PrintJob(CurrentPrinter& current, UserDialogs& dialogs, QWidget* parent, PrintJobRequest request)
-    : current_(current), dialogs_(dialogs), parent_(parent), request_(std::move(request)) {}
+    : current_(current), dialogs_(dialogs), parent_(parent), request_(std::move(request)) {
+    swallower_.emplace();
+}
 
 PrintJob::~PrintJob() = default;
 
@@ -144,7 +150,7 @@ bool PrintJob::start() {
     // A dialog of this printout offers the PDF file and asks before replacing it.
     bool named = false;
     if (request_.ownDialog || !current_.usable()) {
-        if (!dialog(&pdfPath_)) return false;
+        if (!dialog()) return false;
         named = true;
     }
     for (bool retried = false;; retried = true) {
@@ -156,7 +162,7 @@ bool PrintJob::start() {
         }
         if (canStart()) break;
         dialogs_.notice(pagedprint::kMsgPrintNotStarted);
-        if (retried || !dialog(&pdfPath_)) return false;
+        if (retried || !dialog()) return false;
         named = true;
     }
     if (!pdfPath_.isEmpty()) {
@@ -171,20 +177,19 @@ bool PrintJob::start() {
     return true;
 }
 
-bool PrintJob::dialog(QString* file) {
-    if (!current_.showDialog(parent_, file)) return false;
+bool PrintJob::dialog() {
+    if (!current_.printoutDialog(parent_, pdfPath_)) return false;
     if (request_.orientation) *request_.orientation = current_.printer().pageLayout().orientation();
-    if (!file->isEmpty()) current_.proposedPdf_ = *file;
     return true;
 }
 
 QString PrintJob::askPdfFile() {
     const QString chosen = dialogs_.saveFileName({QStringLiteral("Spara som pdf-fil"), QStringLiteral("PDF-fil (*.pdf)"),
-                                                  QStringLiteral("pdf"), QString(), current_.proposedPdf_});
+                                                  QStringLiteral("pdf"), QString(), current_.proposedPdf()});
     if (chosen.isEmpty()) return {};
     const QString path = userfiles::endingIn(chosen, QStringLiteral(".pdf"));
     if (!userfiles::mayReplace(dialogs_, path)) return {};
-    current_.proposedPdf_ = path;  // proposed to the next printout
+    current_.proposePdf(path);  // proposed to the next printout
     return path;
 }
 
@@ -211,4 +216,5 @@ void PrintJob::finish() {
     }
     busy_.reset();
     if (!written) dialogs_.notice(pagedprint::kMsgPrintNotWritten);
+    swallower_.reset();
 }

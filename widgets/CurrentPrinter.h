@@ -7,6 +7,7 @@
 // it and every window reaches it through its context.
 
 #include "widgets/BusyCursor.h"
+#include "widgets/InputSwallower.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -27,10 +28,8 @@ class CurrentPrinter {
 public:
     CurrentPrinter();
     ~CurrentPrinter();
-    // Movable, so that a fresh one (none chosen yet, as at start) can take
-    // the place of the one in use.
-    CurrentPrinter(CurrentPrinter&&) noexcept;
-    CurrentPrinter& operator=(CurrentPrinter&&) noexcept;
+    CurrentPrinter(const CurrentPrinter&) = delete;
+    CurrentPrinter& operator=(const CurrentPrinter&) = delete;
 
     // The printer, made when first needed: the system's default printer, or
     // the PDF printer when none is installed. Its file name means nothing
@@ -48,18 +47,26 @@ public:
     // each printout asks for its own.
     bool setUp(QWidget* parent, QPageLayout::Orientation& orientation);
 
-private:
-    friend class PrintJob;
+    // What a printout asks of it (see PrintJob).
+    //
     // One copy of every page, turned to `orientation` (the printer's first
     // one when none): what a print dialog set for one printout is not kept
     // for the next. The only place the printer is turned.
     void startFresh(std::optional<QPageLayout::Orientation> orientation);
-    // The print dialog. A printout's dialog offers the PDF file last
-    // proposed, and on OK `file` is the PDF file named there (empty on a
-    // printer); "Skrivare" (`file` null) offers none.
-    bool showDialog(QWidget* parent, QString* file);
+    // A printout's print dialog: it offers the PDF file proposed, and on OK
+    // `file` is the PDF file named there (empty on a printer), which is then
+    // proposed to the next printout.
+    bool printoutDialog(QWidget* parent, QString& file);
     // A printer is there: one installed, or the PDF printer chosen in a dialog.
     bool usable();
+    // The PDF file proposed to the next printout: the last one printed to.
+    const QString& proposedPdf() const { return proposedPdf_; }
+    void proposePdf(const QString& path) { proposedPdf_ = path; }
+
+private:
+    // The print dialog. A printout's dialog (`file` given) offers the PDF
+    // file proposed and names one; "Skrivare" (`file` null) offers none.
+    bool showDialog(QWidget* parent, QString* file);
 
     std::unique_ptr<QPrinter> printer_;
     QPageLayout::Orientation firstOrientation_ = QPageLayout::Portrait;
@@ -91,6 +98,11 @@ struct PrintJobRequest {
 // to choose another. From then until finish() the hourglass shows. A PDF
 // printout is painted in memory and written beside its file by finish(),
 // taking the file's place only when it is whole.
+//
+// From its making until finish() the job swallows the user's input to every
+// window but its own boxes and dialogs, and finish() takes what was given
+// meanwhile: a "Skriv" clicked again while a printout runs does not print it
+// twice, nor does a window closed meanwhile start a printout after it.
 class PrintJob {
 public:
     PrintJob(CurrentPrinter& current, UserDialogs& dialogs, QWidget* parent, PrintJobRequest request);
@@ -99,8 +111,9 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    // The device to lay out and paint every copy on; null when nothing is
-    // to be printed (cancelled, or could not start and said so).
+    // The device to lay out and paint every copy on, the same one until
+    // finish(); null when nothing is to be printed (cancelled, or could not
+    // start and said so) and once finished.
     QPagedPaintDevice* device();
     // The copies a printout of `wanted` copies makes: a PDF file holds one.
     int copies(int wanted) const;
@@ -112,7 +125,7 @@ public:
 private:
     enum class State { New, Started, Stopped };
     bool start();
-    bool dialog(QString* file);
+    bool dialog();
     QString askPdfFile();
     bool canStart() const;
 
@@ -125,4 +138,5 @@ private:
     QBuffer pdfBytes_;
     std::unique_ptr<QPdfWriter> pdf_;
     std::optional<BusyCursor> busy_;
+    std::optional<InputSwallower> swallower_;
 };

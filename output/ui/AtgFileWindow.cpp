@@ -1,4 +1,3 @@
-
 #include "output/ui/AtgFileWindow.h"
 
 #include "model/Model.h"

@@ -3,59 +3,25 @@
 #include "model/Model.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QMouseEvent>
-#include <QWidget>
 
 namespace {
 
 // Repaints at most this often while a run holds the thread.
 constexpr int kRepaintMs = 30;
 
-bool isUserInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::NonClientAreaMouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonRelease:
-        case QEvent::NonClientAreaMouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
-BusyRun::BusyRun(Model& m) : m_(m), hook_([this](int n) { return poll(n); }), quietHook_([this] { return keepAlive(); }) {
-    modalAtStart_ = QApplication::activeModalWidget();
-    qApp->installEventFilter(this);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+BusyRun::BusyRun(Model& m)
+    : m_(m),
+      swallower_([this] { cancelled_ = true; }),
+      hook_([this](int n) { return poll(n); }),
+      quietHook_([this] { return keepAlive(); }) {
     showSigns(true);
     ++depth_;
 }
 
 BusyRun::~BusyRun() {
     --depth_;
-    qApp->removeEventFilter(this);
-    QApplication::restoreOverrideCursor();
     showSigns(false);
 }
 
@@ -92,24 +58,4 @@ bool BusyRun::keepAlive() {
         repainted_ = true;
     }
     return cancelled_;
-}
-
-bool BusyRun::eventFilter(QObject* watched, QEvent* event) {
-    // A message box shown by the run itself (more than 5500 coupons) must take
-    // its OK; the box is modal, so nothing else is reachable meanwhile. A modal
-    // window the run was started from is not such a box.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal != modalAtStart_) return QObject::eventFilter(watched, event);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::NonClientAreaMouseButtonPress ||
-        type == QEvent::MouseButtonDblClick) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) cancelled_ = true;
-        return true;
-    }
-    if (isUserInput(type)) return true;
-    if (type == QEvent::Close && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
-        event->ignore();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }

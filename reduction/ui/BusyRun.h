@@ -4,26 +4,29 @@
 // way (the main window then shows "Beräknar", "VÄNTA!" and "Avbryt" and the
 // running count), swallows all user input so that no handler can start
 // anything, and turns a left mouse press anywhere in the program into a
-// cancel of the conditional build. Construct one around a build command:
+// cancel of the conditional build. When it ends it takes what the user gave
+// during the run and is still on its way, so that none of it acts after the
+// run (a press that came too late to cancel does not click a button then).
+// Construct one around a build command:
 //
 //     BusyRun run(model);
 //     BuildMultiCouponSystemCommand(model);
 
 #include "reduction/BusyPoll.h"
 #include "reduction/ConditionalBuilder.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/InputSwallower.h"
 
 #include <QElapsedTimer>
-#include <QObject>
-#include <QPointer>
 
 class Model;
-class QWidget;
 
-class BusyRun : public QObject {
-    Q_OBJECT
+class BusyRun {
 public:
     explicit BusyRun(Model& m);
-    ~BusyRun() override;
+    ~BusyRun();
+    BusyRun(const BusyRun&) = delete;
+    BusyRun& operator=(const BusyRun&) = delete;
 
     // The progress callback: shows the count, lets the windows repaint now
     // and then, and says whether the user pressed the left button.
@@ -35,17 +38,17 @@ public:
     // Whether a run is under way (an inner command then runs inside it).
     static bool active() { return depth_ > 0; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void showSigns(bool visible);
 
     Model& m_;
-    QPointer<QWidget> modalAtStart_;
     QElapsedTimer sinceRepaint_;
     bool repainted_ = false;
     bool cancelled_ = false;
+    // The hourglass stays until the input given during the run is taken.
+    BusyCursor busy_;
+    // A left press anywhere but on a box of the run's own cancels it.
+    InputSwallower swallower_;
     ScopedBuildProgress hook_;
     ScopedBusyPoll quietHook_;
     static inline int depth_ = 0;

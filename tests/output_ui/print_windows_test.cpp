@@ -60,6 +60,14 @@ struct PrintWindowTest : WindowTest<> {
             return true;
         };
     }
+    // The window shown on the 48 rows of a multi-coupon system, 2 x 2 x 3 x 2 x 2.
+    void openWithFortyEightRows() {
+        InitAbcdList(m);
+        markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
+        m.GameType = QStringLiteral("ra75");
+        ASSERT_TRUE(ConfirmAndBuildSystem(m));
+        windows->open(QStringLiteral("Skriva"));
+    }
     template <typename T = QWidget> T* in(const char* name) { return find<T>(w, QString::fromLatin1(name)); }
     template <typename T = QWidget> T* ownIn(const char* name) { return find<T>(own, QString::fromLatin1(name)); }
     void press(const char* name) { click<QAbstractButton>(w, QString::fromLatin1(name)); }
@@ -193,11 +201,7 @@ TEST_F(PrintWindowTest, TheOrientationIsKeptBetweenOpenings) {
 
 TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     create();
-    InitAbcdList(m);
-    markRanks(m, {"", "AA", "--A-B", "---A", "-A----A-B", "A", "-----A-B", "----A-----B"});
-    m.GameType = QStringLiteral("ra75");
-    ASSERT_TRUE(ConfirmAndBuildSystem(m));
-    windows->open(QStringLiteral("Skriva"));
+    openWithFortyEightRows();
     in<QSpinBox>("NKopiorEdit")->setValue(2);
     printTo(pdf.path(0));
     press("Button2");
@@ -224,6 +228,36 @@ TEST_F(PrintWindowTest, SkrivPrintsOneCopyIntoAPdfAndAReversedRangeIsRefused) {
     in<QSpinBox>("NKopiorEdit")->setValue(1);
     press("Button2");
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Kupongnumren är fel. Ändra!")});
+}
+
+// What the user clicks or types while a printout runs is over with it: a
+// second "Skriv" neither prints again nor asks for another file, and
+// "Tillbaka" does not close the window after the printout. Input reaches the
+// window again once the printout is over.
+TEST_F(PrintWindowTest, ClicksAndKeysGivenWhileAPrintoutRunsDoNotActAfterIt) {
+    create();
+    openWithFortyEightRows();
+    auto* skriv = in<QPushButton>("Button2");
+    auto* tillbaka = in<QPushButton>("Button4");
+    // While the file is asked for, the job has begun: "Skriv" clicked again,
+    // then "Tillbaka" and "Skriv", then a space on "Skriv".
+    dialogs.whileFileDialogOpen = [&] {
+        postClick(skriv);
+        postClick(tillbaka);
+        postClick(skriv);
+        postKey(skriv, Qt::Key_Space, QStringLiteral(" "));
+    };
+    printTo(pdf.path(0));
+    press("Button2");
+    dialogs.whileFileDialogOpen = nullptr;
+    QApplication::processEvents();  // anything left over would act now
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(pdf.pages(0).join(QString()).count(QStringLiteral("Storlek: 48 rader, 1 kuponger.")), 1);
+
+    postClick(tillbaka);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible());
 }
 
 // The coupon fee belongs to the system on show: once a change discards a

@@ -134,6 +134,24 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     EXPECT_FALSE(m.Vlkovrigt);
 }
 
+// A click that the run no longer looked for (given while the coupons were
+// made after the walk's last look) is taken with the run: it does not tick
+// the box it was given on once the run is over.
+TEST_F(ConditionalBuildWindow, AClickGivenLateInTheRunDoesNotActAfterIt) {
+    auto* box = find<QCheckBox>(QStringLiteral("Vlkovrigt"));
+    ASSERT_FALSE(m.Vlkovrigt);
+    {
+        BusyRun run(m);
+        postClick(box);
+    }
+    QApplication::processEvents();  // anything left over would act now
+    EXPECT_FALSE(m.Vlkovrigt);
+    EXPECT_FALSE(box->isChecked());
+
+    click<QCheckBox>(main, QStringLiteral("Vlkovrigt"));
+    EXPECT_TRUE(m.Vlkovrigt);
+}
+
 TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     setUpLongRun();
 

@@ -172,6 +172,25 @@ struct RealPrintDialog {
     }
 };
 
+// The model asks through `instead` while the object lives.
+class AskedThrough {
+public:
+    AskedThrough(Model& m, UserDialogs& instead) : m_(m), before_(m.dialogs()) { m.setDialogs(&instead); }
+    ~AskedThrough() { m_.setDialogs(&before_); }
+    AskedThrough(const AskedThrough&) = delete;
+    AskedThrough& operator=(const AskedThrough&) = delete;
+
+private:
+    Model& m_;
+    UserDialogs& before_;
+};
+
+QFont fontTooLargeForAPage() {
+    QFont huge(QStringLiteral("DejaVu Sans"));
+    huge.setPointSize(200);
+    return huge;
+}
+
 // Every message of the toolkit about a font, kept while the object lives.
 class FontWarnings {
 public:
@@ -192,7 +211,9 @@ private:
 };
 
 struct CurrentPrinterTest : WindowTest<> {
-    CurrentPrinterTest() {
+    CurrentPrinterTest() { start(); }
+    // The windows created, a ledger line typed and a start list read in.
+    void start() {
         createWindows();
         ledger::Cells cells;
         cells[2][1] = QStringLiteral("7/3");
@@ -201,12 +222,25 @@ struct CurrentPrinterTest : WindowTest<> {
         EXPECT_TRUE(ImportPastedGamePage(m, startListFixture(QStringLiteral("chrome_popular.txt"))));
         dialogs.clear();
     }
+    // The program started afresh on the same data folder: new windows, and
+    // with them a current printer with none chosen yet.
+    void restart() {
+        windows.reset();
+        start();
+    }
     void press(const char* window, const char* button) {
         click<QPushButton>(windows->get(QString::fromLatin1(window)), QString::fromLatin1(button));
     }
+    // The printout's window opened when it is not shown, and taken up (shown,
+    // painted and active) before the user reaches its buttons.
+    void show(const Printout& p) {
+        if (windows->get(QString::fromLatin1(p.window))->isVisible()) return;
+        windows->open(QString::fromLatin1(p.window));
+        QApplication::processEvents();
+    }
     // The printout's button pressed, its window opened first when it is not shown.
     void print(const Printout& p) {
-        if (!windows->get(QString::fromLatin1(p.window))->isVisible()) windows->open(QString::fromLatin1(p.window));
+        show(p);
         m.GradingDone = 1;  // the result prints only a grading
         press(p.window, p.button);
     }
@@ -243,7 +277,7 @@ TEST_F(CurrentPrinterTest, EverySkrivareSetsThePrinterTheLedgerPrintsOn) {
     if (!havePoppler()) GTEST_SKIP() << "no pdftotext";
     for (const Skrivare& s : kSkrivare) {
         SCOPED_TRACE(s.window);
-        startWithoutPrinter();
+        restart();
         shownOn.clear();
         dialogs.clear();
         answerWithPdf(QString());
@@ -271,7 +305,7 @@ TEST_F(CurrentPrinterTest, EverySkrivareSetsThePrinterTheLedgerPrintsOn) {
 TEST_F(CurrentPrinterTest, SkrivareAfterAPdfPrintoutAsksAboutNoFile) {
     for (const Skrivare& s : kSkrivare) {
         SCOPED_TRACE(s.window);
-        startWithoutPrinter();
+        restart();
         choosePdfPrinter();
         const QString pdf = file(s.window, "-forra.pdf");
         printTo(pdf);
@@ -320,7 +354,7 @@ TEST_F(CurrentPrinterTest, NoPrintDialogOffersAPageRange) {
     std::vector<Printout> all = printouts();
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) all.push_back({"Data", "Button13"});
     for (const Printout& p : all) {
-        startWithoutPrinter();
+        restart();
         real.shown = 0;
         printer().printDialog = std::ref(real);
         print(p);
@@ -363,7 +397,7 @@ TEST_F(CurrentPrinterTest, WithoutAPrinterAPrintoutOpensThePrintDialogFirst) {
     } cases[] = {{{"Ekonomi", "Button4"}, kLedgerPage[0]}, {{"Information", "Button2"}, helpLine}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout.window);
-        startWithoutPrinter();
+        restart();
         printDialogs = 0;
         shownOn.clear();
         // "Avbryt" in the dialog: nothing printed, nothing said.
@@ -471,8 +505,8 @@ TEST_F(CurrentPrinterTest, APageTurnedInThePrintDialogIsThePagePrinted) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.printout.window);
+        restart();
         m.*c.portrait = 1;
-        startWithoutPrinter();
         const QString turned = file(c.printout.window, "-liggande.pdf"), next = file(c.printout.window, "-nasta.pdf");
         answerWithPdf(turned, QPageLayout::Landscape);
         print(c.printout);
@@ -542,6 +576,9 @@ TEST_F(CurrentPrinterTest, APdfThatCannotBeWrittenWholeLeavesTheEarlierFile) {
         const auto before = folderBytes(folder);
         const std::string how = runInChild([&] {
             if (!limitFileSize(2)) return 9;
+            // Painting may wait on the toolkit's threads, which a child
+            // process does not have: nothing is repainted there.
+            for (ToolWindow* t : windows->inOrder()) t->setUpdatesEnabled(false);
             dialogs.clear();
             printTo(pdf);
             dialogs.answers.push_back(true);
@@ -623,15 +660,9 @@ TEST_F(CurrentPrinterTest, APrintoutShowsTheHourglassOnlyWhileItRuns) {
             return RecordingDialogs::saveFileName(r);
         }
     } watched;
-    m.setDialogs(&watched);
-    struct Restore {
-        Model& m;
-        UserDialogs& dialogs;
-        ~Restore() { m.setDialogs(&dialogs); }
-    } restore{m, dialogs};
+    const AskedThrough asked(m, watched);
     choosePdfPrinter();
-    QFont huge(QStringLiteral("DejaVu Sans"));
-    huge.setPointSize(200);
+    const QFont huge = fontTooLargeForAPage();
     m.systemPrint.font = huge;  // the system printout and the result take it
     watched.fonts.push_back(huge);
     windows->open(QStringLiteral("Ekonomi"));
@@ -653,6 +684,89 @@ TEST_F(CurrentPrinterTest, APrintoutShowsTheHourglassOnlyWhileItRuns) {
         EXPECT_EQ(watched.busy, (std::vector<bool>{false, true}));
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
+}
+
+// No printout leaves what the user gave while it ran to act after it: its
+// button clicked again and a space typed on it neither print again nor ask
+// anything, and the window stays open.
+TEST_F(CurrentPrinterTest, ClicksAndKeysGivenWhileAPrintoutRunsDoNotActAfterIt) {
+    choosePdfPrinter();
+    for (const Printout& p : printouts()) {
+        SCOPED_TRACE(p.window);
+        dialogs.clear();
+        ToolWindow* window = windows->get(QString::fromLatin1(p.window));
+        show(p);
+        auto* button = find<QPushButton>(window, QString::fromLatin1(p.button));
+        // While the printout asks for its file it has begun.
+        dialogs.whileFileDialogOpen = [button] {
+            postClick(button);
+            postKey(button, Qt::Key_Space, QStringLiteral(" "));
+        };
+        const QString pdf = file(p.window, "-en.pdf");
+        printTo(pdf);
+        print(p);
+        dialogs.whileFileDialogOpen = nullptr;
+        QApplication::processEvents();  // anything left over would act now
+        EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_EQ(printDialogs, 0);
+}
+
+// A box of the printout itself takes the user's click or key while the
+// printout runs: the system printout's "För liten skrivyta" closed with a
+// click on OK, and with Escape.
+TEST_F(CurrentPrinterTest, APrintoutsOwnBoxTakesAClickAndAKey) {
+    struct RealInformation : RecordingDialogs {
+        QtDialogs real;
+        void information(const QString& text) override {
+            RecordingDialogs::information(text);
+            real.information(text);
+        }
+    } boxes;
+    const AskedThrough asked(m, boxes);
+    choosePdfPrinter();
+    m.systemPrint.font = fontTooLargeForAPage();
+    const std::function<void(QMessageBox*)> answers[] = {
+        [](QMessageBox* box) { QTest::mouseClick(box->buttons().value(0), Qt::LeftButton); },
+        [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); },
+    };
+    for (const auto& answer : answers) {
+        boxes.log.clear();
+        int shown = 0;
+        const OnEveryModal act([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return;
+            // Still open: the answer did not reach it.
+            if (++shown > 1) box->close();
+            else answer(box);
+        });
+        boxes.files.push_back(file("stor.pdf"));
+        print({"Skriva", "Button2"});
+        EXPECT_EQ(boxes.allTexts(), (QStringList{kAskFile, systemprint::kMsgTooSmall}));
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+// A printout's device goes with its job: once the job has ended, the target
+// that painted on it has none, and nothing more is painted or asked.
+TEST_F(CurrentPrinterTest, APrintoutsDeviceEndsWithItsJob) {
+    choosePdfPrinter();
+    const QString pdf = file("slut.pdf");
+    printTo(pdf);
+    PrintJob job(printer(), m.dialogs(), nullptr, {QStringLiteral("Slut")});
+    systemprint::DeviceTarget target([&job] { return job.device(); });
+    QPaintDevice* device = target.layoutDevice();
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(systemprint::PrintSystem(m, target), systemprint::Outcome::Printed);
+    EXPECT_EQ(target.layoutDevice(), device);
+    job.finish();
+    EXPECT_TRUE(readBytes(pdf).startsWith("%PDF-"));
+
+    EXPECT_EQ(target.layoutDevice(), nullptr);
+    EXPECT_EQ(systemprint::PrintSystem(m, target), systemprint::Outcome::NotStarted);
+    EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
 }
 
 // The real boxes and dialogs show the arrow, also over work under the hourglass.

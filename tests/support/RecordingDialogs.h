@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class RecordingDialogs : public UserDialogs {
@@ -57,11 +58,15 @@ public:
     std::deque<QString> files;
     std::deque<QFont> fonts;
     std::vector<FileDialogRequest> fileRequests;
+    // Runs inside every file dialog, before it is answered: what the user
+    // does meanwhile.
+    std::function<void()> whileFileDialogOpen;
 
 private:
     QString nextFile(Kind kind, const FileDialogRequest& r) {
         log.push_back({kind, r.title});
         fileRequests.push_back(r);
+        if (whileFileDialogOpen) whileFileDialogOpen();
         if (files.empty()) return {};
         QString f = files.front();
         files.pop_front();

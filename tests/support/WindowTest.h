@@ -10,12 +10,16 @@
 #include "ModelTest.h"
 #include "TestEnv.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -48,17 +52,14 @@ protected:
         const QString address = data.file(QStringLiteral("versionsadress.txt"));
         if (!QFile::exists(address)) writeBytes(address, "http://127.0.0.1:1/SenasteRA75.txt\r\n");
         windows = std::make_unique<WindowSet>(this->m);
-        startWithoutPrinter();
-    }
-    CurrentPrinter& printer() const { return windows->context().printer; }
-    // No printout reaches a real printer: the current printer starts afresh
-    // as the PDF printer that a machine without printers gives, not chosen
-    // yet, and its print dialog is cancelled unless a test answers it.
-    void startWithoutPrinter() {
-        printer() = CurrentPrinter();
+        // No printout reaches a real printer: the current printer of the new
+        // windows is the PDF printer that a machine without printers gives,
+        // not chosen yet, and its print dialog is cancelled unless a test
+        // answers it.
         printer().printer().setOutputFormat(QPrinter::PdfFormat);
         cancelPrintDialogs();
     }
+    CurrentPrinter& printer() const { return windows->context().printer; }
     // The print dialog, counted in `printDialogs`, is cancelled.
     void cancelPrintDialogs() {
         printer().printDialog = [this](QPrintDialog&) {
@@ -97,6 +98,22 @@ protected:
     // A left click in the middle of the control, as the user gives it.
     template <typename T = QWidget> static void click(const ToolWindow* in, const QString& name) {
         if (T* c = find<T>(in, name)) QTest::mouseClick(c, Qt::LeftButton);
+    }
+
+    // A left click in the middle of `c`, left waiting for the program to take
+    // when it next looks: as a click that the user gave while the program
+    // was busy.
+    static void postClick(QWidget* c) {
+        const QPointF at = QPointF(c->rect().center());
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(c, new QMouseEvent(type, at, c->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
+    // The same for a key pressed and let go on `c`.
+    static void postKey(QWidget* c, Qt::Key key, const QString& text = QString()) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(c, new QKeyEvent(type, key, Qt::NoModifier, text));
     }
 
     ScopedDataFolder data;
