@@ -73,9 +73,13 @@ bool InputSwallower::reachesOwnDialog(QObject* receiver) const {
     // are judged then; while a dialog is up, the toolkit lets only that
     // dialog's windows have it.
     if (owner == nullptr) return true;
-    // The dialog, its controls, and the popups and dialogs opened over it.
-    for (QWidget* w = static_cast<QWidget*>(owner); w != nullptr; w = w->parentWidget())
+    // The dialog, its controls, and the popups and dialogs opened over it. A
+    // line edit's completion list is a popup of no parent: with the dialog up,
+    // a popup can only be the dialog's (the file name's list as it is typed).
+    for (QWidget* w = static_cast<QWidget*>(owner); w != nullptr; w = w->parentWidget()) {
         if (w == modal) return true;
+        if (w->isWindow() && w->windowType() == Qt::Popup) return true;
+    }
     return false;
 }
 
