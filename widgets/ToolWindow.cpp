@@ -85,6 +85,17 @@ void ToolWindow::centreOverMainWindow() {
     move(placement::centredOver(main->frameGeometry(), frameGeometry().size(), area));
 }
 
+void ToolWindow::retire() {
+    retired_ = true;
+    QObjectList objects{this};
+    objects += findChildren<QObject*>();
+    for (QObject* o : objects) {
+        o->blockSignals(true);
+        QObject::disconnect(&model(), nullptr, o, nullptr);
+        o->removeEventFilter(this);
+    }
+}
+
 void ToolWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centreWhenFirstShown_) return;
@@ -98,5 +109,6 @@ void ToolWindow::changeEvent(QEvent* event) {
     // anyway (a double click on the caption) is undone.
     if (event->type() == QEvent::WindowStateChange && !resizable_ && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_) formActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_ && !retired_)
+        formActivate();
 }

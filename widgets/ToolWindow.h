@@ -67,6 +67,12 @@ public:
     // Centres the window over the main window, kept on the screen.
     void centreOverMainWindow();
 
+    // Ends the window's part in the run before the window set frees the
+    // windows: its own and its controls' signals are blocked (no slot they
+    // reach runs), the model's notifications and the window's event filters
+    // reach them no more, and an activation runs no activation handler.
+    void retire();
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -81,4 +87,5 @@ private:
     bool opening_ = false;
     bool centreWhenFirstShown_ = false;
     bool resizable_ = false;
+    bool retired_ = false;
 };

@@ -94,6 +94,16 @@ std::map<QString, WindowFactory>& windowFactories() {
 WindowSet::WindowSet(Model& model) : ctx_{model, *this, printer_} {}
 
 WindowSet::~WindowSet() {
+    // Freeing a shown window hides it inside QWidget's destructor, after the
+    // window's own members are gone: the control with the focus loses it, and
+    // the handler of that leaving (a payout field takes its text) would run on
+    // the half-freed window, write the model and repaint windows freed or half
+    // freed. So every window is retired first (no slot, event filter or
+    // activation handler of it runs, no notice of the model reaches it), then
+    // hidden while all are whole, which takes the focus and the activation
+    // away, and only then freed: freeing moves no focus and hides nothing.
+    for (ToolWindow* w : inOrder()) w->retire();
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) (*it)->hide();
     // Later windows may refer to earlier ones; free them in reverse order.
     while (!owned_.empty()) owned_.pop_back();
 }
