@@ -24,5 +24,7 @@ cmake --build build-asan --parallel "${JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Leaks count too, but for those of the system's TLS library (scripts/lsan.supp).
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cd build-asan
 ctest --output-on-failure --parallel "$(nproc)" --timeout 900

@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::string runInChild(const std::function<int()>& body, unsigned seconds) {
+namespace {
+
+std::string runOnce(const std::function<int()>& body, unsigned seconds) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid < 0) return "fork failed";
@@ -25,6 +27,19 @@ std::string runInChild(const std::function<int()>& body, unsigned seconds) {
     if (WIFSIGNALED(status))
         return WTERMSIG(status) == SIGALRM ? "hung (ended by the alarm)" : "died of signal " + std::to_string(WTERMSIG(status));
     return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+}  // namespace
+
+std::string runInChild(const std::function<int()>& body, unsigned seconds) {
+    std::string how = runOnce(body, seconds);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's allocator has no fork handlers: a child forked
+    // while another thread of the toolkit held its lock waits for ever. Such
+    // a child is tried once more; a body that really hangs hangs again.
+    if (how == "hung (ended by the alarm)") how = runOnce(body, seconds);
+#endif
+    return how;
 }
 
 bool limitFileSize(long bytes) {
