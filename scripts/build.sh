@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (program, tests and benchmarks).
+# Configures and builds into ./build (program, tests and benchmarks), or into
+# $BUILD_DIR with the extra cmake options given as arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
@@ -8,5 +9,6 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
-cmake --build build --parallel "${JOBS:-$(nproc)}"
+dir="${BUILD_DIR:-build}"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}"

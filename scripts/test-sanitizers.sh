@@ -8,19 +8,11 @@
 #   scripts/test-sanitizers.sh          (JOBS=n limits the build to n jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-launcher=()
-# ccache, when present, lets several checkouts share one compile cache.
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
 # Every finding stops the program: -fno-sanitize-recover makes undefined
 # behaviour as fatal as the address sanitizer's findings are.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DQUOREL_BENCH=OFF -DQUOREL_FUZZ=OFF >/dev/null
-cmake --build build-asan --parallel "${JOBS:-$(nproc)}"
+BUILD_DIR=build-asan scripts/build.sh -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DQUOREL_BENCH=OFF -DQUOREL_FUZZ=OFF
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
