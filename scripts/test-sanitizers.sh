@@ -8,6 +8,7 @@
 #   scripts/test-sanitizers.sh          (JOBS=n limits the build to n jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
 # Every finding stops the program: -fno-sanitize-recover makes undefined
 # behaviour as fatal as the address sanitizer's findings are.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
