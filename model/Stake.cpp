@@ -41,6 +41,8 @@ void ClearStake(Model& m) {
     m.notify(Model::Results);
 }
 
+bool SystemOnShow(const Model& m) { return m.SingleRowsPresent == 1 || m.CouponSystemBuilt == 1; }
+
 int64_t RowsOnShow(const Model& m) {
     if (m.SingleRowsPresent == 1) return m.singleRowCount();
     if (m.CouponSystemBuilt == 1) return m.SystemRowCount;
@@ -48,7 +50,7 @@ int64_t RowsOnShow(const Model& m) {
 }
 
 void RepriceSystemOnShow(Model& m) {
-    if (m.SingleRowsPresent != 1 && m.CouponSystemBuilt != 1) return;
+    if (!SystemOnShow(m)) return;
     Model::Batch batch(m);
     PriceRows(m, RowsOnShow(m), m.SingleRowsPresent == 1 ? PriceTextForm::SingleRows : PriceTextForm::CouponSystem);
     if (m.MergedCouponCount > 0) m.results.Label21 = CouponSummaryText(m.GameType, m.MergedCouponCount, m.singleRowCount());

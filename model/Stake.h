@@ -39,6 +39,9 @@ void PriceRows(Model& m, int64_t rows, PriceTextForm form);
 // No system on show: no stake and an empty price label.
 void ClearStake(Model& m);
 
+// A system is on show: single rows, or a built coupon system.
+bool SystemOnShow(const Model& m);
+
 // The rows on show: the single rows while they are present, else the built
 // coupon system's rows, else none (0).
 int64_t RowsOnShow(const Model& m);

@@ -120,7 +120,7 @@ int AtgCouponCount(const Model& m) {
 }
 
 std::optional<int64_t> AtgFilePrice(const Model& m, int multiplier) {
-    if (m.CouponSystemBuilt != 1 && m.SingleRowsPresent != 1) return std::nullopt;
+    if (!SystemOnShow(m)) return std::nullopt;
     // The file bets its coupons in the RA75 pool, whatever the game on show.
     return RowsOnShow(m) * kRA75RowPriceOre / 100 * multiplier;
 }

@@ -2,6 +2,7 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
 #include "reduction/PayoutEstimate.h"
@@ -29,7 +30,7 @@ CouponViewer ChooseCouponViewer(Model& m) {
 bool PrepareGrading(Model& m) {
     m.GradingDone = 0;
     grading::PrepareGradingDisplay(m);
-    if (m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) return true;
+    if (SystemOnShow(m)) return true;
     m.dialogs().notice(QStringLiteral("Det finns inget system att rätta."));
     return false;
 }

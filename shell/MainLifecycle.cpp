@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
 #include "ranking/AbcdList.h"
@@ -58,7 +59,7 @@ void MainFormCreate(Model& m) {
 }
 
 bool MainFormCloseQuery(Model& m) {
-    if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0) {
+    if (SystemOnShow(m) && m.SystemSaved == 0) {
         if (m.dialogs().question(QStringLiteral("Ska systemet sparas innan programmet stängs?"))) {
             SaveSystemFile(m);
             return false;

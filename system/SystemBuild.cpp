@@ -92,7 +92,7 @@ bool PrepareSmartReduction(Model& m) {
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
 bool OfferToSaveBeforeLoad(Model& m) {
-    if ((m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) && m.SystemSaved == 0 &&
+    if (SystemOnShow(m) && m.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
         return SaveSystemFile(m);
     return true;

@@ -190,7 +190,7 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     }
     // A selection read from the file belongs to this rebuild only.
     m.KeepLoadedCouponSelection = 0;
-    m.SystemSaved = (m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1) ? 1 : 0;
+    m.SystemSaved = SystemOnShow(m) ? 1 : 0;
     if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m);
 
     m.KeepMultiCouponResults = 1;
