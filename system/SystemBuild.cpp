@@ -26,12 +26,21 @@ void BuildSystem(Model& m) {
 
 namespace {
 
-// A build replaces the system on show: single rows go only once the user
-// agreed, since rows drawn without a seed code cannot be drawn again.
-bool ConfirmReplacingSingleRows(Model& m) {
+// The graded result saved or read with a system belongs to that system.
+void ForgetRound(Model& m) {
     m.RoundSaved = 0;
-    m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
-    return m.SingleRowsPresent != 1 || m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "));
+    m.FileHasRoundData = 0;
+}
+
+// A build replaces the system on show: single rows go only once the user
+// agreed, since rows drawn without a seed code cannot be drawn again. A
+// round saved or read with the system goes with it, and only then: "Nej"
+// keeps both.
+bool ConfirmReplacingSingleRows(Model& m) {
+    if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
+        return false;
+    ForgetRound(m);
+    return true;
 }
 
 }  // namespace
@@ -70,13 +79,13 @@ void BuildMultiCouponSystemCommand(Model& m) {
 }
 
 bool PrepareSmartReduction(Model& m) {
-    m.RoundSaved = 0;
-    m.FileHasRoundData = 0;  // a result read from a file belongs to the system that goes
     if (m.CouponSystemBuilt == 1 && m.SystemSaved == 0 &&
         !m.dialogs().question(QStringLiteral("Kupongerna raderas. Är det OK?    ")))
         return false;
     Model::Batch batch(m);
+    // Single rows stay until new ones are drawn, and their round with them.
     if (m.CouponSystemBuilt == 1) {
+        ForgetRound(m);
         m.KeepMultiCouponResults = 1;
         const int built = m.BuiltRowCount;
         ClearComputedSystem(m);

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using Kind = RecordingDialogs::Kind;
 
 struct MainCommandsTest : WindowTest<> {
@@ -148,6 +150,79 @@ TEST_F(MainCommandsTest, FlerkupongsystemAsksBeforeItReplacesSingleRows) {
             EXPECT_EQ(m.CouponSystemBuilt, 1);
             EXPECT_NE(main->label("LabelRadantal")->text(), rows);
         }
+    }
+}
+
+// A round saved with the system (the correct row and the payouts) belongs
+// to that system: "Nej" to either question before a build keeps it, so
+// the next save writes it whole; "Ja" lets the system and its round go.
+TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
+    auto giveRound = [&] {
+        m.RoundSaved = 1;
+        for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(winners[leg]);
+        m.PayoutPerRow[7] = 4711;
+    };
+    int files = 0;
+    auto saveAndLoad = [&] {
+        const QString path = dir.filePath(QStringLiteral("omg%1").arg(++files));
+        dialogs.files.push_back(path);
+        click("Button9");  // "Spara system"
+        dialogs.files.push_back(path + QStringLiteral(".V75"));
+        click("Button8");  // "Hämta system"
+    };
+    auto expectRoundWhole = [&](const char* road) {
+        SCOPED_TRACE(road);
+        EXPECT_EQ(m.RoundSaved, 1);
+        for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], winners[leg]) << leg;
+        EXPECT_EQ(m.SavedPayouts[7], 4711);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> system;  // a system with a round, not saved since
+        const char* button;
+        QString question;
+    } roads[] = {
+        {"single rows of a loaded file with their round, \"Flerkupongsystem\"",
+         [&] {
+             ASSERT_TRUE(scenario::fourSmartRows(m));
+             giveRound();
+             saveAndLoad();
+             ASSERT_EQ(m.FileHasRoundData, 1);
+             ASSERT_EQ(m.SingleRowsPresent, 1);
+             m.SystemSaved = 0;
+         },
+         "Berekna", QStringLiteral("Enkelraderna raderas. Är det OK?    ")},
+        {"a coupon system graded and not saved, \"Smart reducering\"",
+         [&] {
+             scenario::rankSmallField(m);
+             click("Berekna");
+             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             giveRound();
+         },
+         "Bereknaerader", QStringLiteral("Kupongerna raderas. Är det OK?    ")},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.system();
+        dialogs.clear();
+        dialogs.answers.push_back(false);
+        click(road.button);
+        EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{road.question});
+        EXPECT_EQ(m.RoundSaved, 1);
+        saveAndLoad();
+        expectRoundWhole("Nej, then saved and loaded");
+
+        road.system();
+        dialogs.clear();
+        dialogs.answers.push_back(true);
+        click(road.button);
+        EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{road.question});
+        EXPECT_EQ(m.RoundSaved, 0);
+        EXPECT_EQ(m.FileHasRoundData, 0);
+        windows->get(QStringLiteral("ReduceraF"))->hide();
     }
 }
 
