@@ -1,6 +1,7 @@
 #include "conditions/GroupConditions.h"
 
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "model/UserDialogs.h"
 #include "ranking/RankRecount.h"
 
@@ -64,22 +65,25 @@ std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, con
     return std::nullopt;
 }
 
-std::optional<QString> GroupBoundTyped(Model& m, int group, bool high, const QString& text) {
-    const int before = GroupBound(m, group, high);
-    std::optional<QString> back = GroupBoundTextChanged(m, group, high, text);
-    if (GroupBound(m, group, high) != before) RecountRankState(m);
-    return back;
-}
-
 int GroupBound(const Model& m, int group, bool high) {
     if (!validGroup(group)) return 0;
     return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
 }
 
+bool SettleGroupBounds(Model& m) {
+    if (!SystemOnShow(m) || m.GroupConditionBounds == m.GroupBoundsOfSystem) return false;
+    RecountRankState(m);
+    return true;
+}
+
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {
     if (!validGroup(group)) return std::nullopt;
     const QString stored = QString::number(boundOf(m, group, high));
-    if (text == stored) return std::nullopt;
-    m.dialogs().notice(QStringLiteral("Antal villkor?"));
-    return stored;
+    std::optional<QString> back;
+    if (text != stored) {
+        m.dialogs().notice(QStringLiteral("Antal villkor?"));
+        back = stored;
+    }
+    SettleGroupBounds(m);
+    return back;
 }

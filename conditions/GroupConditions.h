@@ -25,20 +25,21 @@ void SetGroupConditionSwitch(Model& m, int group, bool ticked);
 // The text of bound edit E{group}L (high = false) or E{group}H changed: the
 // number it holds, kept within 0..100, becomes the bound; an empty text keeps
 // the bound. Returns the text that replaces a text that is no integer. Only
-// stores: a load sets the bounds of the system it builds this way.
+// stores: a bound is typed a digit at a time, and the system on show goes
+// only when the edit is left with another bound than it was built with.
 std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text);
-// The user typed in a bound edit: as GroupBoundTextChanged, and a bound that
-// changes discards the system built with the old one at once, so that the
-// system on show always belongs to the bounds stored, whether or not the edit
-// is ever left.
-std::optional<QString> GroupBoundTyped(Model& m, int group, bool high, const QString& text);
 // The bound a bound edit's text stands for, as GroupBoundTextChanged stores
 // it; nullopt for an empty text or one that is no integer.
 std::optional<int> GroupBoundOfText(const QString& text);
 // The bound that edit E{group}L (high = false) or E{group}H stands for.
 int GroupBound(const Model& m, int group, bool high);
-// The user left the edit. A text in the bound's plain decimal form is taken
-// as it stands: any change of the bound was recounted as it was typed, so a
-// Tab through the edits keeps the built system. Any other text says
-// "Antal villkor?" and returns the text to put back.
+// A bound edit was left, whichever way (another control, Enter, another
+// window, the window closed, quitting): a system on show built with other
+// bounds than those stored is discarded; one built with these is kept. True
+// when it discarded.
+bool SettleGroupBounds(Model& m);
+// The user left the edit for another control of the window, or pressed
+// Enter. A text in the bound's plain decimal form is taken as it stands; any
+// other text says "Antal villkor?" and returns the text to put back. Either
+// way the bounds are then settled.
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text);

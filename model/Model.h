@@ -262,8 +262,15 @@ public:
     uint8_t SystemClearedByConditionEdit = 0;  // shared invalidate-once guard of the other and point windows
 
     // ---- Group conditions over the start-number conditions
-    struct GroupBounds { uint8_t low = 0, high = 100; };
+    struct GroupBounds {
+        uint8_t low = 0, high = 100;
+        bool operator==(const GroupBounds&) const = default;
+    };
     Arr<GroupBounds, 4> GroupConditionBounds{};
+    // The bounds the system on show was built with: every builder and a load
+    // set them. A bound typed differs from them until its edit is left, and
+    // leaving it then discards the system (SettleGroupBounds).
+    Arr<GroupBounds, 4> GroupBoundsOfSystem{};
     Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
     Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
 

@@ -167,6 +167,9 @@ void BuildSystemFromAbcdTable(Model& m) {
         m.display.LRaderoreduc = QString::number(m.SystemRowCount);
         m.CouponSystemBuilt = 1;
         m.SingleRowsPresent = 0;
+        // No group bound takes part without a condition switch, but the
+        // system is on show with these.
+        m.GroupBoundsOfSystem = m.GroupConditionBounds;
         PriceRows(m, m.SystemRowCount, PriceTextForm::CouponSystem);
     }
 

@@ -281,6 +281,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
 
     // 1-3: conditions, leg order and the combinations to walk.
     const RowConditionSet set = PrepareRowConditions(m);
+    const auto groupBounds = m.GroupConditionBounds;  // those the row rule took
     const std::array<int, 8> legOrder = LegOrderByRankedHorses(m.HorseRanks);
     bool anyCombination = false;
     for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {
@@ -382,6 +383,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     m.StoredCouponCount = couponCount;
     m.display.LabelKup = QStringLiteral("%1 kup.").arg(couponCount);
     m.CouponSystemBuilt = 1;
+    m.GroupBoundsOfSystem = groupBounds;
     m.SystemRowCount = n;
     m.BuiltRowCount = n;
     m.display.LRaderoreduc = QString::number(n);

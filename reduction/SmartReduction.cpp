@@ -182,6 +182,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
     }
 
     const DrawnRowConditionSet tests = PrepareDrawnRowConditions(m, switches);
+    const auto groupBounds = m.GroupConditionBounds;  // those the tests took
     RowDifferenceIndex index(difference);
     std::vector<uint32_t> rows;
     rows.reserve(static_cast<size_t>(std::min(m.TargetRowCount, RowColumns::kRows)));
@@ -221,6 +222,13 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         m.SingleRowsPresent = k >= 1 ? 1 : 0;
         if (k >= 1) {
             m.CouponSystemBuilt = 0;
+            m.GroupBoundsOfSystem = groupBounds;
+            // New rows make a new system: a round saved or read with the
+            // old one goes with it.
+            if (k > held || !settings.extend) {
+                m.RoundSaved = 0;
+                m.FileHasRoundData = 0;
+            }
             PriceRows(m, k, PriceTextForm::SingleRows);
             if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
             std::sort(rows.begin(), rows.end());

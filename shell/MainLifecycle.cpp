@@ -1,5 +1,6 @@
 #include "shell/MainLifecycle.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "model/Stake.h"
@@ -59,6 +60,9 @@ void MainFormCreate(Model& m) {
 }
 
 bool MainFormCloseQuery(Model& m) {
+    // Quitting leaves a group bound being typed: a system built with
+    // other bounds is not offered for saving.
+    SettleGroupBounds(m);
     if (SystemOnShow(m) && m.SystemSaved == 0) {
         if (m.dialogs().question(QStringLiteral("Ska systemet sparas innan programmet stängs?"))) {
             SaveSystemFile(m);

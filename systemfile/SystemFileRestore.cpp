@@ -191,6 +191,8 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     // A selection read from the file belongs to this rebuild only.
     m.KeepLoadedCouponSelection = 0;
     m.SystemSaved = SystemOnShow(m) ? 1 : 0;
+    // Single rows read from the file were drawn under the bounds read with them.
+    m.GroupBoundsOfSystem = m.GroupConditionBounds;
     if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m);
 
     m.KeepMultiCouponResults = 1;

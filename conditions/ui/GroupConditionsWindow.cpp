@@ -7,6 +7,7 @@
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -38,9 +39,29 @@ public:
 
 }  // namespace
 
+// Sees every press of the program while the window is shown.
+class GroupConditionsWindow::OutsidePresses : public QObject {
+public:
+    explicit OutsidePresses(GroupConditionsWindow* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            const QWidget* target = static_cast<QWidget*>(watched)->window();
+            // The edit's own menu does not leave it.
+            if (target != window_ && target->windowType() != Qt::Popup) SettleGroupBounds(window_->model());
+        }
+        return false;
+    }
+
+private:
+    GroupConditionsWindow* window_;
+};
+
 GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(633, 184)) {
     setWindowFlags(kFixedBorder);
     stacking::keepOnTop(this);
+    outsidePresses_ = new OutsidePresses(this);
     QWidget* c = client();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
@@ -81,11 +102,12 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
             const bool high = side == 1;
             edit->setValidator(new BoundValidator(edit));
             connect(edit, &QLineEdit::textChanged, this, [this, g, high, edit](const QString& t) {
-                if (const auto back = GroupBoundTyped(model(), g, high, t)) {
+                if (const auto back = GroupBoundTextChanged(model(), g, high, t)) {
                     const QSignalBlocker block(edit);
                     edit->setText(*back);
                 }
             });
+            connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBoundEdit(edit); });
             edit->installEventFilter(this);
             edit->setProperty("group", g);
             edit->setProperty("high", high);
@@ -121,10 +143,19 @@ void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
     ToolWindow::closeEvent(event);
 }
 
+void GroupConditionsWindow::showEvent(QShowEvent* event) {
+    // A click anywhere outside the window leaves a bound edit, before the
+    // click can act: no command sees a system built with other bounds.
+    qApp->installEventFilter(outsidePresses_);
+    ToolWindow::showEvent(event);
+}
+
 void GroupConditionsWindow::hideEvent(QHideEvent* event) {
-    // Closed, or closed by a load: a text the edit was not left with goes,
-    // and the window opens again on the bounds stored. (A window the system
-    // hides, with the main window minimised, comes back as it was.)
+    qApp->removeEventFilter(outsidePresses_);
+    // Closed, or closed by a load: the edit is left, a text it was not left
+    // with goes, and the window opens again on the bounds stored. (A window
+    // the system hides, with the main window minimised, comes back as it was.)
+    if (!event->spontaneous()) SettleGroupBounds(model());
     if (!event->spontaneous())
         for (int g = 1; g <= 3; ++g)
             for (QLineEdit* edit : bounds_[g]) {
@@ -169,20 +200,30 @@ void GroupConditionsWindow::repaintFromModel() {
     }
 }
 
+void GroupConditionsWindow::leaveBoundEdit(QLineEdit* edit) {
+    const int g = edit->property("group").toInt();
+    const bool high = edit->property("high").toBool();
+    if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
+        const QSignalBlocker block(edit);
+        edit->setText(*back);
+    }
+}
+
 bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Only focus moving to another control leaves the edit; switching to
-    // another window (or a pop-up) does not, and so neither checks nor recounts.
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit && edit->property("group").isValid()) {
-            const int g = edit->property("group").toInt();
-            const bool high = edit->property("high").toBool();
-            if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
-                const QSignalBlocker block(edit);
-                edit->setText(*back);
-            }
-        }
+    if (event->type() != QEvent::FocusOut) return ToolWindow::eventFilter(watched, event);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || !edit->property("group").isValid()) return ToolWindow::eventFilter(watched, event);
+    // Focus moving to another control of the window checks the text too;
+    // going over to another window (or a box the program shows) only
+    // settles the bounds, and a pop-up over the edit does neither.
+    switch (static_cast<QFocusEvent*>(event)->reason()) {
+    case Qt::PopupFocusReason:
+        break;
+    case Qt::ActiveWindowFocusReason:
+        SettleGroupBounds(model());
+        break;
+    default:
+        leaveBoundEdit(edit);
     }
     return ToolWindow::eventFilter(watched, event);
 }

@@ -20,13 +20,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showBound(int group, bool high);
+    void leaveBoundEdit(QLineEdit* edit);
 
     QCheckBox* members_[4][101] = {};
     QCheckBox* switches_[4] = {};
     QLineEdit* bounds_[4][2] = {};  // [group][0 low, 1 high]
+    class OutsidePresses;
+    OutsidePresses* outsidePresses_ = nullptr;
 };

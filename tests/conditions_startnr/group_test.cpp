@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using Groups = ModelTest<>;
@@ -44,6 +47,7 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(m.CouponSystemBuilt, 1);
 
+    m.GroupBoundsOfSystem[3].low = 7;  // the system was built with 7
     GroupBoundTextChanged(m, 3, false, QStringLiteral("07"));
     back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
     ASSERT_TRUE(back.has_value());
@@ -56,27 +60,63 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     EXPECT_EQ(m.CouponSystemBuilt, 1);
 }
 
-// A typed bound that changes the stored one discards the system built with
-// the old one at once; typing that leaves the bound as it was, and leaving
-// the edit, keep it.
-TEST_F(Groups, TypingDiscardsTheSystemOnlyWhenTheBoundChanges) {
+// A bound is typed a digit at a time: typing discards nothing, and leaving
+// the edit discards the system on show only when a bound then differs from
+// those it was built with. Coupon systems and single rows alike.
+TEST_F(Groups, LeavingDiscardsTheSystemOnlyWhenABoundDiffersFromItsOwn) {
     struct Case {
-        const char* text;
+        const char* name;
+        bool high;                  // the high bound of group 3 (100), else its low (7)
+        std::vector<const char*> typed;
         bool discards;
+        bool notice;                // "Antal villkor?" on leaving
     };
-    const Case cases[] = {{"7", false}, {"07", false}, {"", false}, {"x", false}, {"8", true}, {"0", true}, {"150", true}};
-    for (const Case& c : cases) {
-        m.GroupConditionBounds[3].low = 7;
-        m.CouponSystemBuilt = 1;
-        GroupBoundTyped(m, 3, false, QString::fromUtf8(c.text));
-        EXPECT_EQ(m.CouponSystemBuilt == 0, c.discards) << c.text;
-        m.CouponSystemBuilt = 1;
-        dialogs.clear();
-        const QString shown = QString::number(m.GroupConditionBounds[3].low);
-        EXPECT_FALSE(GroupBoundEditLeft(m, 3, false, shown).has_value()) << c.text;
-        EXPECT_TRUE(dialogs.log.empty()) << c.text;
-        EXPECT_EQ(m.CouponSystemBuilt, 1) << c.text;
+    const Case cases[] = {
+        {"150 over 100", true, {"1", "15", "150"}, false, true},
+        {"100 over 100", true, {"1", "10", "100"}, false, false},
+        {"7 over 7", false, {"7"}, false, false},
+        {"07 over 7", false, {"0", "07"}, false, true},
+        {"emptied", false, {""}, false, true},
+        {"a letter", false, {"x"}, false, false},
+        {"70 then back to 7", false, {"7", "70", "7"}, false, false},
+        {"8", false, {"8"}, true, false},
+        {"0", false, {"0"}, true, false},
+        {"50 over 100", true, {"5", "50"}, true, false},
+    };
+    for (const bool singleRows : {false, true}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(c.name) + (singleRows ? " (single rows)" : " (coupons)");
+            m.GroupConditionBounds[3] = {7, 100};
+            m.GroupBoundsOfSystem = m.GroupConditionBounds;
+            m.CouponSystemBuilt = singleRows ? 0 : 1;
+            m.SingleRowsPresent = singleRows ? 1 : 0;
+            dialogs.clear();
+            QString shown;
+            for (const char* text : c.typed) {
+                shown = QString::fromUtf8(text);
+                if (const auto back = GroupBoundTextChanged(m, 3, c.high, shown)) shown = *back;
+                EXPECT_EQ(m.SingleRowsPresent + m.CouponSystemBuilt, 1) << name << " while typing " << text;
+            }
+            GroupBoundEditLeft(m, 3, c.high, shown);
+            EXPECT_EQ(m.SingleRowsPresent + m.CouponSystemBuilt == 0, c.discards) << name;
+            EXPECT_EQ(!dialogs.texts(RecordingDialogs::Kind::Notice).isEmpty(), c.notice) << name;
+            EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{}) << name;
+        }
     }
+}
+
+// Every way of leaving settles the bounds; with no system on show, or one
+// built with the bounds stored, there is nothing to discard.
+TEST_F(Groups, SettlingDiscardsOnlyASystemBuiltWithOtherBounds) {
+    m.GroupConditionBounds[2].high = 40;
+    EXPECT_FALSE(SettleGroupBounds(m));  // nothing on show
+    m.CouponSystemBuilt = 1;
+    EXPECT_TRUE(SettleGroupBounds(m));
+    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    m.CouponSystemBuilt = 1;
+    m.GroupBoundsOfSystem = m.GroupConditionBounds;
+    EXPECT_FALSE(SettleGroupBounds(m));
+    EXPECT_EQ(m.CouponSystemBuilt, 1);
 }
 
 TEST_F(Groups, BoxesFollowActiveConditionsOnlyWhileTheWindowIsOpen) {

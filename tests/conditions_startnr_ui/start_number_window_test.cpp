@@ -9,6 +9,7 @@
 #include "shell/ui/MainWindow.h"
 
 #include "RankMarks.h"
+#include "SystemScenarios.h"
 #include "WindowTest.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using Kind = RecordingDialogs::Kind;
 
@@ -304,46 +307,61 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     EXPECT_EQ(m.GroupWindowOpen, 0);
 }
 
-// The system on show always belongs to the bounds of "Gruppvillkor" stored:
-// a typed bound that changes one discards the system at once, whether or not
-// the edit is ever left, and a Tab through bounds equal to those the system
-// was built with keeps it.
-TEST_F(StartNumberWindowTest, TheSystemOnShowBelongsToTheGroupBoundsStored) {
-    RecountRankState(m);
-    auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
-    ASSERT_NE(main, nullptr);
-    WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));  // "Startnr, kusk"
-    ToolWindow* group = windows->get(QStringLiteral("Gruppvillkor"));
-    auto openGroup = [&] {
-        if (!win->isVisible()) WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));
+// The system on show always belongs to the bounds of "Gruppvillkor" stored
+// once no bound edit is being typed in: typing discards nothing, and leaving
+// an edit, whichever way, discards the system only when a bound then differs
+// from those it was built with.
+struct GroupBoundWindowTest : StartNumberWindowTest {
+    MainWindow* main = nullptr;
+    ToolWindow* group = nullptr;
+    std::vector<int> builtWith;
+
+    GroupBoundWindowTest() {
+        RecountRankState(m);
+        main = windows->as<MainWindow>(QStringLiteral("D75a"));
+        group = windows->get(QStringLiteral("Gruppvillkor"));
+        main->show();
+    }
+    void openGroup() {
+        if (!win->isVisible()) WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));  // "Startnr, kusk"
         click("Button10");  // "Gruppvillkor"
         QApplication::setActiveWindow(group);
         ASSERT_TRUE(group->isVisible());
-    };
-    openGroup();
-    auto edit = [&](int g, char side) { return control<QLineEdit>(QStringLiteral("E%1%2").arg(g).arg(QLatin1Char(side)), group); };
-    auto mainLabel = [&](const char* name) { return find<QLabel>(main, QString::fromLatin1(name))->text(); };
-    auto bounds = [&] {
+    }
+    QLineEdit* edit(int g, char side) const {
+        return control<QLineEdit>(QStringLiteral("E%1%2").arg(g).arg(QLatin1Char(side)), group);
+    }
+    std::vector<int> bounds() const {
         std::vector<int> b;
         for (int g = 1; g <= 3; ++g) b.insert(b.end(), {m.GroupConditionBounds[g].low, m.GroupConditionBounds[g].high});
         return b;
-    };
-    // A click into the edit, and Tab.
-    auto enter = [&](QLineEdit* e) {
+    }
+    QString mainLabel(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
+    bool onShow() const { return m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1; }
+    // A click into the edit.
+    void enter(QLineEdit* e) {
         QTest::mouseClick(e, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), e);
-    };
-    auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
-    auto retype = [](QLineEdit* e, const QString& typed) {
+    }
+    static void tab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+    // Types over the whole text, key by key; nothing goes while typing.
+    void retype(QLineEdit* e, const QString& typed) {
+        const bool shown = onShow();
         e->selectAll();
         if (typed.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, typed);
-    };
-    std::vector<int> builtWith;
-    auto build = [&] {
+        for (const QChar ch : typed) {
+            QTest::keyClicks(e, QString(ch));
+            EXPECT_EQ(onShow(), shown) << "while typing " << typed.toStdString();
+        }
+    }
+    void build() {
         WindowTest::click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
         builtWith = bounds();
-    };
+    }
+};
+
+TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored) {
+    openGroup();
     // Typed, then the window closed without leaving the edit; opened again,
     // the edit shows the bound stored, and a Tab through it keeps what is on show.
     auto typeThenClose = [&](const QString& typed, const std::function<void()>& close) {
@@ -358,12 +376,15 @@ TEST_F(StartNumberWindowTest, TheSystemOnShowBelongsToTheGroupBoundsStored) {
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QStringList none;
+    const QStringList antalVillkor{QStringLiteral("Antal villkor?")};
 
     const struct {
         const char* name;
         std::function<void()> act;
         bool kept;
         QStringList notices;
+        QStringList questions;
     } steps[] = {
         {"a Tab through all six bounds", [&] {
              for (int g = 1; g <= 3; ++g) {
@@ -373,53 +394,86 @@ TEST_F(StartNumberWindowTest, TheSystemOnShowBelongsToTheGroupBoundsStored) {
                  tab();
                  ASSERT_EQ(QApplication::focusWidget(), control<QCheckBox>(QStringLiteral("CBA%1").arg(g), group));
              }
-         }, true, {}},
-        {"a refused text of the same bound", [&] {
+         }, true, none, none},
+        {"150 typed over 100", [&] {
+             enter(edit(1, 'H'));
+             retype(edit(1, 'H'), QStringLiteral("150"));
+             EXPECT_EQ(m.GroupConditionBounds[1].high, 100);
+             tab();
+             EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("100"));
+         }, true, antalVillkor, none},
+        {"100 typed over 100", [&] {
+             enter(edit(2, 'H'));
+             retype(edit(2, 'H'), QStringLiteral("100"));
+             tab();
+         }, true, none, none},
+        {"0 typed over 0", [&] {
+             enter(edit(2, 'L'));
+             retype(edit(2, 'L'), QStringLiteral("0"));
+             tab();
+         }, true, none, none},
+        {"00 typed over 0", [&] {
              enter(edit(2, 'L'));
              retype(edit(2, 'L'), QStringLiteral("00"));
              tab();
-         }, true, {QStringLiteral("Antal villkor?")}},
-        {"a changed bound", [&] {
+         }, true, antalVillkor, none},
+        {"a changed bound, left by Tab", [&] {
              enter(edit(3, 'L'));
              retype(edit(3, 'L'), QStringLiteral("2"));
              tab();
-         }, false, {}},
+         }, false, none, none},
+        {"a changed bound, left by Enter", [&] {
+             enter(edit(3, 'L'));
+             retype(edit(3, 'L'), QStringLiteral("3"));
+             QTest::keyClick(edit(3, 'L'), Qt::Key_Return);
+             EXPECT_EQ(QApplication::focusWidget(), edit(3, 'L'));
+         }, false, none, none},
+        {"a changed bound, left by a click in the main window", [&] {
+             enter(edit(3, 'L'));
+             retype(edit(3, 'L'), QStringLiteral("4"));
+             QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton);
+         }, false, none, none},
+        {"a changed bound, left for another window", [&] {
+             enter(edit(3, 'L'));
+             retype(edit(3, 'L'), QStringLiteral("2"));
+             QApplication::setActiveWindow(main);
+         }, false, none, none},
+        {"a changed bound, the window closed by \"Tillbaka\" of \"Startnr, kusk\"", [&] {
+             typeThenClose(QStringLiteral("1"), [&] { click("Button2"); });
+         }, false, none, none},
+        {"a changed bound, the window closed by its close box", [&] {
+             typeThenClose(QStringLiteral("2"), [&] { group->close(); });
+         }, false, none, none},
+        {"an empty bound, the window closed", [&] {
+             typeThenClose(QString(), [&] { group->close(); });
+             EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("2"));
+         }, true, none, none},
         {"a changed bound typed back before leaving", [&] {
              enter(edit(2, 'H'));
              retype(edit(2, 'H'), QStringLiteral("5"));
-             EXPECT_EQ(m.CouponSystemBuilt, 0);
              retype(edit(2, 'H'), QStringLiteral("100"));
              tab();
-         }, false, {}},
+         }, true, none, none},
         {"a refused text of a changed bound", [&] {
              enter(edit(1, 'H'));
              retype(edit(1, 'H'), QStringLiteral("050"));
              tab();
              EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("50"));
-         }, false, {QStringLiteral("Antal villkor?")}},
+         }, false, antalVillkor, none},
         {"a Tab through the bound refused before", [&] {
              enter(edit(1, 'H'));
              tab();
-         }, true, {}},
-        {"a changed bound, closed by \"Tillbaka\" of \"Startnr, kusk\"", [&] {
-             typeThenClose(QStringLiteral("1"), [&] { click("Button2"); });
-         }, false, {}},
-        {"a changed bound, closed by its close box", [&] {
-             typeThenClose(QStringLiteral("2"), [&] { group->close(); });
-         }, false, {}},
-        {"an empty bound, closed", [&] {
-             typeThenClose(QString(), [&] { group->close(); });
-             EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("2"));
-         }, true, {}},
-        {"a changed bound not left, and a build from the main window", [&] {
+         }, true, none, none},
+        {"a build while typing, then Tab", [&] {
              enter(edit(2, 'L'));
              retype(edit(2, 'L'), QStringLiteral("5"));
              build();
              ASSERT_EQ(m.CouponSystemBuilt, 1);
+             EXPECT_EQ(m.GroupConditionBounds[2].low, 5);
              openGroup();
              enter(edit(2, 'L'));
              tab();
-         }, true, {}},
+         }, true, none, none},
         {"a keystroke that leaves no number", [&] {
              enter(edit(3, 'L'));
              edit(3, 'L')->selectAll();
@@ -427,29 +481,36 @@ TEST_F(StartNumberWindowTest, TheSystemOnShowBelongsToTheGroupBoundsStored) {
              EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("2"));
              EXPECT_EQ(edit(3, 'L')->selectedText(), QStringLiteral("2"));
              EXPECT_EQ(m.GroupConditionBounds[3].low, 2);
-             EXPECT_EQ(m.CouponSystemBuilt, 1);
              QTest::keyClick(edit(3, 'L'), Qt::Key_1);  // over the selection still there
              EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("1"));
-             EXPECT_EQ(m.CouponSystemBuilt, 0);
+             EXPECT_EQ(m.CouponSystemBuilt, 1);
              tab();
-         }, false, {}},
+         }, false, none, none},
         {"a load while typing", [&] {
              const std::vector<int> saved = bounds();
              dialogs.files.push_back(dir.filePath(QStringLiteral("grupper")));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
+             openGroup();
              enter(edit(1, 'H'));
              retype(edit(1, 'H'), QStringLiteral("7"));
-             EXPECT_EQ(m.CouponSystemBuilt, 0);
              dialogs.files.push_back(dir.filePath(QStringLiteral("grupper.V75")));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
              ASSERT_EQ(m.CouponSystemBuilt, 1);
              EXPECT_EQ(bounds(), saved);
              builtWith = saved;
+             EXPECT_FALSE(group->isVisible());
              openGroup();
              EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("50"));
              enter(edit(1, 'H'));
              tab();
-         }, true, {}},
+         }, true, none, none},
+        {"a changed bound, left by quitting (\"Nej\" to closing)", [&] {
+             enter(edit(3, 'H'));
+             retype(edit(3, 'H'), QStringLiteral("9"));
+             dialogs.answers = {false};
+             main->close();
+             ASSERT_TRUE(main->isVisible());
+         }, false, none, {QStringLiteral("Ska programmet stängas?")}},
     };
     for (const auto& step : steps) {
         if (m.CouponSystemBuilt == 0) build();
@@ -458,11 +519,44 @@ TEST_F(StartNumberWindowTest, TheSystemOnShowBelongsToTheGroupBoundsStored) {
         QApplication::setActiveWindow(group);
         dialogs.clear();
         step.act();
-        const QString rows = mainLabel("LabelRadantal");
         EXPECT_EQ(dialogs.texts(Kind::Notice), step.notices) << step.name;
+        EXPECT_EQ(dialogs.texts(Kind::Question), step.questions) << step.name;
         EXPECT_EQ(m.CouponSystemBuilt == 1, step.kept) << step.name;
-        EXPECT_EQ(rows.isEmpty(), !step.kept) << step.name;
+        EXPECT_EQ(mainLabel("LabelRadantal").isEmpty(), !step.kept) << step.name;
         if (m.CouponSystemBuilt == 1) EXPECT_EQ(bounds(), builtWith) << step.name;
     }
-    EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 100}));
+    EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 9}));
+}
+
+// Smart single rows cannot be drawn again without their seed code: a bound
+// typed over its own value keeps them, nothing asked; a changed one left
+// discards them.
+TEST_F(GroupBoundWindowTest, SmartSingleRowsStayUnlessABoundIsChanged) {
+    const struct {
+        char side;
+        int group;
+        const char* typed;
+        bool kept;
+        QStringList notices;
+    } cases[] = {
+        {'H', 1, "150", true, {QStringLiteral("Antal villkor?")}},
+        {'H', 2, "100", true, {}},
+        {'L', 3, "0", true, {}},
+        {'L', 3, "1", false, {}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(1, c.side) + std::to_string(c.group) + " " + c.typed;
+        openGroup();  // first: "Startnr, kusk" ticks its switch, which discards
+        ASSERT_TRUE(scenario::fourSmartRows(m)) << name;
+        const QString rows = mainLabel("LabelRadantal");
+        ASSERT_FALSE(rows.isEmpty()) << name;
+        dialogs.clear();
+        enter(edit(c.group, c.side));
+        retype(edit(c.group, c.side), QString::fromLatin1(c.typed));
+        tab();
+        EXPECT_EQ(dialogs.texts(Kind::Notice), c.notices) << name;
+        EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{}) << name;
+        EXPECT_EQ(m.SingleRowsPresent == 1, c.kept) << name;
+        EXPECT_EQ(mainLabel("LabelRadantal"), c.kept ? rows : QString()) << name;
+    }
 }
