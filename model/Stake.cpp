@@ -18,7 +18,6 @@ QString RowsPriceText(const QString& gameType, int64_t rows, PriceTextForm form)
     if (total % 100 != 0) return kronor + QStringLiteral(",50 kr");
     switch (form) {
     case PriceTextForm::CouponSystem: return kronor + QStringLiteral(",00 kr");
-    case PriceTextForm::ConditionalEngine: return kronor + QStringLiteral(" ,00 kr");
     case PriceTextForm::SingleRows: break;
     }
     return kronor + QStringLiteral(" kr");

@@ -23,9 +23,8 @@ std::optional<int> RowPriceOre(const QString& gameType);
 // The price label's forms, which the roads to a system have always shown
 // (V75 odd, V75 even, RA75):
 enum class PriceTextForm {
-    CouponSystem,       // a built or loaded coupon system: "3,50 kr", "4,00 kr", "8 kr"
-    ConditionalEngine,  // the conditional engine's own: "3,50 kr", "4 ,00 kr", "8 kr"
-    SingleRows,         // single rows: "3,50 kr", "4 kr", the bare "8"
+    CouponSystem,  // a built or loaded coupon system: "3,50 kr", "4,00 kr", "8 kr"
+    SingleRows,    // single rows: "3,50 kr", "4 kr", the bare "8"
 };
 
 // The price label of `rows` rows of the game; a null text for a game

@@ -389,7 +389,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     m.display.LRaderoreduc = QString::number(n);
     m.PlainCountUsed = 0;
 
-    PriceRows(m, n, PriceTextForm::ConditionalEngine);
+    PriceRows(m, n, PriceTextForm::CouponSystem);
 
     for (auto& leg : m.SystemRowsPerHorse) leg.fill(0);
     for (int i = 0; i < couponCount; ++i)

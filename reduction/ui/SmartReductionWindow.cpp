@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QValidator>
 
 #include <optional>
 
@@ -83,6 +84,17 @@ void setEditBackground(QLineEdit* e, const QColor& c) {
     pal.setColor(QPalette::Base, c);
     e->setPalette(pal);
 }
+
+// A keystroke or paste into "Antal rader:" that would leave a text that is no
+// number is refused, so the text, the cursor and the selection stay where the
+// user had them. An empty text is allowed while typing.
+class RowCountValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.isEmpty() || ReadWholeNumber(input) ? Acceptable : Invalid;
+    }
+};
 
 }  // namespace
 
@@ -297,6 +309,7 @@ void SmartReductionWindow::buildControls() {
     radantal_ = new ExitLineEdit(QStringLiteral("0"), system);
     radantal_->setObjectName(QStringLiteral("Editradantal"));
     radantal_->setMaxLength(5);
+    radantal_->setValidator(new RowCountValidator(radantal_));
     radantal_->setGeometry(90, 39, 60, 21);
     connect(radantal_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const std::optional<QString> shown = RowCountEdited(model(), text)) {

@@ -564,7 +564,7 @@ TEST_F(Engine, PriceTextsByGameAndRowCount) {
     struct Case { const char* game; int rows; int kronor; int half; const char* price; };
     const Case cases[] = {
         {"v75", 1, 0, 1, "0,50 kr"}, {"", 1, 0, 1, "0,50 kr"}, {"ra75", 1, 1, 0, "1 kr"},
-        {"v75", 8, 4, 0, "4 ,00 kr"}, {"v75", 7, 3, 1, "3,50 kr"}, {"ra75", 7, 7, 0, "7 kr"},
+        {"v75", 8, 4, 0, "4,00 kr"}, {"v75", 7, 3, 1, "3,50 kr"}, {"ra75", 7, 7, 0, "7 kr"},
     };
     for (const Case& c : cases) {
         Model fresh;

@@ -362,7 +362,7 @@ void literalRun(Model& m, const BuildProgress& progress) {
     if (m.GameType == "v75" || m.GameType.isEmpty()) {
         m.StakeKronor = n / 2;
         m.StakeHalfKrona = n % 2;
-        m.display.Prisrader = QString::number(m.StakeKronor) + (m.StakeHalfKrona == 1 ? ",50 kr" : " ,00 kr");
+        m.display.Prisrader = QString::number(m.StakeKronor) + (m.StakeHalfKrona == 1 ? ",50 kr" : ",00 kr");
     } else if (m.GameType == "ra75") {
         m.StakeKronor = n;
         m.StakeHalfKrona = 0;

@@ -17,9 +17,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -233,7 +235,7 @@ TEST_F(SmartWindow, TheRowCountEditTakesNumbersAndWarnsOnLeavingAnOddText) {
     m.TargetRowCount = 40;
     edit->setText(QStringLiteral("40"));
 
-    QTest::keyClicks(edit, QStringLiteral("x"));  // "40x": no number, the count comes back at once
+    QTest::keyClicks(edit, QStringLiteral("x"));  // "40x" is no number: the key is refused
     EXPECT_EQ(edit->text(), QStringLiteral("40"));
     EXPECT_EQ(m.TargetRowCount, 40);
 
@@ -254,7 +256,8 @@ TEST_F(SmartWindow, TheRowCountEditTakesNumbersAndWarnsOnLeavingAnOddText) {
 
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("-"));  // a minus alone is no number
-    EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(m.TargetRowCount, 0);
 
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("007"));
@@ -273,6 +276,80 @@ TEST_F(SmartWindow, TheRowCountEditTakesNumbersAndWarnsOnLeavingAnOddText) {
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit, &away);
     EXPECT_TRUE(dialogs.log.empty());
+}
+
+// A key or paste that would leave no number in "Antal rader:" is refused
+// where it is typed: the text, the cursor and the selection stay, so the next
+// digit lands where the user put it instead of being glued on at the end.
+TEST_F(SmartWindow, TheRowCountEditRefusesAKeyThatLeavesNoNumber) {
+    w->open();
+    auto* edit = get<QLineEdit>("Editradantal");
+    const struct {
+        const char* name;
+        int from, length;    // the selection, or the cursor when length is 0
+        const char* refused;  // each key refused on its own
+        const char* paste;    // refused too, when given
+        const char* then;     // typed after them
+        const char* text;     // the text at the end
+        int count;
+    } cases[] = {
+        {"a minus over the whole text", 0, 3, "-", nullptr, "5", "5", 5},
+        {"a plus over the whole text", 0, 3, "+", nullptr, "7", "7", 7},
+        {"a blank over the whole text", 0, 3, " ", nullptr, "12", "12", 12},
+        {"letters over the whole text", 0, 3, "abÖ", nullptr, "8", "8", 8},
+        {"a sign or blank at the end", 3, 0, "-+ ", nullptr, "5", "1205", 1205},
+        {"a minus in the middle", 1, 0, "-", nullptr, "5", "1520", 1520},
+        {"a sign or blank over a part", 1, 2, "+ ", nullptr, "7", "17", 17},
+        {"a letter at the start", 0, 0, "x", nullptr, "9", "9120", 9120},
+        {"a paste of letters over the whole text", 0, 3, "", "abc", "3", "3", 3},
+        {"a paste of letters at the end", 3, 0, "", "ab", "4", "1204", 1204},
+        // What reads as a number stays as typed, as before: a sign or
+        // blanks in front of the digits (leaving such a text warns).
+        {"a minus at the start", 0, 0, "", nullptr, "-", "-120", 0},
+        {"a blank at the start", 0, 0, "", nullptr, " ", " 120", 120},
+        {"digits at the end", 3, 0, "", nullptr, "45", "12045", 12045},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->setText(QStringLiteral("120"));
+        ASSERT_EQ(m.TargetRowCount, 120);
+        if (c.length > 0) edit->setSelection(c.from, c.length);
+        else edit->setCursorPosition(c.from);
+        const auto expectUnchanged = [&](const QString& what) {
+            SCOPED_TRACE(what.toStdString());
+            EXPECT_EQ(edit->text(), QStringLiteral("120"));
+            EXPECT_EQ(edit->selectedText(), QStringLiteral("120").mid(c.from, c.length));
+            EXPECT_EQ(edit->cursorPosition(), c.length > 0 ? c.from + c.length : c.from);
+            EXPECT_EQ(m.TargetRowCount, 120);
+        };
+        for (const QChar key : QString::fromUtf8(c.refused)) {
+            QTest::keyClicks(edit, QString(key));
+            expectUnchanged(QString(key));
+        }
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.paste));
+            edit->paste();
+            expectUnchanged(QStringLiteral("paste"));
+        }
+        QTest::keyClicks(edit, QString::fromUtf8(c.then));
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(m.TargetRowCount, c.count);
+    }
+    EXPECT_TRUE(dialogs.log.empty());
+
+    // Emptying the edit keeps the count, and the empty edit refuses what is
+    // no number too.
+    edit->setText(QStringLiteral("120"));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(m.TargetRowCount, 120);
+    QTest::keyClicks(edit, QStringLiteral(" +a"));
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(m.TargetRowCount, 120);
+    QTest::keyClicks(edit, QStringLiteral("60"));
+    EXPECT_EQ(edit->text(), QStringLiteral("60"));
+    EXPECT_EQ(m.TargetRowCount, 60);
 }
 
 TEST_F(SmartWindow, TheFillersWriteThePointsInTheirForms) {
