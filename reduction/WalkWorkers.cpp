@@ -11,6 +11,8 @@ namespace {
 
 int configured = 0;  // 0: one per core
 std::atomic<int> running{0};
+// Set only while no walk runs: the workers read it after they are started.
+const ScopedPartGate::Gate* partGate = nullptr;
 
 // How long the calling thread waits for a part before it looks at the user.
 constexpr auto kIdleEvery = std::chrono::milliseconds(10);
@@ -27,6 +29,10 @@ ScopedWalkWorkers::ScopedWalkWorkers(int workers) : previous_(configured) { conf
 ScopedWalkWorkers::~ScopedWalkWorkers() { configured = previous_; }
 
 int RunningWalkWorkers() { return running.load(); }
+
+ScopedPartGate::ScopedPartGate(Gate gate) : gate_(std::move(gate)), previous_(partGate) { partGate = &gate_; }
+
+ScopedPartGate::~ScopedPartGate() { partGate = previous_; }
 
 bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
     if (r.parts == 0) return true;
@@ -59,6 +65,7 @@ bool RunPartsInOrder(const PartRun& r, std::atomic<bool>& stop) {
                 while (!(i < taken.load() + r.window || stop.load())) takenChanged.wait_for(lock, kIdleEvery);
                 workersWait.fetch_sub(1);
             }
+            if (partGate) (*partGate)(i);
             if (stop.load(std::memory_order_relaxed)) break;
             r.run(i);
             done[i].store(1);

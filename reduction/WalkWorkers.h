@@ -29,6 +29,23 @@ private:
 // Worker threads alive at this moment, in every walk.
 int RunningWalkWorkers();
 
+// For tests that must act while a walk is surely still going, on any machine
+// and under any load: while alive, every worker calls `gate(i)` before it
+// begins part i, and the gate may hold it there. Installed around a walk,
+// never during one; the program installs none.
+class ScopedPartGate {
+public:
+    using Gate = std::function<void(size_t part)>;
+    explicit ScopedPartGate(Gate gate);
+    ~ScopedPartGate();
+    ScopedPartGate(const ScopedPartGate&) = delete;
+    ScopedPartGate& operator=(const ScopedPartGate&) = delete;
+
+private:
+    Gate gate_;
+    const Gate* previous_;
+};
+
 struct PartRun {
     size_t parts = 0;
     int workers = 1;

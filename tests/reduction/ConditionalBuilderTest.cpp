@@ -4,7 +4,7 @@
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
 #include "reduction/WalkWorkers.h"
-#include "LongWalk.h"
+#include "HeldWalk.h"
 #include "ModelTest.h"
 #include "RecordingDialogs.h"
 
@@ -464,11 +464,25 @@ TEST_F(Engine, CancelDuringAThreadedRunEndsEveryWorkerAndClearsTheSystem) {
     m.Vlkovrigt = true;
     m.CouponSystemBuilt = 1;
     m.display.LabelKup = QStringLiteral("3 kup.");
+    // The first part (one start number in each of the first two positions)
+    // holds 15^5 rows, all four polls; the workers wait before every later
+    // part until the cancel, so that they are still there on any machine.
+    HeldWalk held(1);
     std::vector<int> running;
     int calls = 0;
+    // Waiting for a held part before the cancel means the first part held
+    // too few rows: fail rather than hang.
+    const ScopedBusyPoll stuck([&] {
+        if (calls == 0) return false;
+        ADD_FAILURE() << "the first part ended before the fourth poll";
+        held.release();
+        return true;
+    });
     BuildSystemWithRowConditions(m, [&](int) {
         running.push_back(RunningWalkWorkers());
-        return ++calls == 4;
+        if (++calls < 4) return false;
+        held.release();
+        return true;
     });
     EXPECT_EQ(calls, 4);
     EXPECT_GT(running.back(), 0) << "the workers were still walking at the cancel";
@@ -486,11 +500,15 @@ TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
     markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
     m.Vlkovrigt = true;
     for (int n = 1; n <= 15; ++n) m.NumberOccurrenceForbidden[n][0] = 1;  // every row lacks some number
-    // Sum conditions that every row passes, tested before the rule above,
-    // keep the walk going long after the second look on any machine.
-    addSumConditionsEveryRowPasses(m);
+    // The workers wait before every part but the first until the press, so
+    // that the walk is still going at the second look on any machine.
+    HeldWalk held(1);
     int looks = 0;
-    const ScopedBusyPoll press([&] { return ++looks == 2; });
+    const ScopedBusyPoll press([&] {
+        if (++looks < 2) return false;
+        held.release();
+        return true;
+    });
     m.CouponSystemBuilt = 1;
     build();
     EXPECT_EQ(looks, 2);

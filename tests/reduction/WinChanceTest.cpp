@@ -9,6 +9,7 @@
 #include "reduction/WinChance.h"
 
 #include "EngineSetup.h"
+#include "HeldWalk.h"
 #include "ModelTest.h"
 #include "RankMarks.h"
 
@@ -372,9 +373,13 @@ TEST_F(WinChance, ACancelDuringAThreadedWalkEndsEveryWorker) {
     int looks = 0, runningAtCancel = 0;
     ChanceSums sums;
     {
+        // The workers wait before every part but the first until the press,
+        // so that the walk is still going at the third look on any machine.
+        HeldWalk held(1);
         ScopedBusyPoll press([&] {
             if (++looks < 3) return false;
             runningAtCancel = RunningWalkWorkers();
+            held.release();
             return true;
         });
         sums = WalkWinChance(m, set, m.ChanceCorrectRow);

@@ -3,11 +3,13 @@
 
 #include "model/Model.h"
 #include "ranking/RankRecount.h"
+#include "reduction/BusyPoll.h"
 #include "reduction/WalkWorkers.h"
 #include "reduction/ui/BusyRun.h"
 #include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
 
+#include "HeldWalk.h"
 #include "LongWalk.h"
 #include "RankMarks.h"
 #include "WindowTest.h"
@@ -155,10 +157,14 @@ TEST_F(ConditionalBuildWindow, AClickGivenLateInTheRunDoesNotActAfterIt) {
 TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     setUpLongRun();
 
+    // The worker waits before every part but the first until the press, so
+    // that the run is still going when the timer fires on any machine.
+    HeldWalk held(1);
     bool busyDuring = false;
     QTimer::singleShot(40, main, [&] {
         busyDuring = m.display.busy && BusyRun::active();
         QTest::mouseClick(find<QLabel>(QStringLiteral("LabelKup")), Qt::LeftButton);
+        held.release();
     });
     click<QPushButton>(main, QStringLiteral("Berekna"));
 
@@ -183,6 +189,12 @@ TEST_F(ConditionalBuildWindow, TheFinalCountWithRaderStaysShownWhileTheCouponsAr
     QStringList shown;
     {
         BusyRun run(m);
+        // While the run waits for the worker's first part it looks at the
+        // user, and that look repaints and so holds back the next repaint,
+        // the first count's; whether it waits at all depends on the machine.
+        // Here the looks repaint nothing, so that the first count is the
+        // run's first repaint on any machine.
+        const ScopedBusyPoll quiet([&run] { return run.cancelled(); });
         ScopedBuildProgress spy([&](int n) {
             const bool cancel = run.poll(n);
             polls.push_back(n);

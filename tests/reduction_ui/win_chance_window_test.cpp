@@ -7,6 +7,7 @@
 #include "ranking/RankRecount.h"
 #include "shell/ui/MainWindow.h"
 
+#include "HeldWalk.h"
 #include "RankMarks.h"
 #include "WindowTest.h"
 
@@ -154,7 +155,7 @@ TEST_F(WinChanceWindowTest, ShowingTheWindowCopiesTheMainSwitches) {
 }
 
 TEST_F(WinChanceWindowTest, APressDuringALongRunCancelsAndKeepsThePreviousResults) {
-    // Every one of 15^7 rows accepted: a walk far longer than the timer.
+    // Every one of 15^7 rows accepted.
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
             setHorseRank(m, leg, h, 1 + (h - 1) % 4);
@@ -169,10 +170,14 @@ TEST_F(WinChanceWindowTest, APressDuringALongRunCancelsAndKeepsThePreviousResult
     m.notify(Model::Chance);
 
     QPushButton* compute = find<QPushButton>(chance, QStringLiteral("Button2"));
+    // The workers wait before every part but the first until the press, so
+    // that the run is still going when the timer fires on any machine.
+    HeldWalk held(1);
     bool avbrytShown = false;
     QTimer::singleShot(30, chance, [&] {
         avbrytShown = find<QPushButton>(chance, QStringLiteral("KnAvbryt"))->isVisible();
         QTest::mouseClick(compute, Qt::LeftButton);  // swallowed: the press cancels
+        held.release();
     });
     QTest::mouseClick(compute, Qt::LeftButton);
 
