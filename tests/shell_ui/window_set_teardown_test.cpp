@@ -156,9 +156,9 @@ struct WindowSetTeardown : WindowTest<> {
 // Every window that the program shows, and in it the first field of each kind:
 // the window opened and active, the field typed into and not left, then the
 // set freed.
-struct EveryWindow : WindowSetTeardown, ::testing::WithParamInterface<const char*> {};
+struct EveryWindowTeardown : WindowSetTeardown, ::testing::WithParamInterface<const char*> {};
 
-TEST_P(EveryWindow, FreeingTheSetWithAFieldTypedIntoAndNotLeftRunsNoHandler) {
+TEST_P(EveryWindowTeardown, FreeingTheSetWithAFieldTypedIntoAndNotLeftRunsNoHandler) {
     const QString name = QString::fromLatin1(GetParam());
     createWindows();
     std::vector<Field> kinds;
@@ -196,7 +196,7 @@ std::vector<const char*> shownWindows() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shown, EveryWindow, ::testing::ValuesIn(shownWindows()),
+INSTANTIATE_TEST_SUITE_P(Shown, EveryWindowTeardown, ::testing::ValuesIn(shownWindows()),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // Both payout windows: a payout typed and left in one is taken; the other,
@@ -211,7 +211,7 @@ std::ostream& operator<<(std::ostream& os, const PayoutCase& c) {
     return os << c.first << "_then_" << c.second << "_" << c.correct;
 }
 
-struct BothPayoutWindows : WindowSetTeardown, ::testing::WithParamInterface<PayoutCase> {
+struct PayoutWindowsTeardown : WindowSetTeardown, ::testing::WithParamInterface<PayoutCase> {
     QLineEdit* payoutField(const char* window, int correct) {
         return find<QLineEdit>(windows->get(QString::fromLatin1(window)), QStringLiteral("Utd%1Edit").arg(correct));
     }
@@ -230,7 +230,7 @@ struct BothPayoutWindows : WindowSetTeardown, ::testing::WithParamInterface<Payo
     }
 };
 
-TEST_P(BothPayoutWindows, FreeingTheSetWithTheFocusInAPayoutFieldRunsNoHandler) {
+TEST_P(PayoutWindowsTeardown, FreeingTheSetWithTheFocusInAPayoutFieldRunsNoHandler) {
     const PayoutCase& c = GetParam();
     createWindows();
     windows->mainWindow()->show();
@@ -247,7 +247,7 @@ TEST_P(BothPayoutWindows, FreeingTheSetWithTheFocusInAPayoutFieldRunsNoHandler) 
     EXPECT_EQ(m.PayoutPerRow[c.correct], 250);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryField, BothPayoutWindows,
+INSTANTIATE_TEST_SUITE_P(EveryField, PayoutWindowsTeardown,
                          ::testing::Values(PayoutCase{"Retta2", "Chans", 7}, PayoutCase{"Retta2", "Chans", 6},
                                            PayoutCase{"Retta2", "Chans", 5}, PayoutCase{"Chans", "Retta2", 7},
                                            PayoutCase{"Chans", "Retta2", 6}, PayoutCase{"Chans", "Retta2", 5}));
