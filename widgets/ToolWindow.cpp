@@ -6,6 +6,7 @@
 #include "widgets/Stacking.h"
 #include "widgets/WindowLookup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,6 +93,9 @@ void ToolWindow::retire() {
     for (QObject* o : objects) {
         o->blockSignals(true);
         QObject::disconnect(&model(), nullptr, o, nullptr);
+        // The focus moves and windows come and go while the set is freed.
+        QObject::disconnect(qApp, nullptr, o, nullptr);
+        qApp->removeEventFilter(o);
         o->removeEventFilter(this);
     }
 }

@@ -69,8 +69,9 @@ public:
 
     // Ends the window's part in the run before the window set frees the
     // windows: its own and its controls' signals are blocked (no slot they
-    // reach runs), the model's notifications and the window's event filters
-    // reach them no more, and an activation runs no activation handler.
+    // reach runs), the model's and the application's notifications and the
+    // window's event filters reach them no more, none of them filters the
+    // application's events, and an activation runs no activation handler.
     void retire();
 
 protected:

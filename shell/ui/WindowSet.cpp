@@ -3,9 +3,62 @@
 #include "model/Model.h"
 #include "model/UserDialogs.h"
 
+#include <QApplication>
+#include <QEvent>
+
+#include <unordered_set>
+
 namespace {
 using O = Opening;
+
+// The toolkit's own bookkeeping of the object tree, which freeing needs: a
+// layout lets go of a freed control when its parent hears that the child went.
+bool keepsTreeSound(QEvent::Type type) {
+    switch (type) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ChildPolished:
+        case QEvent::ParentAboutToChange:
+        case QEvent::ParentChange:
+        case QEvent::DeferredDelete:
+            return true;
+        default:
+            return false;
+    }
 }
+
+// While the windows are freed, every other event bound for a window or
+// anything in it is dropped before a filter or handler sees it: the focus
+// leaving a control, hiding, activation, painting, a timer, a queued call.
+// Freeing moves the focus and hides and deactivates windows, by then half
+// freed, and a control may handle any of these its own way.
+class FreeingGuard : public QObject {
+public:
+    explicit FreeingGuard(const std::vector<ToolWindow*>& windows) : windows_(windows.begin(), windows.end()) {
+        // Installed last, it comes before every other application filter.
+        qApp->installEventFilter(this);
+    }
+    ~FreeingGuard() override { qApp->removeEventFilter(this); }
+    FreeingGuard(const FreeingGuard&) = delete;
+    FreeingGuard& operator=(const FreeingGuard&) = delete;
+
+    // A window gone; its address may be taken again.
+    void freed(const ToolWindow* w) { windows_.erase(w); }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (keepsTreeSound(event->type())) return false;
+        // The receiver and its parents may be half freed: only the links of
+        // the tree are read, never what kind of object they are.
+        for (const QObject* o = receiver; o != nullptr; o = o->parent())
+            if (windows_.contains(o)) return true;
+        return false;
+    }
+
+private:
+    std::unordered_set<const QObject*> windows_;
+};
+}  // namespace
 
 const std::vector<WindowSpec>& WindowSet::table() {
     static const std::vector<WindowSpec> kTable = {
@@ -95,17 +148,22 @@ WindowSet::WindowSet(Model& model) : ctx_{model, *this, printer_} {}
 
 WindowSet::~WindowSet() {
     // Freeing a shown window hides it inside QWidget's destructor, after the
-    // window's own members are gone: the control with the focus loses it, and
-    // the handler of that leaving (a payout field takes its text) would run on
-    // the half-freed window, write the model and repaint windows freed or half
-    // freed. So every window is retired first (no slot, event filter or
-    // activation handler of it runs, no notice of the model reaches it), then
-    // hidden while all are whole, which takes the focus and the activation
-    // away, and only then freed: freeing moves no focus and hides nothing.
+    // window's own members are gone: the control with the focus loses it, the
+    // next window is activated, and a handler of any of it (a points cell
+    // stores its text when it loses the focus) would run on a window freed or
+    // half freed, write the model or ask the user at exit. So every window is
+    // retired first (no slot of it runs, no notice of the model or the
+    // application reaches it), and while they are freed no event reaches one
+    // of them, whatever handles it. So shown windows need no hiding first:
+    // what their freeing sends them is dropped with the rest.
     for (ToolWindow* w : inOrder()) w->retire();
-    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) (*it)->hide();
+    FreeingGuard guard(inOrder());
     // Later windows may refer to earlier ones; free them in reverse order.
-    while (!owned_.empty()) owned_.pop_back();
+    while (!owned_.empty()) {
+        const ToolWindow* w = owned_.back().get();
+        owned_.pop_back();
+        guard.freed(w);
+    }
 }
 
 void WindowSet::createAll() {
