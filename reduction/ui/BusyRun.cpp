@@ -38,6 +38,7 @@ bool BusyRun::poll(int acceptedRows) {
     const QString& label = m_.display.LabelRadantal;
     const bool walkDone =
         label.endsWith(QLatin1String(" rader")) && label == QStringLiteral("%1 rader").arg(acceptedRows);
+    unshownCount_.reset();
     if (walkDone || !repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
         if (!walkDone) m_.display.LabelRadantal = QString::number(acceptedRows);
         m_.notify(Model::Busy);
@@ -47,12 +48,22 @@ bool BusyRun::poll(int acceptedRows) {
         QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         sinceRepaint_.start();
         repainted_ = true;
+    } else {
+        unshownCount_ = acceptedRows;
     }
     return cancelled_;
 }
 
 bool BusyRun::keepAlive() {
     if (!repainted_ || sinceRepaint_.elapsed() >= kRepaintMs) {
+        // A threaded walk polls in bursts, as its parts come in, and waits
+        // between them here: a count held back in a burst shows now, so that
+        // the count on show keeps up with the walk.
+        if (unshownCount_ && !m_.display.LabelRadantal.endsWith(QLatin1String(" rader"))) {
+            m_.display.LabelRadantal = QString::number(*unshownCount_);
+            m_.notify(Model::Busy);
+        }
+        unshownCount_.reset();
         QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         sinceRepaint_.start();
         repainted_ = true;

@@ -19,6 +19,8 @@
 
 #include <QElapsedTimer>
 
+#include <optional>
+
 class Model;
 
 class BusyRun {
@@ -45,6 +47,8 @@ private:
     QElapsedTimer sinceRepaint_;
     bool repainted_ = false;
     bool cancelled_ = false;
+    // A count polled while the repaint was held back, shown at the next one.
+    std::optional<int> unshownCount_;
     // The hourglass stays until the input given during the run is taken.
     BusyCursor busy_;
     // A left press anywhere but on a box of the run's own cancels it.

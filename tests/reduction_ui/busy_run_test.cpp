@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,27 @@ TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     EXPECT_FALSE(m.display.busy);
     EXPECT_EQ(m.CouponSystemBuilt, 0);
     EXPECT_EQ(m.ConditionedRowCount, 123);
+}
+
+// A threaded walk polls in bursts as its parts come in and waits between
+// them: a count held back by the repaint's throttle in a burst shows at the
+// next repaint of the wait, and the final count is never overwritten.
+TEST_F(ConditionalBuildWindow, ACountHeldBackInABurstShowsWhileTheWalkWaits) {
+    const auto pastTheThrottle = [] { QThread::msleep(40); };  // at least the 30 ms between repaints
+    BusyRun run(m);
+    run.keepAlive();  // a wait between parts repaints
+    run.poll(400);
+    run.poll(800);
+    pastTheThrottle();
+    run.keepAlive();
+    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("800"));
+
+    m.display.LabelRadantal = QStringLiteral("1200 rader");  // the walk is over
+    run.poll(1200);
+    run.poll(1200);
+    pastTheThrottle();
+    run.keepAlive();
+    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("1200 rader"));
 }
 
 TEST_F(ConditionalBuildWindow, TheFinalCountWithRaderStaysShownWhileTheCouponsAreMade) {
