@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using Kind = RecordingDialogs::Kind;
 
@@ -173,8 +174,7 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
         dialogs.files.push_back(path + QStringLiteral(".V75"));
         click("Button8");  // "Hämta system"
     };
-    auto expectRoundWhole = [&](const char* road) {
-        SCOPED_TRACE(road);
+    auto expectRoundWhole = [&] {
         EXPECT_EQ(m.RoundSaved, 1);
         for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], winners[leg]) << leg;
         EXPECT_EQ(m.SavedPayouts[7], 4711);
@@ -205,24 +205,23 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
          "Bereknaerader", QStringLiteral("Kupongerna raderas. Är det OK?    ")},
     };
     for (const auto& road : roads) {
-        SCOPED_TRACE(road.name);
-        road.system();
-        dialogs.clear();
-        dialogs.answers.push_back(false);
-        click(road.button);
-        EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{road.question});
-        EXPECT_EQ(m.RoundSaved, 1);
-        saveAndLoad();
-        expectRoundWhole("Nej, then saved and loaded");
-
-        road.system();
-        dialogs.clear();
-        dialogs.answers.push_back(true);
-        click(road.button);
-        EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{road.question});
-        EXPECT_EQ(m.RoundSaved, 0);
-        EXPECT_EQ(m.FileHasRoundData, 0);
-        windows->get(QStringLiteral("ReduceraF"))->hide();
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (yes ? ": Ja" : ": Nej"));
+            road.system();
+            dialogs.clear();
+            dialogs.answers.push_back(yes);
+            click(road.button);
+            EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{road.question});
+            if (!yes) {
+                EXPECT_EQ(m.RoundSaved, 1);
+                saveAndLoad();
+                expectRoundWhole();
+            } else {
+                EXPECT_EQ(m.RoundSaved, 0);
+                EXPECT_EQ(m.FileHasRoundData, 0);
+                windows->get(QStringLiteral("ReduceraF"))->hide();
+            }
+        }
     }
 }
 
