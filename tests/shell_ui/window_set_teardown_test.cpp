@@ -26,8 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,51 +155,57 @@ struct WindowSetTeardown : WindowTest<> {
     }
 };
 
-// Every window that the program shows, and in it the first field of each kind:
-// the window opened and active, the field typed into and not left, then the
-// set freed.
-struct EveryWindowTeardown : WindowSetTeardown, ::testing::WithParamInterface<const char*> {};
+// The object names of the windows the program shows.
+std::vector<QString> shownWindows() {
+    std::vector<QString> out;
+    for (const WindowSpec& s : WindowSet::table())
+        if (s.opening != Opening::Never) out.push_back(QString::fromLatin1(s.objectName));
+    return out;
+}
 
-TEST_P(EveryWindowTeardown, FreeingTheSetWithAFieldTypedIntoAndNotLeftRunsNoHandler) {
-    const QString name = QString::fromLatin1(GetParam());
+// Every window that the program shows, and in it the first field of each
+// kind: the window opened and active, the field typed into and not left,
+// then the set freed. The modeless windows without a field are freed
+// together, all shown, each made the active one in turn (a fresh set for
+// each would only make the test slower); a modal one alone, active.
+TEST_F(WindowSetTeardown, FreeingTheSetWithAFieldOfAnyWindowTypedIntoAndNotLeftRunsNoHandler) {
+    std::vector<std::pair<QString, std::optional<Field>>> cases;
     createWindows();
-    std::vector<Field> kinds;
-    {
-        const ToolWindow* w = openActive(name);
-        if (!w->isVisible()) GTEST_SKIP() << "does not open on an empty system";
-        for (Field kind : kFields)
-            if (firstField(w, kind)) kinds.push_back(kind);
-    }
-    if (kinds.empty()) {
-        // No field: the shown, active window alone.
-        freeAndExpectNoHandler();
-        return;
-    }
-    for (Field kind : kinds) {
-        SCOPED_TRACE(fieldName(kind));
-        if (!windows) createWindows();
+    int together = 0;
+    for (const QString& name : shownWindows()) {
         ToolWindow* w = openActive(name);
-        QWidget* f = firstField(w, kind);
-        ASSERT_NE(f, nullptr);
-        SCOPED_TRACE(f->objectName().toStdString());
-        QWidget* focus = startTyping(f, kind);
-        ASSERT_NE(focus, nullptr);
-        ASSERT_TRUE(focus == f || f->isAncestorOf(focus));
+        if (!w->isVisible()) continue;  // does not open on an empty system
+        const size_t before = cases.size();
+        for (Field kind : kFields)
+            if (firstField(w, kind)) cases.emplace_back(name, kind);
+        const bool alone = cases.size() > before || w->isModal();
+        if (cases.size() == before && alone) cases.emplace_back(name, std::nullopt);
+        if (alone && w != windows->mainWindow()) w->hide();
+        together += alone ? 0 : 1;
+    }
+    ASSERT_GT(together, 0);
+    {
+        SCOPED_TRACE(std::to_string(together) + " windows without a field, all shown");
+        freeAndExpectNoHandler();
+    }
+
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name.toStdString() + ", " + (kind ? fieldName(*kind) : "no field"));
+        createWindows();
+        ToolWindow* w = openActive(name);
+        ASSERT_TRUE(w->isVisible());
+        if (kind) {
+            QWidget* f = firstField(w, *kind);
+            ASSERT_NE(f, nullptr);
+            SCOPED_TRACE(f->objectName().toStdString());
+            QWidget* focus = startTyping(f, *kind);
+            ASSERT_NE(focus, nullptr);
+            ASSERT_TRUE(focus == f || f->isAncestorOf(focus));
+        }
         ASSERT_TRUE(w->isActiveWindow());
         freeAndExpectNoHandler();
     }
 }
-
-// The object names of the windows the program shows.
-std::vector<const char*> shownWindows() {
-    std::vector<const char*> out;
-    for (const WindowSpec& s : WindowSet::table())
-        if (s.opening != Opening::Never) out.push_back(s.objectName);
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Shown, EveryWindowTeardown, ::testing::ValuesIn(shownWindows()),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // Both payout windows: a payout typed and left in one is taken; the other,
 // typed and not left, is not.
