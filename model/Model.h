@@ -311,6 +311,9 @@ public:
     Arr<int64_t, 9> WinningsPerLevel{};  // [5..7]; a payout times a tally passes 32 bits
     uint8_t GradingDone = 0;
     int32_t RoundSaved = 0, FileHasRoundData = 0;
+    // The round saved or read with a system belongs to it: it goes when the
+    // system is replaced, and only then.
+    void forgetRound() { RoundSaved = 0; FileHasRoundData = 0; }
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};

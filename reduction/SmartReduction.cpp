@@ -223,12 +223,8 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         if (k >= 1) {
             m.CouponSystemBuilt = 0;
             m.GroupBoundsOfSystem = groupBounds;
-            // New rows make a new system: a round saved or read with the
-            // old one goes with it.
-            if (k > held || !settings.extend) {
-                m.RoundSaved = 0;
-                m.FileHasRoundData = 0;
-            }
+            // New rows make a new system, and the old one's round goes.
+            if (k > held || !settings.extend) m.forgetRound();
             PriceRows(m, k, PriceTextForm::SingleRows);
             if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
             std::sort(rows.begin(), rows.end());

@@ -26,12 +26,6 @@ void BuildSystem(Model& m) {
 
 namespace {
 
-// The graded result saved or read with a system belongs to that system.
-void ForgetRound(Model& m) {
-    m.RoundSaved = 0;
-    m.FileHasRoundData = 0;
-}
-
 // A build replaces the system on show: single rows go only once the user
 // agreed, since rows drawn without a seed code cannot be drawn again. A
 // round saved or read with the system goes with it, and only then: "Nej"
@@ -39,7 +33,7 @@ void ForgetRound(Model& m) {
 bool ConfirmReplacingSingleRows(Model& m) {
     if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
         return false;
-    ForgetRound(m);
+    m.forgetRound();
     return true;
 }
 
@@ -85,7 +79,7 @@ bool PrepareSmartReduction(Model& m) {
     Model::Batch batch(m);
     // Single rows stay until new ones are drawn, and their round with them.
     if (m.CouponSystemBuilt == 1) {
-        ForgetRound(m);
+        m.forgetRound();
         m.KeepMultiCouponResults = 1;
         const int built = m.BuiltRowCount;
         ClearComputedSystem(m);

@@ -155,13 +155,14 @@ void GroupConditionsWindow::hideEvent(QHideEvent* event) {
     // Closed, or closed by a load: the edit is left, a text it was not left
     // with goes, and the window opens again on the bounds stored. (A window
     // the system hides, with the main window minimised, comes back as it was.)
-    if (!event->spontaneous()) SettleGroupBounds(model());
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        SettleGroupBounds(model());
         for (int g = 1; g <= 3; ++g)
             for (QLineEdit* edit : bounds_[g]) {
                 const QSignalBlocker block(edit);
                 edit->setText(QString::number(GroupBound(model(), g, edit == bounds_[g][1])));
             }
+    }
     ToolWindow::hideEvent(event);
 }
 
