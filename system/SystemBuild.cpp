@@ -10,6 +10,24 @@
 #include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
 
+namespace {
+
+// Every build, whichever button started it, shows the shares of the system it
+// leaves: in the share grid, on the chart (bars and percent labels) and in the
+// smart-reduction window. A coupon system holds no single rows, so the shares
+// of any it replaced go. After a cancel ClearComputedSystem has zeroed them
+// all already.
+void ShowBuiltSystemShares(Model& m) {
+    for (auto& leg : m.SingleRowSharePercent) leg.fill(0);
+    ClearSingleRowShareLabels(m);
+    WriteMultiCouponShareLabels(m);
+    SetMultiCouponShareBars(m);
+    SetSingleRowShareBars(m);
+    WriteChartPercentLabels(m);
+}
+
+}  // namespace
+
 void BuildSystem(Model& m) {
     Model::Batch batch(m);
     if (m.VlkstartnrJA || m.VlkvinstchJA || m.Vlkovrigt || m.CBUtdelning) {
@@ -21,7 +39,8 @@ void BuildSystem(Model& m) {
     }
     m.display.LabelRadantal = QString::number(m.SystemRowCount) + QStringLiteral(" rader");
     PriceRows(m, m.SystemRowCount, PriceTextForm::CouponSystem);
-    m.notify(Model::Results);
+    ShowBuiltSystemShares(m);
+    m.notify(Model::Results | Model::Charts);
 }
 
 namespace {
@@ -61,15 +80,10 @@ void BuildMultiCouponSystemCommand(Model& m) {
     if (!ConfirmReplacingSingleRows(m)) return;
     Model::Batch batch(m);
     ClearComputedSystem(m);
+    // The build shows the system's shares. A build the user cancelled (or
+    // one stopped at too many coupons) is not started again: one press on
+    // "Avbryt" ends the command.
     ConfirmAndBuildSystem(m);
-    // The shares into the smart-reduction window's labels. A build the user
-    // cancelled (or one stopped at too many coupons) is not started again:
-    // one press on "Avbryt" ends the command.
-    WriteMultiCouponShareLabels(m);
-    SetMultiCouponShareBars(m);
-    SetSingleRowShareBars(m);
-    WriteChartPercentLabels(m);
-    m.notify(Model::Results | Model::Charts);
 }
 
 bool PrepareSmartReduction(Model& m) {

@@ -6,8 +6,9 @@
 
 class Model;
 
-// Chooses the builder by the four condition switches and shows the row count
-// and the price.
+// Chooses the builder by the four condition switches and shows the row count,
+// the price and the system's shares (share grid, chart, smart-reduction
+// window), whichever button asked for the build.
 void BuildSystem(Model& m);
 
 // Asks before discarding single rows; returns false when the user says No.
