@@ -47,8 +47,9 @@ QByteArray snapshot(const Model& m) {
     for (int32_t v : {m.FullSystemRows, m.RemainingRows, m.SystemRowCount, m.StoredCouponCount, m.CouponListCount,
                       m.MergedCouponCount, m.RowCount, int32_t(m.CouponSystemBuilt), int32_t(m.SingleRowsPresent),
                       int32_t(m.SystemSaved), int32_t(m.KeepLoadedCouponSelection), int32_t(m.RowTableHolds),
-                      int32_t(m.StartListLoaded), int32_t(m.PublicSharesComplete), m.RoundSaved})
+                      int32_t(m.StartListLoaded), int32_t(m.PublicSharesComplete), m.RoundSaved, int32_t(m.PointsBoxEnabled)})
         raw(v);
+    raw(m.LegWindowOpen);
     for (int c = 0; c <= 7; ++c)
         s += QByteArray(reinterpret_cast<const char*>(m.RowTable.column(c)), 4 * 3000);
     return s;
@@ -93,6 +94,7 @@ struct Damage : ModelTest<> {
         // The program holds another system when the damaged file comes.
         scenario::abcdSystemWithPartialSelection(m);
         m.SystemSaved = 0;
+        m.LegWindowOpen[4] = 1;  // its pop-up on show
         dialogs.clear();
     }
     SystemFileData parse(const QByteArray& bytes) {
