@@ -292,6 +292,10 @@ public:
     uint8_t StartListLoaded = 0, StartListsAvailable = 0, PublicSharesComplete = 0, PointsPresent = 0;
     uint8_t OwnOrderPresent = 0, OwnOrderMode = 0, StartListImported = 0, NoStartListInFile = 0;
     Arr<uint8_t, 8> LegWindowOpen{};
+    // Whether the start-list window's "Poäng" box can be ticked: from start-up
+    // on, until a load without points; a points file read whole or a load
+    // with points enables it again.
+    uint8_t PointsBoxEnabled = 1;
     uint8_t StartListOddsMode = 1;
     QString Lordning = QStringLiteral("streck");  // order word of the start-list window: "streck", "nr", "poäng", "egen"
     // Drag state of the start-list window (horse codes are leg x 100 + start number)

@@ -133,6 +133,7 @@ PointsReadResult ReadPointsFile(Model& m, QString* rememberedPath) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.HorsePoints[leg][h] = (*points)[leg][h];
     m.PointsPresent = 1;
+    m.PointsBoxEnabled = 1;
     m.notify(Model::StartList);
     return PointsReadResult::Read;
 }

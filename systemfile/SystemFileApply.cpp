@@ -167,6 +167,12 @@ void applySavedResult(Model& m, const SystemFileData& d) {
 
 void applyStartList(Model& m, const SystemFileData& d) {
     m.NoStartListInFile = 1;
+    // Every pop-up counts as closed, whatever the file holds: one on show
+    // stays there, and the next click on its leg button fills it again from
+    // the loaded start list instead of hiding it.
+    m.LegWindowOpen.fill(0);
+    // The "Poäng" box is for points the program holds.
+    m.PointsBoxEnabled = d.startListFollows && d.pointsPresent ? 1 : 0;
     if (!d.startListFollows) {
         // The file holds no start list: the one in the program goes, its
         // share texts back to the start value, so that saving the loaded
@@ -183,7 +189,6 @@ void applyStartList(Model& m, const SystemFileData& d) {
                 m.GradingScratched[leg][h] = 0;
             }
         m.FetchedAtText.clear();
-        m.LegWindowOpen.fill(0);
         m.StartListLoaded = 0;
         m.StartListsAvailable = 0;
         m.OwnOrderPresent = 0;

@@ -302,6 +302,15 @@ public:
 
     bool atEnd() const { return p_ >= end_; }
     int lineNumber() const { return line_; }
+    // Whether all that is left is empty lines, each ended by its LF: what a
+    // text editor adds when the file is looked at and saved again.
+    bool onlyEmptyLinesLeft() const {
+        for (const char* c = p_; c < end_; ++c) {
+            if (*c == '\n') continue;
+            if (*c != '\r' || c + 1 == end_ || c[1] != '\n') return false;
+        }
+        return true;
+    }
 
     // The next line's bytes without its CR LF; a fault when the file ended.
     std::string_view raw() {
@@ -636,7 +645,7 @@ std::optional<SystemFileData> ParseSystemFile(const QByteArray& bytes, QString* 
     LineReader in(bytes);
     try {
         parseBlocks(in, d);
-        if (!in.atEnd()) throw Fault{in.lineNumber() + 1, QStringLiteral("lines after the last block")};
+        if (!in.onlyEmptyLinesLeft()) throw Fault{in.lineNumber() + 1, QStringLiteral("text after the last block")};
     } catch (const Fault& f) {
         if (why) *why = QStringLiteral("line %1: %2").arg(f.line).arg(f.what);
         return std::nullopt;

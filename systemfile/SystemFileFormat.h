@@ -23,8 +23,9 @@ QByteArray EncodeSystemFile(const SystemFileData& d);
 
 // Reads and checks a whole file: every number where a number stands, every
 // value within the range its table allows, every count within capacity, and
-// nothing after the last block. nullopt for any fault; *why then names the
-// line and the fault (for the log and the tests, not for the user).
+// nothing after the last block but empty lines. nullopt for any fault; *why
+// then names the line and the fault (for the log and the tests, not for the
+// user).
 std::optional<SystemFileData> ParseSystemFile(const QByteArray& bytes, QString* why = nullptr);
 
 // The level a first line names (its first ten characters): 11 or 9, with or

@@ -241,6 +241,7 @@ void StartListWindow::buildFoot() {
 void StartListWindow::formCreate() {
     StartListFormCreate(model());
     placePanels();
+    CBPoeng_->setEnabled(model().PointsBoxEnabled == 1);
     syncGuideBox();
     refreshFootLabels();
 }
@@ -337,7 +338,10 @@ void StartListWindow::syncGuideBox() {
 
 void StartListWindow::onModelChanged(unsigned changes) {
     if (changes & Model::Ranks) PaintStartListRanks();
-    if (changes & Model::StartList) placePanels();
+    if (changes & Model::StartList) {
+        placePanels();
+        CBPoeng_->setEnabled(model().PointsBoxEnabled == 1);
+    }
     if (changes & Model::Settings) syncGuideBox();
     refreshFootLabels();
 }
@@ -449,7 +453,6 @@ void StartListWindow::legButtonClicked(int leg) {
 void StartListWindow::readPointsClicked() {
     Button20_->hide();  // stays hidden for the rest of the run
     if (ReadPointsFile(model(), &pointsPath_) != PointsReadResult::Read) return;
-    CBPoeng_->setEnabled(true);
     ShowStartListPoints();
 }
 

@@ -47,8 +47,9 @@ QByteArray snapshot(const Model& m) {
     for (int32_t v : {m.FullSystemRows, m.RemainingRows, m.SystemRowCount, m.StoredCouponCount, m.CouponListCount,
                       m.MergedCouponCount, m.RowCount, int32_t(m.CouponSystemBuilt), int32_t(m.SingleRowsPresent),
                       int32_t(m.SystemSaved), int32_t(m.KeepLoadedCouponSelection), int32_t(m.RowTableHolds),
-                      int32_t(m.StartListLoaded), int32_t(m.PublicSharesComplete), m.RoundSaved})
+                      int32_t(m.StartListLoaded), int32_t(m.PublicSharesComplete), m.RoundSaved, int32_t(m.PointsBoxEnabled)})
         raw(v);
+    raw(m.LegWindowOpen);
     for (int c = 0; c <= 7; ++c)
         s += QByteArray(reinterpret_cast<const char*>(m.RowTable.column(c)), 4 * 3000);
     return s;
@@ -93,6 +94,7 @@ struct Damage : ModelTest<> {
         // The program holds another system when the damaged file comes.
         scenario::abcdSystemWithPartialSelection(m);
         m.SystemSaved = 0;
+        m.LegWindowOpen[4] = 1;  // its pop-up on show
         dialogs.clear();
     }
     SystemFileData parse(const QByteArray& bytes) {
@@ -209,9 +211,44 @@ TEST_F(Damage, ValuesThatAreNoNumberOrOutOfRangeAreRefused) {
     expectRefused(layout::join(with(with(ls, at[18] + 422, "1"), at[18] + 423, "1")), "a number group required and removed");
 }
 
-TEST_F(Damage, LinesAfterTheLastBlockAreRefused) {
-    expectRefused(rich + "0\r\n", "one line too many");
-    expectRefused(rich + "\r\n", "an empty line too many");
+TEST_F(Damage, TextAfterTheLastBlockIsRefused) {
+    const struct {
+        const char* what;
+        QByteArray tail;
+    } cases[] = {
+        {"one line too many", "0\r\n"},
+        {"a line of one blank", " \r\n"},
+        {"a line after an empty one", "\r\n0\r\n"},
+        {"text without its line end after empty lines", "\r\n\r\nx"},
+        {"a CR alone", "\r"},
+        {"a CR before an empty line", "\r\r\n"},
+        {"a NUL byte", QByteArray("\r\n\0\r\n", 5)},
+    };
+    for (const QByteArray* file : {&rich, &rows})
+        for (const auto& c : cases) expectRefused(*file + c.tail, c.what);
+}
+
+TEST_F(Damage, EmptyLinesAfterTheLastBlockLoadAsTheFileWithoutThem) {
+    // What a text editor adds when the bettor looks at the file and saves it.
+    auto loaded = [this](const QByteArray& bytes) {
+        RecordingDialogs quiet;
+        Model fresh;
+        fresh.setDialogs(&quiet);
+        const QString path = dir.filePath(QStringLiteral("edited.V75"));
+        writeBytes(path, bytes);
+        EXPECT_TRUE(LoadSystemFileFrom(fresh, path));
+        EXPECT_TRUE(quiet.log.empty()) << quiet.allTexts().join(QLatin1Char('|')).toStdString();
+        return snapshot(fresh);
+    };
+    for (const QByteArray* file : {&rich, &rows}) {
+        const QByteArray whole = loaded(*file);
+        for (const QByteArray tail : {QByteArray("\r\n"), QByteArray("\r\n\r\n\r\n"), QByteArray("\n")})
+            EXPECT_TRUE(loaded(*file + tail) == whole) << tail.size() << " bytes after the last block";
+    }
+    // A file that ends within the comments keeps none of them, empty lines or not.
+    const Lines ls = layout::lines(rich);
+    const QByteArray cut = layout::join(ls.mid(0, layout::blockStarts(parse(rich))[25] + 7));
+    EXPECT_TRUE(loaded(cut + "\r\n") == loaded(cut));
 }
 
 TEST_F(Damage, FileThatIsNoSystemFileIsRefusedAndChangesNothing) {

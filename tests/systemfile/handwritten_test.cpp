@@ -1,6 +1,7 @@
 // A level-9 file written by hand from the format's block table (see
 // fixtures/systemfile/make_fixtures.py) loads with the drivers of the start
-// list in use, and saves as the level-11 file the same table gives.
+// list in use, and saves as the level-11 file the same table gives; that
+// file with empty lines after its last block loads as the file itself.
 
 #include "ModelTest.h"
 #include "SystemScenarios.h"
@@ -73,4 +74,17 @@ TEST_F(Handwritten, LevelNineFileSavesAsTheLevelElevenFile) {
     ASSERT_TRUE(SaveSystemFile(m));
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("out.V75"))),
               readBytes(fixturePath(QStringLiteral("systemfile/v9_startlist_saved.V75"))));
+}
+
+TEST_F(Handwritten, EmptyLinesAfterTheLastBlockAreNoFault) {
+    const QByteArray saved = readBytes(fixturePath(QStringLiteral("systemfile/v9_startlist_saved.V75")));
+    const QString edited = fixturePath(QStringLiteral("systemfile/v11_empty_lines_after.V75"));
+    ASSERT_EQ(readBytes(edited), saved + "\r\n\r\n");
+    ASSERT_TRUE(LoadSystemFileFrom(m, edited));
+    EXPECT_TRUE(dialogs.log.empty()) << dialogs.allTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m.StartNumberConditionComment[2], QStringLiteral("Bra häst"));  // the last block read whole
+    // Saved again, it is the file without the empty lines.
+    dialogs.files.push_back(dir.filePath(QStringLiteral("out")));
+    ASSERT_TRUE(SaveSystemFile(m));
+    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("out.V75"))), saved);
 }

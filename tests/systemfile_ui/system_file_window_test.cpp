@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "systemfile/SystemFile.h"
 #include "shell/ui/MainWindow.h"
+#include "startlist/ui/StartListWindow.h"
 #include "systemfile/CommentFile.h"
 #include "systemfile/ui/CommentWindow.h"
 
@@ -14,6 +15,8 @@
 #include "WindowTest.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +69,27 @@ struct SystemFileWindows : WindowTest<> {
         for (int leg = 1; leg <= 7; ++leg) out << text(v, QStringLiteral("Startnr%1").arg(leg).toLatin1().constData());
         out << text(v, "antalraderikup");
         return out;
+    }
+
+    // "Hämta system" with the file at `path`.
+    void load(const QString& path) {
+        dialogs.files.push_back(path);
+        click(main, "Button8");
+    }
+    // "Spara system" under `name` in the test's folder; the saved file's path.
+    QString save(const QString& name) {
+        dialogs.files.push_back(dir.filePath(name));
+        click(main, "Button9");
+        return dir.filePath(name + QStringLiteral(".V75"));
+    }
+    StartListWindow* startListWindow() {
+        auto* data = windows->as<StartListWindow>("Data");
+        data->open();
+        return data;
+    }
+    void importPage() {
+        QGuiApplication::clipboard()->setText(startListFixture(QStringLiteral("chrome_popular.txt")));
+        click(startListWindow(), "Button6");
     }
 
     MainWindow* main = nullptr;
@@ -161,6 +185,83 @@ TEST_F(SystemFileWindows, LoadClosesTheGroupWindowAndEnablesEveryBox) {
     click(main, "Button8");
     EXPECT_FALSE(group->isVisible());
     EXPECT_TRUE(find<QCheckBox>(group, QStringLiteral("CB15"))->isEnabled());
+}
+
+TEST_F(SystemFileWindows, LoadLeavesAShownLegPopupAndItsNextClickShowsTheLoadedHorses) {
+    const QString noStartList = save(QStringLiteral("tom"));
+    const struct {
+        const char* what;
+        QString file;
+        QString firstName;  // horse 1 of leg 4 in the file
+    } cases[] = {
+        {"a file with another start list", fixturePath(QStringLiteral("systemfile/v9_startlist_saved.V75")),
+         QStringLiteral("1 Häst 4-1")},
+        {"a file without a start list", noStartList, QString()},
+    };
+    for (const auto& c : cases) {
+        importPage();
+        StartListWindow* data = startListWindow();
+        const ToolWindow* popup = windows->get(QStringLiteral("F44"));
+        QLabel* first = find<QLabel>(popup, QStringLiteral("Label1"));
+        click(data, "Kavd4");
+        ASSERT_TRUE(popup->isVisible()) << c.what;
+        ASSERT_NE(first->text(), c.firstName + QStringLiteral("  ")) << c.what;
+
+        load(c.file);
+        EXPECT_TRUE(popup->isVisible()) << c.what;  // left where it was
+        click(data, "Kavd4");
+        EXPECT_TRUE(popup->isVisible()) << c.what;
+        EXPECT_EQ(first->text().toStdString(), (c.firstName + QStringLiteral("  ")).toStdString()) << c.what;
+        for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.LegWindowOpen[leg], leg == 4 ? 1 : 0) << c.what;
+        click(data, "Kavd4");
+        EXPECT_FALSE(popup->isVisible()) << c.what;
+    }
+}
+
+TEST_F(SystemFileWindows, PointsBoxIsEnabledExactlyWhilePointsArePresent) {
+    StartListWindow* data = startListWindow();
+    const QCheckBox* box = find<QCheckBox>(data, QStringLiteral("CBPoeng"));
+    EXPECT_TRUE(box->isEnabled());  // from start-up on
+    const QString noStartList = save(QStringLiteral("tom"));
+    importPage();
+    const QString noPoints = save(QStringLiteral("utan"));
+    const QString withPoints = fixturePath(QStringLiteral("systemfile/v9_startlist_saved.V75"));
+    writeBytes(dir.filePath(QStringLiteral("trasig.str")), "12\r\ntolv\r\n");
+
+    // A cancelled read, a missing file and a file that is no points file
+    // change neither the box nor the points.
+    auto readsThatFail = [&](const char* when) {
+        const auto points = m.HorsePoints;
+        const uint8_t present = m.PointsPresent;
+        const bool enabled = box->isEnabled();
+        for (const QString& file : {QString(), dir.filePath(QStringLiteral("saknas.str")), dir.filePath(QStringLiteral("trasig.str"))}) {
+            if (!file.isEmpty()) dialogs.files.push_back(file);
+            click(data, "Button12");
+            EXPECT_EQ(box->isEnabled(), enabled) << when << " " << file.toStdString();
+            EXPECT_EQ(m.PointsPresent, present) << when << " " << file.toStdString();
+            EXPECT_TRUE(m.HorsePoints == points) << when << " " << file.toStdString();
+        }
+    };
+
+    const struct {
+        QString file;
+        bool enabled;
+    } loads[] = {{noPoints, false}, {withPoints, true}, {noStartList, false}, {withPoints, true}, {noPoints, false}};
+    for (const auto& l : loads) {
+        load(l.file);
+        EXPECT_EQ(box->isEnabled(), l.enabled) << l.file.toStdString();
+        EXPECT_EQ(m.PointsPresent, l.enabled ? 1 : 0) << l.file.toStdString();
+    }
+    readsThatFail("after a load without points");
+    ASSERT_FALSE(box->isEnabled());
+
+    dialogs.files.push_back(fixturePath(QStringLiteral("startlist/points.str")));
+    click(data, "Button12");
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(m.PointsPresent, 1);
+    EXPECT_EQ(find<QLabel>(data, QStringLiteral("Po11"))->text(), QStringLiteral("13"));
+    readsThatFail("after a points file read whole");
+    EXPECT_TRUE(box->isEnabled());
 }
 
 // ---- The comment window
