@@ -84,12 +84,18 @@ void PointConditionIntoPoints(Model& m, int condition) {
 std::optional<QString> RowCountEdited(Model& m, const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     const std::optional<int> v = ReadWholeNumber(text);
-    if (!v) return PlainNumberText(m.TargetRowCount);
-    m.TargetRowCount = *v < 0 ? 0 : *v;
+    if (!v) return RowCountText(m);
+    if (*v < 0) {
+        m.TargetRowCount = 0;
+        return RowCountText(m);
+    }
+    m.TargetRowCount = *v;
     return std::nullopt;
 }
 
-bool RowCountNoticeOnLeaving(const Model& m, const QString& text) { return text != PlainNumberText(m.TargetRowCount); }
+bool RowCountNoticeOnLeaving(const Model& m, const QString& text) { return text != RowCountText(m); }
+
+QString RowCountText(const Model& m) { return PlainNumberText(m.TargetRowCount); }
 
 void NormalizeSingleRowPoints(Model& m) {
     for (int leg = 1; leg <= 7; ++leg) {

@@ -33,10 +33,15 @@ void NeutralPoints(Model& m);                // "Neutral"
 void PointConditionIntoPoints(Model& m, int condition);  // "Läs in"
 
 // The row-count edit "Antal rader:". On every change: sets TargetRowCount
-// and returns the text the edit must show instead, if any. On leaving: true
-// when the notice "Radantal?" is due.
+// and returns the text the edit must show instead, if any, so that it never
+// shows a number other than the count a construction will use: a text that
+// is no number gives the count back, a negative one the 0 it sets. An empty
+// text keeps the count while a new one is typed. On leaving: true when the
+// notice "Radantal?" is due; the edit then shows RowCountText.
 std::optional<QString> RowCountEdited(Model& m, const QString& text);
 bool RowCountNoticeOnLeaving(const Model& m, const QString& text);
+// The count in force in its plain form.
+QString RowCountText(const Model& m);
 inline const QString kMsgRowCount = QStringLiteral("Radantal?");
 
 // Scales each leg's points of the ranked horses to whole percents that sum

@@ -185,12 +185,14 @@ GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
     look::addLabel(vinster_, QString(), QStringLiteral("Vinst"), 4, 4);
     look::addLabel(vinster_, QString(), QStringLiteral("Radnr"), 50, 4);
     look::addLabel(vinster_, QString(), QStringLiteral("Rad"), 100, 4);
+    // The levels "7", "  6", "     5" step right by blanks sized for the
+    // window's proportional font, where a blank is half a digit; in the
+    // fixed-pitch font "     5" would outgrow its label.
     for (int i = 1; i <= 4; ++i) {
         const int top = 24 + 20 * (i - 1);
         vinsterLines_[i][0] = look::addLabel(vinster_, QStringLiteral("Vinstgrp%1").arg(i), QString(), 4, top, 44, 17);
         vinsterLines_[i][1] = look::addLabel(vinster_, QStringLiteral("Vinstnr%1").arg(i), QString(), 50, top, 48, 17);
         vinsterLines_[i][2] = look::addLabel(vinster_, QStringLiteral("Vinstrad%1").arg(i), QString(), 100, top, 120, 17);
-        vinsterLines_[i][0]->setFont(fixed);
     }
     scroll_ = new QScrollBar(Qt::Vertical, vinster_);
     scroll_->setObjectName(QStringLiteral("ScrollBar1"));

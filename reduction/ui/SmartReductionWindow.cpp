@@ -85,15 +85,21 @@ void setEditBackground(QLineEdit* e, const QColor& c) {
     e->setPalette(pal);
 }
 
-// A keystroke or paste into "Antal rader:" that would leave a text that is no
-// number is refused, so the text, the cursor and the selection stay where the
-// user had them. An empty text is allowed while typing.
+// A key or paste into "Antal rader:" that leaves no number puts the count in
+// force back. Where the edit showed that count already, the key is simply
+// refused, so the cursor and the selection stay where the user had them and
+// the next digit lands there; an empty text is allowed while typing.
 class RowCountValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    RowCountValidator(QLineEdit* edit, const Model& m) : QValidator(edit), model_(m) {}
+    QString before;  // the edit's text before the key
     State validate(QString& input, int&) const override {
-        return input.isEmpty() || ReadWholeNumber(input) ? Acceptable : Invalid;
+        if (input.isEmpty() || ReadWholeNumber(input)) return Acceptable;
+        return before == RowCountText(model_) ? Invalid : Acceptable;
     }
+
+private:
+    const Model& model_;
 };
 
 }  // namespace
@@ -115,7 +121,10 @@ SmartReductionWindow::SmartReductionWindow(AppContext& ctx, const WindowSpec& sp
     buildControls();
     connect(&model(), &Model::changed, this, [this](unsigned changes) {
         if (changes & Model::Ranks) paintRanks();
-        if (changes & Model::Results) showResults();
+        if (changes & Model::Results) {
+            showResults();
+            followRowCount();
+        }
     });
 }
 
@@ -309,17 +318,27 @@ void SmartReductionWindow::buildControls() {
     radantal_ = new ExitLineEdit(QStringLiteral("0"), system);
     radantal_->setObjectName(QStringLiteral("Editradantal"));
     radantal_->setMaxLength(5);
-    radantal_->setValidator(new RowCountValidator(radantal_));
+    auto* validator = new RowCountValidator(radantal_, model());
+    validator->before = radantal_->text();
+    radantal_->setValidator(validator);
     radantal_->setGeometry(90, 39, 60, 21);
-    connect(radantal_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(radantal_, &QLineEdit::textChanged, this, [this, validator](const QString& text) {
+        // The count put back stands selected, so the next digit replaces it
+        // instead of being glued on.
         if (const std::optional<QString> shown = RowCountEdited(model(), text)) {
             const QSignalBlocker block(radantal_);
             radantal_->setText(*shown);
+            radantal_->selectAll();
         }
+        validator->before = radantal_->text();
     });
     // A notice box takes the focus too: only a move within the window warns.
+    // An odd form ("", "007", " 12") gives way to the count a construction
+    // will use, so the edit never leaves a number on show that is not in force.
     radantal_->onExit = [this](bool inWindow) {
-        if (inWindow && RowCountNoticeOnLeaving(model(), radantal_->text())) model().dialogs().notice(kMsgRowCount);
+        if (!inWindow || !RowCountNoticeOnLeaving(model(), radantal_->text())) return;
+        radantal_->setText(RowCountText(model()));
+        model().dialogs().notice(kMsgRowCount);
     };
     look::addLabel(system, QStringLiteral("Label2"), QStringLiteral("Klara rader:"), 8, 66);
     lRader_ = look::addLabel(system, QStringLiteral("LRader"), QStringLiteral("0"), 90, 66, 80);
@@ -402,6 +421,14 @@ void SmartReductionWindow::formActivate() {
     cbStartnr_->setChecked(m.VlkstartnrJA);
     cbChans_->setChecked(m.VlkvinstchJA);
     cbOvrigt_->setChecked(m.Vlkovrigt);
+}
+
+// The count also changes outside the edit: the engine's coupons replace the
+// single rows and take their count with them.
+void SmartReductionWindow::followRowCount() {
+    const QString text = radantal_->text();
+    if (text.isEmpty() || ReadWholeNumber(text) == model().TargetRowCount) return;
+    radantal_->setText(RowCountText(model()));
 }
 
 void SmartReductionWindow::storeEditedCell() {

@@ -52,6 +52,7 @@ public:
 private:
     void buildGrids();
     void buildControls();
+    void followRowCount();
     QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                         int height);
 

@@ -8,6 +8,7 @@
 #include "TwoCoupons.h"
 #include "WindowTest.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,31 @@ TEST_F(GradingWindowTest, SingleRowsShowTheWinningRows) {
     EXPECT_EQ(text("Vinstnr1"), "5");
     EXPECT_EQ(text("Vinstrad1"), "1,1,1,1,1,2,2");
     EXPECT_EQ(text("Vinstgrp2"), "  6");
+}
+
+// Every level of the winning-rows list reads whole: its label, in the
+// window's font as the row numbers beside it, holds the level's text and ends
+// before the row number begins.
+TEST_F(GradingWindowTest, EveryLevelOfTheWinningRowsReadsWhole) {
+    // Row r is right in legs 1..r+4: 7, 6 and 5 correct, best first.
+    for (int r = 1; r <= 3; ++r)
+        for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = leg <= 8 - r ? 1 : 2;
+    m.RowCount = 3;
+    m.SingleRowsPresent = 1;
+    click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
+    for (int leg = 1; leg <= 7; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
+    ASSERT_EQ(text("Visaantal"), "3 vinstrader");
+    const char* levels[] = {"7", "  6", "     5"};
+    for (int line = 1; line <= 3; ++line) {
+        SCOPED_TRACE(levels[line - 1]);
+        auto* level = find<QLabel>(grading(), QStringLiteral("Vinstgrp%1").arg(line));
+        auto* number = find<QLabel>(grading(), QStringLiteral("Vinstnr%1").arg(line));
+        ASSERT_EQ(level->text(), levels[line - 1]);
+        EXPECT_EQ(level->font(), number->font());
+        EXPECT_GE(level->contentsRect().width(), QFontMetrics(level->font()).horizontalAdvance(level->text()));
+        EXPECT_LE(level->geometry().right(), number->geometry().left());
+    }
 }
 
 TEST_F(GradingWindowTest, SavedResultComesBackOnce) {

@@ -243,27 +243,30 @@ TEST_F(SmartWindow, TheRowCountEditTakesNumbersAndWarnsOnLeavingAnOddText) {
     EXPECT_EQ(m.TargetRowCount, 40);
     leave(edit);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
-    dialogs.clear();
-
-    QTest::keyClicks(edit, QStringLiteral("5"));
-    edit->setCursorPosition(0);
-    QTest::keyClicks(edit, QStringLiteral("-"));
-    EXPECT_EQ(edit->text(), QStringLiteral("-5"));
-    EXPECT_EQ(m.TargetRowCount, 0);
-    leave(edit);
-    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
+    EXPECT_EQ(edit->text(), QStringLiteral("40"));
     dialogs.clear();
 
     edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("-"));  // a minus alone is no number
-    EXPECT_EQ(edit->text(), QString());
+    QTest::keyClicks(edit, QStringLiteral("5"));
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QStringLiteral("-"));  // a negative number sets 0, and 0 is shown
+    EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    EXPECT_EQ(m.TargetRowCount, 0);
+    leave(edit);
+    EXPECT_TRUE(dialogs.log.empty());
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("-"));  // a minus alone is no number: the count comes back
+    EXPECT_EQ(edit->text(), QStringLiteral("0"));
     EXPECT_EQ(m.TargetRowCount, 0);
 
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("007"));
+    EXPECT_EQ(edit->text(), QStringLiteral("007"));
     EXPECT_EQ(m.TargetRowCount, 7);
     leave(edit);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
     dialogs.clear();
 
     edit->clear();
@@ -276,6 +279,7 @@ TEST_F(SmartWindow, TheRowCountEditTakesNumbersAndWarnsOnLeavingAnOddText) {
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit, &away);
     EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(edit->text(), QStringLiteral("007"));
 }
 
 // A key or paste that would leave no number in "Antal rader:" is refused
@@ -303,9 +307,11 @@ TEST_F(SmartWindow, TheRowCountEditRefusesAKeyThatLeavesNoNumber) {
         {"a letter at the start", 0, 0, "x", nullptr, "9", "9120", 9120},
         {"a paste of letters over the whole text", 0, 3, "", "abc", "3", "3", 3},
         {"a paste of letters at the end", 3, 0, "", "ab", "4", "1204", 1204},
-        // What reads as a number stays as typed, as before: a sign or
-        // blanks in front of the digits (leaving such a text warns).
-        {"a minus at the start", 0, 0, "", nullptr, "-", "-120", 0},
+        // What reads as the count stays as typed: a sign or blanks in front
+        // of the digits (leaving such a text warns). A minus in front makes
+        // the count 0, which is what the edit then shows.
+        {"a minus at the start", 0, 0, "", nullptr, "-", "0", 0},
+        {"a plus at the start", 0, 0, "", nullptr, "+", "+120", 120},
         {"a blank at the start", 0, 0, "", nullptr, " ", " 120", 120},
         {"digits at the end", 3, 0, "", nullptr, "45", "12045", 12045},
     };
@@ -337,19 +343,131 @@ TEST_F(SmartWindow, TheRowCountEditRefusesAKeyThatLeavesNoNumber) {
     }
     EXPECT_TRUE(dialogs.log.empty());
 
-    // Emptying the edit keeps the count, and the empty edit refuses what is
-    // no number too.
+    // Emptying the edit keeps the count; what is no number then brings the
+    // count back selected, so further such keys are refused and the next
+    // digit replaces it.
     edit->setText(QStringLiteral("120"));
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(edit->text(), QString());
     EXPECT_EQ(m.TargetRowCount, 120);
     QTest::keyClicks(edit, QStringLiteral(" +a"));
-    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(edit->text(), QStringLiteral("120"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("120"));
     EXPECT_EQ(m.TargetRowCount, 120);
     QTest::keyClicks(edit, QStringLiteral("60"));
     EXPECT_EQ(edit->text(), QStringLiteral("60"));
     EXPECT_EQ(m.TargetRowCount, 60);
+}
+
+// After every key, paste and leaving, "Antal rader:" shows the count that
+// "Konstruera system" then draws: never a number that is not in force, and
+// never an empty field once it is left. Each case starts from 300 rows
+// drawn, the edit showing 300.
+TEST_F(SmartWindow, TheRowCountEditShowsTheCountAConstructionDraws) {
+    rankField(4);
+    click<QPushButton>(main, QStringLiteral("Bereknaerader"));  // "Smart reducering"
+    press("Button6");                                            // "Neutral"
+    auto* edit = get<QLineEdit>("Editradantal");
+    typeAndLeave(edit, QStringLiteral("300"));
+    press("Konstrueraknapp");
+    ASSERT_EQ(text("LRader"), QStringLiteral("300"));
+    ASSERT_EQ(edit->text(), QStringLiteral("300"));
+
+    enum Do { SelectAll, CursorAt, Keys, Paste, Backspace, Leave };
+    struct Step {
+        Do what;
+        const char* arg;   // the keys or the pasted text; for CursorAt the position
+        const char* shows;
+        int count;
+        bool notice = false;  // "Radantal?" on leaving
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"emptied, then a minus",
+         {{SelectAll, "", "300", 300}, {Backspace, "", "", 300}, {Keys, "-", "300", 300}, {Keys, "5", "5", 5},
+          {Leave, "", "5", 5}}},
+        {"emptied, then a letter and left",
+         {{SelectAll, "", "300", 300}, {Backspace, "", "", 300}, {Keys, "x", "300", 300}, {Leave, "", "300", 300}}},
+        {"-5 over the whole count, then emptied and left",
+         {{SelectAll, "", "300", 300},
+          {Keys, "-", "300", 300},
+          {Keys, "5", "5", 5},
+          {SelectAll, "", "5", 5},
+          {Backspace, "", "", 5},
+          {Leave, "", "5", 5, true}}},
+        {"emptied and left", {{SelectAll, "", "300", 300}, {Backspace, "", "", 300}, {Leave, "", "300", 300, true}}},
+        {"a minus put in front of a number",
+         {{SelectAll, "", "300", 300}, {Keys, "5", "5", 5}, {CursorAt, "0", "5", 5}, {Keys, "-", "0", 0},
+          {Keys, "7", "7", 7}, {Leave, "", "7", 7}}},
+        {"a leading zero, then a letter",
+         {{SelectAll, "", "300", 300}, {Keys, "007", "007", 7}, {Keys, "x", "7", 7}, {Keys, "9", "9", 9}}},
+        {"a leading zero left", {{SelectAll, "", "300", 300}, {Keys, "007", "007", 7}, {Leave, "", "7", 7, true}}},
+        {"a letter at the end, then a digit taken off",
+         {{CursorAt, "3", "300", 300}, {Keys, "x", "300", 300}, {Backspace, "", "30", 30}, {Leave, "", "30", 30}}},
+        {"letters pasted into the emptied edit",
+         {{SelectAll, "", "300", 300}, {Backspace, "", "", 300}, {Paste, "abc", "300", 300}, {Keys, "12", "12", 12}}},
+        {"letters pasted over the whole count",
+         {{SelectAll, "", "300", 300}, {Paste, "abc", "300", 300}, {Keys, "8", "8", 8}}},
+        {"a negative number pasted", {{SelectAll, "", "300", 300}, {Paste, "-40", "0", 0}, {Keys, "8", "8", 8}}},
+        {"a number pasted behind blanks",
+         {{SelectAll, "", "300", 300}, {Paste, " 12", " 12", 12}, {Leave, "", "12", 12, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->setText(QStringLiteral("300"));
+        ASSERT_EQ(m.TargetRowCount, 300);
+        dialogs.clear();
+        for (const Step& step : c.steps) {
+            const QString arg = QString::fromUtf8(step.arg);
+            SCOPED_TRACE(arg.toStdString());
+            switch (step.what) {
+            case SelectAll: edit->selectAll(); break;
+            case CursorAt: edit->setCursorPosition(arg.toInt()); break;
+            case Keys: QTest::keyClicks(edit, arg); break;
+            case Paste:
+                QGuiApplication::clipboard()->setText(arg);
+                edit->paste();
+                break;
+            case Backspace: QTest::keyClick(edit, Qt::Key_Backspace); break;
+            case Leave: leave(edit); break;
+            }
+            EXPECT_EQ(edit->text(), QString::fromUtf8(step.shows));
+            EXPECT_EQ(m.TargetRowCount, step.count);
+            if (step.what == Leave)
+                EXPECT_EQ(dialogs.texts(Kind::Notice),
+                          step.notice ? QStringList{QStringLiteral("Radantal?")} : QStringList{});
+        }
+        // What the edit shows is what is drawn.
+        const int shown = edit->text().toInt();
+        dialogs.clear();
+        press("Konstrueraknapp");
+        EXPECT_TRUE(dialogs.log.empty());
+        EXPECT_EQ(m.RowCount, shown);
+        EXPECT_EQ(text("LRader"), QString::number(shown));
+        EXPECT_EQ(edit->text(), QString::number(shown));
+    }
+}
+
+// The engine's coupons replace the single rows and take their count with
+// them: the edit follows, so that it never offers a count that is gone.
+TEST_F(SmartWindow, TheRowCountEditFollowsACountTheEngineClears) {
+    rankField(2);
+    w->open();
+    press("Button6");  // "Neutral"
+    auto* edit = get<QLineEdit>("Editradantal");
+    typeAndLeave(edit, QStringLiteral("40"));
+    press("Konstrueraknapp");
+    ASSERT_EQ(edit->text(), QStringLiteral("40"));
+
+    m.Vlkovrigt = true;  // a condition switch on: the engine builds
+    dialogs.answers.push_back(true);
+    click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
+    ASSERT_EQ(m.SingleRowsPresent, 0);
+    EXPECT_EQ(m.TargetRowCount, 0);
+    EXPECT_EQ(edit->text(), QStringLiteral("0"));
 }
 
 TEST_F(SmartWindow, TheFillersWriteThePointsInTheirForms) {
