@@ -230,10 +230,11 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
 }
 
 // The round saved with single rows goes exactly when the rows go, by every
-// road of "Smart reducering" that empties or replaces them: "Nytt" that draws
-// no row (none can pass, then "Avbryt") and "Nytt" that draws new ones. Rows
-// that stay keep it: "Utöka till" that adds none, and "Nej" to the question
-// of the window's "Beräkna". A save and a load show what went.
+// road that empties or replaces them: "Nytt" of "Smart reducering" that draws
+// no row (none can pass, then "Avbryt"), "Nytt" that draws new ones, and a
+// change that discards the system. Rows that stay keep it: "Utöka till" that
+// adds none, and "Nej" to the question of the window's "Beräkna". A save and
+// a load show what went.
 TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -257,16 +258,17 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
     };
     const struct {
         const char* name;
-        const char* mode;  // "RBNyttNy" or "RadioButton2" ("Utöka till")
+        const char* mode;  // "RBNyttNy" or "RadioButton2" ("Utöka till"); none: a box of the main window
         bool noRowPasses;  // and "Avbryt" ends the run
         int rows;
         const char* button;
-        bool roundStays;
+        bool rowsOnShow, roundStays;
     } roads[] = {
-        {"\"Nytt\", no row can pass, \"Avbryt\"", "RBNyttNy", true, 4, "Konstrueraknapp", false},
-        {"\"Nytt\", a draw that replaces the rows", "RBNyttNy", false, 4, "Konstrueraknapp", false},
-        {"\"Utöka till\", no row can pass, \"Avbryt\"", "RadioButton2", true, 8, "Konstrueraknapp", true},
-        {"\"Beräkna\", \"Nej\" to replacing the rows", "RBNyttNy", false, 4, "Button3", true},
+        {"\"Nytt\", no row can pass, \"Avbryt\"", "RBNyttNy", true, 4, "Konstrueraknapp", false, false},
+        {"\"Nytt\", a draw that replaces the rows", "RBNyttNy", false, 4, "Konstrueraknapp", true, false},
+        {"the point conditions' switch", nullptr, false, 0, "VlkvinstchJA", false, false},
+        {"\"Utöka till\", no row can pass, \"Avbryt\"", "RadioButton2", true, 8, "Konstrueraknapp", true, true},
+        {"\"Beräkna\", \"Nej\" to replacing the rows", "RBNyttNy", false, 4, "Button3", true, true},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
@@ -280,19 +282,23 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
         ASSERT_EQ(m.RoundSaved, 1);
         ASSERT_EQ(m.FileHasRoundData, 1);
 
-        click("Bereknaerader");  // "Smart reducering"
-        ASSERT_TRUE(smart->isVisible());
-        WindowTest::click<QRadioButton>(smart, QString::fromLatin1(road.mode));
-        wantRows(road.rows);
-        if (road.noRowPasses)
-            for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;  // "Vinnare" lets no row with an A pass
         dialogs.clear();
-        dialogs.answers.push_back(false);
-        if (road.noRowPasses)
-            QTimer::singleShot(60, smart, [&] { WindowTest::click<QPushButton>(smart, QStringLiteral("KnAvbryt")); });
-        WindowTest::click<QPushButton>(smart, QString::fromLatin1(road.button));
-        for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
-        EXPECT_EQ(m.SingleRowsPresent, road.noRowPasses && !road.roundStays ? 0 : 1);
+        if (road.mode) {
+            click("Bereknaerader");  // "Smart reducering"
+            ASSERT_TRUE(smart->isVisible());
+            WindowTest::click<QRadioButton>(smart, QString::fromLatin1(road.mode));
+            wantRows(road.rows);
+            if (road.noRowPasses)
+                for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;  // "Vinnare" lets no row with an A pass
+            dialogs.answers.push_back(false);
+            if (road.noRowPasses)
+                QTimer::singleShot(60, smart, [&] { WindowTest::click<QPushButton>(smart, QStringLiteral("KnAvbryt")); });
+            WindowTest::click<QPushButton>(smart, QString::fromLatin1(road.button));
+            for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
+        } else {
+            QTest::mouseClick(box(road.button), Qt::LeftButton);
+        }
+        EXPECT_EQ(m.SingleRowsPresent, road.rowsOnShow ? 1 : 0);
         EXPECT_EQ(m.RoundSaved, road.roundStays ? 1 : 0);
         EXPECT_EQ(m.FileHasRoundData, road.roundStays ? 1 : 0);
 
