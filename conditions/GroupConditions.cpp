@@ -1,6 +1,7 @@
 #include "conditions/GroupConditions.h"
 
 #include "model/Model.h"
+#include "model/ResultLabels.h"
 #include "model/Stake.h"
 #include "model/UserDialogs.h"
 #include "ranking/RankRecount.h"
@@ -71,9 +72,18 @@ int GroupBound(const Model& m, int group, bool high) {
 }
 
 bool SettleGroupBounds(Model& m) {
-    if (!SystemOnShow(m) || m.GroupConditionBounds == m.GroupBoundsOfSystem) return false;
-    RecountRankState(m);
-    return true;
+    const auto& stored = m.GroupConditionBounds;
+    // A system on show whose bounds are not known counts as built with others.
+    const bool systemStale = m.GroupBoundsOfSystem ? *m.GroupBoundsOfSystem != stored : SystemOnShow(m);
+    if (systemStale) {
+        RecountRankState(m);  // the win chance goes with it
+        return true;
+    }
+    if (m.GroupBoundsOfChance && *m.GroupBoundsOfChance != stored) {
+        ClearChanceResults(m);
+        return true;
+    }
+    return false;
 }
 
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {

@@ -34,9 +34,11 @@ std::optional<int> GroupBoundOfText(const QString& text);
 // The bound that edit E{group}L (high = false) or E{group}H stands for.
 int GroupBound(const Model& m, int group, bool high);
 // A bound edit was left, whichever way (another control, Enter, another
-// window, the window closed, quitting): a system on show built with other
-// bounds than those stored is discarded; one built with these is kept. True
-// when it discarded.
+// window, the window closed, quitting): nothing computed with other bounds
+// than those stored stays on show. A system or a count built with others is
+// discarded by the recount, which empties the win chance too; one built with
+// these is kept, and then only a win chance computed with others is emptied.
+// True when something went.
 bool SettleGroupBounds(Model& m);
 // The user left the edit for another control of the window, or pressed
 // Enter. A text in the bound's plain decimal form is taken as it stands; any

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/AbcdTables.h"
 #include "model/ChartDisplay.h"
@@ -267,10 +268,14 @@ public:
         bool operator==(const GroupBounds&) const = default;
     };
     Arr<GroupBounds, 4> GroupConditionBounds{};
-    // The bounds the system on show was built with: every builder and a load
-    // set them. A bound typed differs from them until its edit is left, and
-    // leaving it then discards the system (SettleGroupBounds).
-    Arr<GroupBounds, 4> GroupBoundsOfSystem{};
+    // The bounds that what is on show was computed with: the system (or the
+    // engine's count that stored none), set by every builder and a load and
+    // gone with the rows (systemRowsGo); the win chance's figures, gone when
+    // they are emptied. A bound typed differs from them until its edit is
+    // left, and leaving it then discards what was computed with other bounds
+    // (SettleGroupBounds).
+    std::optional<Arr<GroupBounds, 4>> GroupBoundsOfSystem;
+    std::optional<Arr<GroupBounds, 4>> GroupBoundsOfChance;
     Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
     Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
 
@@ -315,9 +320,18 @@ public:
     Arr<int64_t, 9> WinningsPerLevel{};  // [5..7]; a payout times a tally passes 32 bits
     uint8_t GradingDone = 0;
     int32_t RoundSaved = 0, FileHasRoundData = 0;
-    // The round saved or read with a system belongs to it: it goes when the
-    // system is replaced, and only then.
-    void forgetRound() { RoundSaved = 0; FileHasRoundData = 0; }
+    // The rows on show go, emptied or about to be replaced, and what belongs
+    // to them goes with them: the round saved or read with them and the bounds
+    // they were built with. Every road that empties or replaces the rows comes
+    // through here (ClearComputedSystem, a build once agreed to, the smart
+    // reduction, a load), and only those: a "Nej" keeps all of it.
+    void systemRowsGo() {
+        CouponSystemBuilt = 0;
+        SingleRowsPresent = 0;
+        RoundSaved = 0;
+        FileHasRoundData = 0;
+        GroupBoundsOfSystem.reset();
+    }
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};

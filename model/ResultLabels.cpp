@@ -32,6 +32,7 @@ void ClearChanceResults(Model& m) {
     for (int k = 7; k >= 5; --k) c.Lch[k].clear();
     for (int k = 7; k >= 5; --k) c.Lverde[k].clear();
     c.Lsumverde.clear();
+    m.GroupBoundsOfChance.reset();
     m.notify(Model::Chance);
 }
 

@@ -330,6 +330,8 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     // 5: the count.
     const int n = collector.count;
     m.ConditionedRowCount = n;
+    // The count is on show from here on, with or without a system.
+    m.GroupBoundsOfSystem = groupBounds;
     m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
     m.display.LRaderoreduc = QString::number(n);
     m.notify(Model::Results);
@@ -383,7 +385,6 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     m.StoredCouponCount = couponCount;
     m.display.LabelKup = QStringLiteral("%1 kup.").arg(couponCount);
     m.CouponSystemBuilt = 1;
-    m.GroupBoundsOfSystem = groupBounds;
     m.SystemRowCount = n;
     m.BuiltRowCount = n;
     m.display.LRaderoreduc = QString::number(n);

@@ -216,6 +216,11 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
 
     {
         Model::Batch batch(m);
+        // New rows make a new system, and "Nytt" empties the rows held even
+        // when none came: the rows on show go, with their round. Rows held
+        // and extended by none stay with theirs, and so does a coupon system
+        // that no row replaced.
+        if ((k > held || !settings.extend) && (k >= 1 || m.SingleRowsPresent == 1)) m.systemRowsGo();
         m.TargetRowCount = k;
         m.RowCount = k;
         m.SystemSaved = 0;
@@ -223,8 +228,6 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         if (k >= 1) {
             m.CouponSystemBuilt = 0;
             m.GroupBoundsOfSystem = groupBounds;
-            // New rows make a new system, and the old one's round goes.
-            if (k > held || !settings.extend) m.forgetRound();
             PriceRows(m, k, PriceTextForm::SingleRows);
             if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
             std::sort(rows.begin(), rows.end());

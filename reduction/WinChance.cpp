@@ -304,6 +304,7 @@ void ComputeWinChance(Model& m) {
     cw.KnAvbrytVisible = true;
     m.notify(Model::Chance);
     const DrawnRowConditionSet set = PrepareDrawnRowConditions(m, sw);
+    const auto groupBounds = m.GroupConditionBounds;  // those the tests took
     const std::array<uint8_t, 8> correct = m.ChanceCorrectRow;
     ChanceSums sums;
     m.runBusy([&] {
@@ -343,5 +344,6 @@ void ComputeWinChance(Model& m) {
     cw.Lch[7] = ChanceText(over(N * sums.R));
     cw.Lch[6] = ChanceText(over(N * sums.Q));
     cw.Lch[5] = ChanceText(over(N * sums.P));
+    m.GroupBoundsOfChance = groupBounds;
     m.notify(Model::Chance);
 }

@@ -13,8 +13,7 @@ void wholesystem::ClearComputedSystem(Model& m) {
     m.display.LRaderoreduc.clear();
 
     m.AbcdCouponCount = 0;
-    m.CouponSystemBuilt = 0;
-    m.SingleRowsPresent = 0;
+    m.systemRowsGo();
     m.SystemRowCount = 0;
     m.BuiltRowCount = 0;
     m.SystemSaved = 0;

@@ -46,13 +46,12 @@ void BuildSystem(Model& m) {
 namespace {
 
 // A build replaces the system on show: single rows go only once the user
-// agreed, since rows drawn without a seed code cannot be drawn again. A
-// round saved or read with the system goes with it, and only then: "Nej"
-// keeps both.
+// agreed, since rows drawn without a seed code cannot be drawn again. The
+// rows go with their round, and only then: "Nej" keeps both.
 bool ConfirmReplacingSingleRows(Model& m) {
     if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
         return false;
-    m.forgetRound();
+    m.systemRowsGo();
     return true;
 }
 
@@ -93,7 +92,6 @@ bool PrepareSmartReduction(Model& m) {
     Model::Batch batch(m);
     // Single rows stay until new ones are drawn, and their round with them.
     if (m.CouponSystemBuilt == 1) {
-        m.forgetRound();
         m.KeepMultiCouponResults = 1;
         const int built = m.BuiltRowCount;
         ClearComputedSystem(m);

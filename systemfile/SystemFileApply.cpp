@@ -154,17 +154,6 @@ void applyConditions(Model& m, const SystemFileData& d) {
     m.notify(Model::Conditions);
 }
 
-void applySavedResult(Model& m, const SystemFileData& d) {
-    m.RoundSaved = d.roundSaved ? 1 : 0;
-    m.FileHasRoundData = m.RoundSaved;
-    if (d.roundSaved) {
-        for (int leg = 1; leg <= 7; ++leg) m.SavedCorrectRow[leg] = d.correctRow[leg];
-        for (int k = 5; k <= 7; ++k) m.SavedPayouts[k] = d.payouts[k];
-    }
-    m.SuppressSavedRowPrefill = 0;
-    m.notify(Model::Grading);
-}
-
 void applyStartList(Model& m, const SystemFileData& d) {
     m.NoStartListInFile = 1;
     // Every pop-up counts as closed, whatever the file holds: one on show
@@ -318,7 +307,7 @@ void ApplySystemFile(Model& m, const SystemFileData& d) {
     setSwitch(m, &Model::CBUtdelning, d.payoutActive);
 
     applyConditions(m, d);
-    applySavedResult(m, d);
+    // The saved result comes with the rows, at the end of RestoreAfterLoad.
     applyStartList(m, d);
     applySingleRows(m, d);
     applyGroupConditions(m, d);

@@ -12,7 +12,7 @@ namespace systemfile {
 // switches, group boxes and bound edits would run. Values that follow from
 // others (rank flags and counts, legs of the ABCD conditions, active counts)
 // are taken from the loaded tables, not from the file's own copies.
-// RestoreAfterLoad completes the load.
+// RestoreAfterLoad completes the load, the saved result included.
 void ApplySystemFile(Model& m, const SystemFileData& d);
 
 }  // namespace systemfile

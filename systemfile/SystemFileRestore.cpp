@@ -32,6 +32,19 @@ int rankedHorses(const Model& m) {
     return n;
 }
 
+// The round read with the rows. It is put in once the rows are back: the
+// recounts on the way let the rows go, and the round with them.
+void applySavedResult(Model& m, const SystemFileData& d) {
+    m.RoundSaved = d.roundSaved ? 1 : 0;
+    m.FileHasRoundData = m.RoundSaved;
+    if (d.roundSaved) {
+        for (int leg = 1; leg <= 7; ++leg) m.SavedCorrectRow[leg] = d.correctRow[leg];
+        for (int k = 5; k <= 7; ++k) m.SavedPayouts[k] = d.payouts[k];
+    }
+    m.SuppressSavedRowPrefill = 0;
+    m.notify(Model::Grading);
+}
+
 }  // namespace
 
 void ResetSystemBeforeLoad(Model& m) {
@@ -192,7 +205,8 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     m.KeepLoadedCouponSelection = 0;
     m.SystemSaved = SystemOnShow(m) ? 1 : 0;
     // Single rows read from the file were drawn under the bounds read with them.
-    m.GroupBoundsOfSystem = m.GroupConditionBounds;
+    if (SystemOnShow(m)) m.GroupBoundsOfSystem = m.GroupConditionBounds;
+    applySavedResult(m, d);
     if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m);
 
     m.KeepMultiCouponResults = 1;

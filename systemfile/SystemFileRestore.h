@@ -28,8 +28,8 @@ void ShowLoadedMultiCouponShares(Model& m);
 
 // After ApplySystemFile: the recounts, the checks of the stored totals, the
 // coupon list, the rebuild with the same builder (keeping the coupon
-// selection), the repack of single rows when the file says so, and the
-// closing refresh of every window.
+// selection), the saved result once the rows are back, the repack of single
+// rows when the file says so, and the closing refresh of every window.
 void RestoreAfterLoad(Model& m, const SystemFileData& d);
 
 }  // namespace systemfile

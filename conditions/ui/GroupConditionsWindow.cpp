@@ -152,11 +152,12 @@ void GroupConditionsWindow::showEvent(QShowEvent* event) {
 
 void GroupConditionsWindow::hideEvent(QHideEvent* event) {
     qApp->removeEventFilter(outsidePresses_);
-    // Closed, or closed by a load: the edit is left, a text it was not left
-    // with goes, and the window opens again on the bounds stored. (A window
-    // the system hides, with the main window minimised, comes back as it was.)
+    // Closed, or closed by a load: a text the edit was not left with goes,
+    // and the window opens again on the bounds stored. The bounds themselves
+    // were settled when the window stopped being the active one, which the
+    // keyboard needs for typing. (A window the system hides, with the main
+    // window minimised, comes back as it was.)
     if (!event->spontaneous()) {
-        SettleGroupBounds(model());
         for (int g = 1; g <= 3; ++g)
             for (QLineEdit* edit : bounds_[g]) {
                 const QSignalBlocker block(edit);

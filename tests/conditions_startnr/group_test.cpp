@@ -39,6 +39,7 @@ TEST_F(Groups, TypedBoundsAreStoredWithin0To100) {
 
 TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     m.CouponSystemBuilt = 1;
+    m.GroupBoundsOfSystem = m.GroupConditionBounds;
     // "150" stored 100; leaving says "Antal villkor?", shows 100 and recounts nothing.
     GroupBoundTextChanged(m, 1, true, QStringLiteral("150"));
     auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"));
@@ -47,7 +48,7 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(m.CouponSystemBuilt, 1);
 
-    m.GroupBoundsOfSystem[3].low = 7;  // the system was built with 7
+    (*m.GroupBoundsOfSystem)[3].low = 7;  // the system was built with 7
     GroupBoundTextChanged(m, 3, false, QStringLiteral("07"));
     back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
     ASSERT_TRUE(back.has_value());
@@ -105,18 +106,47 @@ TEST_F(Groups, LeavingDiscardsTheSystemOnlyWhenABoundDiffersFromItsOwn) {
     }
 }
 
-// Every way of leaving settles the bounds; with no system on show, or one
-// built with the bounds stored, there is nothing to discard.
-TEST_F(Groups, SettlingDiscardsOnlyASystemBuiltWithOtherBounds) {
-    m.GroupConditionBounds[2].high = 40;
-    EXPECT_FALSE(SettleGroupBounds(m));  // nothing on show
-    m.CouponSystemBuilt = 1;
-    EXPECT_TRUE(SettleGroupBounds(m));
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    m.CouponSystemBuilt = 1;
-    m.GroupBoundsOfSystem = m.GroupConditionBounds;
-    EXPECT_FALSE(SettleGroupBounds(m));
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+// Every way of leaving settles the bounds: what was computed with other
+// bounds than those stored goes (a system or an engine count through the
+// recount, which empties the win chance too; else the win chance alone), and
+// what was computed with these stays.
+TEST_F(Groups, SettlingTakesAwayWhatWasComputedWithOtherBounds) {
+    using Bounds = Arr<Model::GroupBounds, 4>;
+    Bounds other;
+    other[2].high = 40;
+    const Bounds stored;  // 0 and 100 throughout
+    const std::optional<Bounds> none;
+    const struct {
+        const char* name;
+        bool systemOnShow;
+        std::optional<Bounds> systemBounds, chanceBounds;
+        bool systemGoes, chanceGoes;
+    } cases[] = {
+        {"nothing on show", false, none, none, false, false},
+        {"a system of other bounds", true, other, none, true, false},
+        {"a system of these bounds", true, stored, none, false, false},
+        {"a system whose bounds are not known", true, none, none, true, false},
+        {"an engine count of other bounds, no system", false, other, none, true, false},
+        {"a win chance of other bounds", false, none, other, false, true},
+        {"a win chance of these bounds", false, none, stored, false, false},
+        {"a win chance of other bounds beside a system of these", true, stored, other, false, true},
+        {"a win chance and a system of other bounds", true, other, other, true, true},
+    };
+    for (const auto& c : cases) {
+        m.GroupConditionBounds = stored;
+        m.CouponSystemBuilt = c.systemOnShow ? 1 : 0;
+        m.display.LabelRadantal = QStringLiteral("9 rader");
+        m.GroupBoundsOfSystem = c.systemBounds;
+        m.chance.Lch[7] = QStringLiteral("1");
+        m.GroupBoundsOfChance = c.chanceBounds;
+        EXPECT_EQ(SettleGroupBounds(m), c.systemGoes || c.chanceGoes) << c.name;
+        EXPECT_EQ(m.CouponSystemBuilt == 0, c.systemGoes || !c.systemOnShow) << c.name;
+        EXPECT_EQ(m.display.LabelRadantal.isEmpty(), c.systemGoes) << c.name;
+        EXPECT_EQ(m.GroupBoundsOfSystem.has_value(), c.systemBounds && !c.systemGoes) << c.name;
+        EXPECT_EQ(m.chance.Lch[7].isEmpty(), c.chanceGoes || c.systemGoes) << c.name;
+        EXPECT_EQ(m.GroupBoundsOfChance.has_value(), c.chanceBounds && !c.chanceGoes && !c.systemGoes) << c.name;
+        EXPECT_FALSE(SettleGroupBounds(m)) << c.name << ": settled once";
+    }
 }
 
 TEST_F(Groups, BoxesFollowActiveConditionsOnlyWhileTheWindowIsOpen) {

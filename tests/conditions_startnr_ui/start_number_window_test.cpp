@@ -560,3 +560,145 @@ TEST_F(GroupBoundWindowTest, SmartSingleRowsStayUnlessABoundIsChanged) {
         EXPECT_EQ(mainLabel("LabelRadantal"), c.kept ? rows : QString()) << name;
     }
 }
+
+// Each builder records the bounds it built with, so that a system built
+// after a bound was changed and left stays through a Tab over that bound:
+// the smart draw, the plain multi-coupon count and the load of single rows
+// saved with a bound other than the last one built.
+TEST_F(GroupBoundWindowTest, ASystemBuiltAfterABoundChangedStaysOnATabThroughIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Types the bound and leaves it: whatever was on show is built with another.
+    auto changeLow = [&](int value) {
+        openGroup();
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), QString::number(value));
+        tab();
+        ASSERT_FALSE(onShow());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> build;
+    } roads[] = {
+        {"smart rows", [&] { ASSERT_TRUE(scenario::fourSmartRows(m)); }},
+        {"a plain count", [&] {
+             QTest::mouseClick(find<QCheckBox>(main, QStringLiteral("VlkstartnrJA")), Qt::LeftButton);
+             ASSERT_FALSE(m.VlkstartnrJA);
+             WindowTest::click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
+             ASSERT_EQ(m.PlainCountUsed, 1);
+         }},
+        {"a file of single rows saved with a bound other than the last one built", [&] {
+             ASSERT_TRUE(scenario::fourSmartRows(m));
+             const QString path = dir.filePath(QStringLiteral("andra"));
+             dialogs.files.push_back(path);
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
+             changeLow(m.GroupConditionBounds[1].low + 1);
+             ASSERT_TRUE(scenario::fourSmartRows(m));
+             dialogs.files.push_back(path + QStringLiteral(".V75"));
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
+             ASSERT_EQ(m.SingleRowsPresent, 1);
+         }},
+    };
+    int low = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        changeLow(++low);
+        road.build();
+        ASSERT_TRUE(onShow());
+        const QString rows = mainLabel("LabelRadantal");
+        openGroup();
+        enter(edit(1, 'L'));
+        tab();
+        EXPECT_TRUE(onShow());
+        EXPECT_EQ(mainLabel("LabelRadantal"), rows);
+        low = m.GroupConditionBounds[1].low;
+    }
+}
+
+namespace {
+
+// Horses 1 and 2 of every leg ranked A with 50 points each; start-number
+// condition 1 on start number 1 of every leg with its count 0 red, in
+// group 1 switched on.
+struct GroupBoundChanceTest : GroupBoundWindowTest {
+    ToolWindow* chance = nullptr;
+
+    GroupBoundChanceTest() {
+        for (int leg = 1; leg <= 7; ++leg) {
+            for (int h = 1; h <= 4; ++h) setHorseRank(m, leg, h, h <= 2 ? 1 : 0);
+            m.SingleRowPoints[leg][1] = m.SingleRowPoints[leg][2] = 50;
+        }
+        RecountRankState(m);
+        chance = windows->get(QStringLiteral("Chans"));
+        openGroup();
+        for (int leg = 1; leg <= 7; ++leg) press(QStringLiteral("v1a%1%2").arg(leg).arg(1));
+        click("v10");
+        QTest::mouseClick(control<QCheckBox>(QStringLiteral("CB11"), group), Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA1"), group), Qt::LeftButton);
+    }
+    QString chanceText(const QString& name) const { return find<QLabel>(chance, name)->text(); }
+    // The seven figures that a change empties.
+    QStringList figures() const {
+        QStringList f;
+        for (const char* name : {"Lch7", "Lch6", "Lch5", "Lverde7", "Lverde6", "Lverde5", "Lsumverde"})
+            f << chanceText(QString::fromLatin1(name));
+        return f;
+    }
+    // "Chans", no. 1 of every leg as the correct row, "Beräkna".
+    void computeChance() {
+        WindowTest::click<QPushButton>(main, QStringLiteral("Button27"));
+        ASSERT_TRUE(chance->isVisible());
+        QApplication::setActiveWindow(chance);
+        for (int leg = 1; leg <= 7; ++leg)
+            if (m.ChanceCorrectRow[leg] != 1)
+                QTest::mouseClick(find<QLabel>(chance, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))),
+                                  Qt::LeftButton);
+        WindowTest::click<QPushButton>(chance, QStringLiteral("Button2"));  // "Beräkna"
+    }
+    void setLow(const QString& typed) {
+        openGroup();
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), typed);
+        tab();
+    }
+};
+
+}  // namespace
+
+// Once a bound edit is left, no win chance computed with other bounds stays
+// on show, with a system on show or none; a bound left as it was keeps the
+// figures, and the system built with it.
+TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
+    const QStringList empty(7, QString());
+    const QStringList withLow0{"1", "5", "16", "0", "0", "0", "0"};
+    const QStringList withLow1{"1", "6", "17", "0", "0", "0", "0"};
+    for (const bool system : {false, true}) {
+        SCOPED_TRACE(system ? "a system on show" : "no system on show");
+        setLow(QStringLiteral("0"));
+        if (system) build();
+        ASSERT_EQ(onShow(), system);
+        computeChance();
+        ASSERT_EQ(figures(), withLow0);
+
+        // Changed and changed back before leaving; then a Tab through it.
+        openGroup();
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), QStringLiteral("1"));
+        retype(edit(1, 'L'), QStringLiteral("0"));
+        tab();
+        EXPECT_EQ(figures(), withLow0);
+        EXPECT_EQ(onShow(), system);
+        enter(edit(1, 'L'));
+        tab();
+        EXPECT_EQ(figures(), withLow0);
+        EXPECT_EQ(onShow(), system);
+
+        setLow(QStringLiteral("1"));
+        EXPECT_EQ(figures(), empty);
+        EXPECT_FALSE(onShow());
+        EXPECT_TRUE(mainLabel("LabelRadantal").isEmpty());
+        computeChance();
+        EXPECT_EQ(figures(), withLow1);
+        EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+    }
+}

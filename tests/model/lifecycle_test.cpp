@@ -147,6 +147,7 @@ TEST_F(LifecycleTest, CloseQuestions) {
         fresh.setDialogs(&d);
         fresh.CouponSystemBuilt = c.built;
         fresh.SingleRowsPresent = c.singles;
+        fresh.GroupBoundsOfSystem = fresh.GroupConditionBounds;  // built with the bounds stored
         fresh.SystemSaved = c.saved;
         d.answers = c.answers;
         EXPECT_EQ(MainFormCloseQuery(fresh), c.mayClose) << c.what;

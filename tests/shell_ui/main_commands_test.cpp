@@ -12,7 +12,9 @@
 #include "TestEnv.h"
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +22,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -222,6 +226,89 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
                 windows->get(QStringLiteral("ReduceraF"))->hide();
             }
         }
+    }
+}
+
+// The round saved with single rows goes exactly when the rows go, by every
+// road that empties or replaces them: "Nytt" of "Smart reducering" that draws
+// no row (none can pass, then "Avbryt"), "Nytt" that draws new ones, and a
+// change that discards the system. Rows that stay keep it: "Utöka till" that
+// adds none, and "Nej" to the question of the window's "Beräkna". A save and
+// a load show what went.
+TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ToolWindow* smart = windows->get(QStringLiteral("ReduceraF"));
+    const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
+    int files = 0;
+    auto saveAndLoad = [&] {
+        const QString path = dir.filePath(QStringLiteral("rader%1").arg(++files));
+        dialogs.files.push_back(path);
+        click("Button9");  // "Spara system"
+        dialogs.files.push_back(path + QStringLiteral(".V75"));
+        click("Button8");  // "Hämta system"
+    };
+    auto wantRows = [&](int rows) {
+        auto* e = find<QLineEdit>(smart, QStringLiteral("Editradantal"));
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, QString::number(rows));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+    };
+    const struct {
+        const char* name;
+        const char* mode;  // "RBNyttNy" or "RadioButton2" ("Utöka till"); none: a box of the main window
+        bool noRowPasses;  // and "Avbryt" ends the run
+        int rows;
+        const char* button;
+        bool rowsOnShow, roundStays;
+    } roads[] = {
+        {"\"Nytt\", no row can pass, \"Avbryt\"", "RBNyttNy", true, 4, "Konstrueraknapp", false, false},
+        {"\"Nytt\", a draw that replaces the rows", "RBNyttNy", false, 4, "Konstrueraknapp", true, false},
+        {"the point conditions' switch", nullptr, false, 0, "VlkvinstchJA", false, false},
+        {"\"Utöka till\", no row can pass, \"Avbryt\"", "RadioButton2", true, 8, "Konstrueraknapp", true, true},
+        {"\"Beräkna\", \"Nej\" to replacing the rows", "RBNyttNy", false, 4, "Button3", true, true},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        // Four single rows with their round, saved and loaded.
+        ASSERT_TRUE(scenario::fourSmartRows(m));
+        m.RoundSaved = 1;
+        for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(winners[leg]);
+        m.PayoutPerRow[7] = 4711;
+        saveAndLoad();
+        ASSERT_EQ(m.SingleRowsPresent, 1);
+        ASSERT_EQ(m.RoundSaved, 1);
+        ASSERT_EQ(m.FileHasRoundData, 1);
+
+        dialogs.clear();
+        if (road.mode) {
+            click("Bereknaerader");  // "Smart reducering"
+            ASSERT_TRUE(smart->isVisible());
+            WindowTest::click<QRadioButton>(smart, QString::fromLatin1(road.mode));
+            wantRows(road.rows);
+            if (road.noRowPasses)
+                for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;  // "Vinnare" lets no row with an A pass
+            dialogs.answers.push_back(false);
+            if (road.noRowPasses)
+                QTimer::singleShot(60, smart, [&] { WindowTest::click<QPushButton>(smart, QStringLiteral("KnAvbryt")); });
+            WindowTest::click<QPushButton>(smart, QString::fromLatin1(road.button));
+            for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
+        } else {
+            QTest::mouseClick(box(road.button), Qt::LeftButton);
+        }
+        EXPECT_EQ(m.SingleRowsPresent, road.rowsOnShow ? 1 : 0);
+        EXPECT_EQ(m.RoundSaved, road.roundStays ? 1 : 0);
+        EXPECT_EQ(m.FileHasRoundData, road.roundStays ? 1 : 0);
+
+        saveAndLoad();
+        EXPECT_EQ(m.RoundSaved, road.roundStays ? 1 : 0);
+        if (road.roundStays) {
+            for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], winners[leg]) << leg;
+            EXPECT_EQ(m.SavedPayouts[7], 4711);
+        }
+        smart->hide();
     }
 }
 

@@ -110,7 +110,8 @@ TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
     windows->createAll();
     ToolWindow* main = windows->mainWindow();
 
-    m.CouponSystemBuilt = 1;  // unsaved system
+    m.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
+    m.GroupBoundsOfSystem = m.GroupConditionBounds;
     dialogs.answers = {false, false};
     EXPECT_FALSE(main->close());
     EXPECT_EQ(dialogs.texts(Kind::Question),
