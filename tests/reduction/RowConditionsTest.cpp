@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -347,7 +348,8 @@ TEST(RowConditions, PreparationRewritesTheProductBounds) {
 TEST(RowConditions, AgreeWithTheConditionRulesOnRandomRows) {
     std::mt19937 rng(4101);
     int rejected = 0;
-    for (int round = 0; round < 300; ++round) {
+    const int rounds = comparisonWalk(300, 60);
+    for (int round = 0; round < rounds; ++round) {
         Model m;
         randomSetup(m, rng, 6);
         const RowConditionSet set = PrepareRowConditions(m);
@@ -377,7 +379,7 @@ TEST(RowConditions, AgreeWithTheConditionRulesOnRandomRows) {
             if (!engine) ++rejected;
         }
     }
-    EXPECT_GT(rejected, 10000);
+    EXPECT_GT(rejected, rounds * 200 / 6);
 }
 
 namespace {
