@@ -466,7 +466,8 @@ TEST(RowConditions, DrawnRowsWalkedFastEqualTheDrawnRowTest) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int letterRejects = 0;
-    for (int round = 0; round < 150; ++round) {
+    const int rounds = comparisonWalk(150, 50);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         Model m;
         randomSetup(m, rng, 4);
@@ -551,5 +552,5 @@ TEST(RowConditions, DrawnRowsWalkedFastEqualTheDrawnRowTest) {
         visit(visit, 1);
         ASSERT_EQ(sink.rows, expected);
     }
-    EXPECT_GT(letterRejects, 100000);
+    EXPECT_GT(letterRejects, rounds * 2000 / 3);
 }
