@@ -175,7 +175,7 @@ void expectMergeEqualsLiteral(std::mt19937& rng, int rounds, int maxCount, const
 TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
     std::mt19937 rng(20261214);
     int withCoupons = 0, cancelled = 0, reduced = 0;
-    const int rounds = comparisonWalk(300, 60);
+    const int rounds = comparisonWalk(300, 120);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         Model fast, literal;
