@@ -1,6 +1,6 @@
 #pragma once
-// The size of a walk that exists only to compare two engines (the literal
-// build with the fast one, one worker with eight): the plain build walks the
+// The size of a walk that exists only to compare a fast routine with its
+// literal form, or with itself on more workers: the plain build walks the
 // full field, the sanitizer build a smaller one. The instrumented walk runs
 // many times slower, and a memory fault or undefined behaviour shows on a
 // small field as well; which cases the field covers is what the plain build
