@@ -1,5 +1,6 @@
 #include "conditions/OtherConditionRule.h"
 #include "model/Model.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,7 @@ TEST(OtherRule, PreparedEqualsLiteralOnRandomTables) {
     std::mt19937 rng(20261214);
     auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
     int rejected = 0, total = 0;
-    for (int table = 0; table < 300; ++table) {
+    for (int table = 0; table < comparisonWalk(300, 60); ++table) {
         Model m;
         for (int n = 1; n <= 15; ++n)
             for (int k = 0; k <= 7; ++k) m.NumberOccurrenceForbidden[n][k] = chance(3);

@@ -1,5 +1,6 @@
 #include "conditions/PointConditionRule.h"
 #include "model/Model.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(PointRule, DrawnRowsLookOnlyAtActiveConditions) {
 TEST(PointRule, PreparedEqualsLiteralOnRandomTables) {
     std::mt19937 rng(7541);
     int rejected = 0, total = 0;
-    for (int table = 0; table < 200; ++table) {
+    for (int table = 0; table < comparisonWalk(200, 50); ++table) {
         Model m;
         // Now and then enough conditions to fill several blocks of tests.
         const int conditions = table % 10 == 0 ? 40 : 1 + static_cast<int>(rng() % 4);

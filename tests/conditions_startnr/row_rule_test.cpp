@@ -5,6 +5,7 @@
 #include "conditions/StartNumberConditions.h"
 #include "model/Model.h"
 #include "RankMarks.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST(RowRuleEquivalence, PreparedRuleAgreesWithThePlainRuleOnRandomTables) {
     std::mt19937 rng(20260214);
     auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
     int rejected = 0, tested = 0;
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < comparisonWalk(300, 60); ++trial) {
         Model m;
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 15; ++h)

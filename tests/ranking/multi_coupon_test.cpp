@@ -7,6 +7,7 @@
 #include "ranking/RankRecount.h"
 #include "system/SystemBuild.h"
 #include "RecordingDialogs.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +290,8 @@ TEST(MultiCoupon, FastMergeEqualsTheLiteralScan) {
     std::mt19937 rng(20261214);
     auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int compared = 0, withCoupons = 0;
-    for (int round = 0; compared < 400; ++round) {
+    const int comparisons = comparisonWalk(400, 100);
+    for (int round = 0; compared < comparisons; ++round) {
         auto m = makeModel();
         for (int leg = 1; leg <= 7; ++leg) {
             // 1..4 ranks in use, four only now and then to keep the reference quick.
@@ -334,13 +336,13 @@ TEST(MultiCoupon, FastMergeEqualsTheLiteralScan) {
         }
         ++compared;
     }
-    EXPECT_GT(withCoupons, 300);
+    EXPECT_GT(withCoupons, comparisons * 3 / 4);
 }
 
 TEST(MultiCoupon, MergeOfScatteredCouponsEqualsTheLiteralScan) {
     // Arbitrary disjoint sets of single patterns exercise the any-position passes.
     std::mt19937 rng(77);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < comparisonWalk(200, 48); ++round) {
         std::vector<int> keys;
         for (int key = 1; key <= 16384; ++key)
             if (rng() % 1000 < 5 + 10 * (round % 8)) keys.push_back(key);

@@ -7,6 +7,7 @@
 #include "HeldWalk.h"
 #include "ModelTest.h"
 #include "RecordingDialogs.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,8 @@ void expectMergeEqualsLiteral(std::mt19937& rng, int rounds, int maxCount, const
 TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
     std::mt19937 rng(20261214);
     int withCoupons = 0, cancelled = 0, reduced = 0;
-    for (int round = 0; round < 300; ++round) {
+    const int rounds = comparisonWalk(300, 120);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         Model fast, literal;
         RecordingDialogs d1, d2;
@@ -204,16 +206,17 @@ TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
         }
     }
     // The random cases reach every outcome often enough to mean something.
-    EXPECT_GT(withCoupons, 100);
-    EXPECT_GT(cancelled, 5);
-    EXPECT_GT(reduced, 60);
+    EXPECT_GT(withCoupons, rounds / 3);
+    EXPECT_GT(cancelled, rounds / 60);
+    EXPECT_GT(reduced, rounds / 5);
     std::cout << withCoupons << " built, " << reduced << " reduced, " << cancelled << " cancelled\n";
 }
 
 TEST(EngineThreads, OneTwoAndEightWorkersEqualTheLiteralBuild) {
     std::mt19937 rng(24);
     int withCoupons = 0, cancelled = 0;
-    for (int round = 0; round < 300; ++round) {
+    const int rounds = comparisonWalk(300, 60);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         std::mt19937 setup = rng;
         rng.discard(1000);
@@ -246,8 +249,8 @@ TEST(EngineThreads, OneTwoAndEightWorkersEqualTheLiteralBuild) {
             EXPECT_EQ(RunningWalkWorkers(), 0);
         }
     }
-    EXPECT_GT(withCoupons, 100);
-    EXPECT_GT(cancelled, 10);
+    EXPECT_GT(withCoupons, rounds / 3);
+    EXPECT_GT(cancelled, rounds / 30);
 }
 
 // Groups of many start-number conditions, whose counts the walk keeps up step
@@ -257,7 +260,8 @@ TEST(EngineEquality, LargeGroupsEqualTheLiteralBuild) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int reduced = 0;
-    for (int round = 0; round < 60; ++round) {
+    const int rounds = comparisonWalk(60, 20);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         std::mt19937 setup = rng;
         rng.discard(1000);
@@ -313,7 +317,7 @@ TEST(EngineEquality, LargeGroupsEqualTheLiteralBuild) {
         expectSameSystem(fast, literal);
         if (fast.CouponSystemBuilt && fast.ConditionedRowCount < fullRowCount(fast)) ++reduced;
     }
-    EXPECT_GT(reduced, 10);
+    EXPECT_GT(reduced, rounds / 6);
 }
 
 // Two wide legs (up to all fifteen horses, large point values), which the
@@ -323,7 +327,8 @@ TEST(EngineEquality, WideLastLegsEqualTheLiteralBuild) {
     std::mt19937 rng(2915);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int reduced = 0;
-    for (int round = 0; round < 80; ++round) {
+    const int rounds = comparisonWalk(80, 20);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         std::mt19937 setup = rng;
         rng.discard(1000);
@@ -404,14 +409,14 @@ TEST(EngineEquality, WideLastLegsEqualTheLiteralBuild) {
             expectSameSystem(fast, literal);
         }
     }
-    EXPECT_GT(reduced, 20);
+    EXPECT_GT(reduced, rounds / 4);
 }
 
 // Walks too large for the literal build: the workers must agree with each
 // other, and the count and the progress with one walk from start to end.
 TEST(EngineThreads, LargeWalksEqualTheWalkFromStartToEnd) {
     std::mt19937 rng(2424);
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < comparisonWalk(24, 8); ++round) {
         SCOPED_TRACE(round);
         std::mt19937 setup = rng;
         rng.discard(1000);

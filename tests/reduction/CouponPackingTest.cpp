@@ -1,6 +1,7 @@
 #include "model/Model.h"
 #include "model/CouponFees.h"
 #include "reduction/CouponPacking.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ Rows randomRows(std::mt19937& rng, int count) {
 
 TEST(CouponPacking, EqualsTheLiteralPackingOnRandomRowSets) {
     std::mt19937 rng(5103);
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < comparisonWalk(150, 50); ++round) {
         SCOPED_TRACE(round);
         const Rows rows = randomRows(rng, std::uniform_int_distribution<int>(1, 700)(rng));
         Model m;

@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -347,7 +348,8 @@ TEST(RowConditions, PreparationRewritesTheProductBounds) {
 TEST(RowConditions, AgreeWithTheConditionRulesOnRandomRows) {
     std::mt19937 rng(4101);
     int rejected = 0;
-    for (int round = 0; round < 300; ++round) {
+    const int rounds = comparisonWalk(300, 60);
+    for (int round = 0; round < rounds; ++round) {
         Model m;
         randomSetup(m, rng, 6);
         const RowConditionSet set = PrepareRowConditions(m);
@@ -377,7 +379,7 @@ TEST(RowConditions, AgreeWithTheConditionRulesOnRandomRows) {
             if (!engine) ++rejected;
         }
     }
-    EXPECT_GT(rejected, 10000);
+    EXPECT_GT(rejected, rounds * 200 / 6);
 }
 
 namespace {
@@ -464,7 +466,8 @@ TEST(RowConditions, DrawnRowsWalkedFastEqualTheDrawnRowTest) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int letterRejects = 0;
-    for (int round = 0; round < 150; ++round) {
+    const int rounds = comparisonWalk(150, 50);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         Model m;
         randomSetup(m, rng, 4);
@@ -549,5 +552,5 @@ TEST(RowConditions, DrawnRowsWalkedFastEqualTheDrawnRowTest) {
         visit(visit, 1);
         ASSERT_EQ(sink.rows, expected);
     }
-    EXPECT_GT(letterRejects, 100000);
+    EXPECT_GT(letterRejects, rounds * 2000 / 3);
 }

@@ -12,6 +12,7 @@
 #include "HeldWalk.h"
 #include "ModelTest.h"
 #include "RankMarks.h"
+#include "WalkSize.h"
 
 #include <gtest/gtest.h>
 
@@ -275,7 +276,8 @@ TEST_F(WinChance, SumsEqualTheLiteralWalkOnRandomCases) {
     auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     int withSeven = 0, withSix = 0;
-    for (int round = 0; round < 250; ++round) {
+    const int rounds = comparisonWalk(250, 60);
+    for (int round = 0; round < rounds; ++round) {
         Model r;
         enginetest::randomSetup(r, rng, round < 3 ? 8 : 5);
         for (int leg = 1; leg <= 7; ++leg)
@@ -329,8 +331,8 @@ TEST_F(WinChance, SumsEqualTheLiteralWalkOnRandomCases) {
         withSeven += literal.R > 0 ? 1 : 0;
         withSix += literal.Q > 0 ? 1 : 0;
     }
-    EXPECT_GT(withSeven, 8);
-    EXPECT_GT(withSix, 15);
+    EXPECT_GT(withSeven, rounds * 8 / 250);
+    EXPECT_GT(withSix, rounds * 15 / 250);
 }
 
 TEST_F(WinChance, SumsPastTwoToTheFiftyThreeAreAddedInTheWalksOrder) {
