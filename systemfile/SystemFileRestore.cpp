@@ -33,11 +33,13 @@ int rankedHorses(const Model& m) {
 }
 
 // The round read with the rows. It is put in once the rows are back: the
-// recounts on the way let the rows go, and the round with them.
+// recounts on the way let the rows go, and the round with them. A rebuild
+// that was cancelled or stopped brings no rows back, and no round either.
 void applySavedResult(Model& m, const SystemFileData& d) {
-    m.RoundSaved = d.roundSaved ? 1 : 0;
+    const bool rowsLost = d.couponSystemBuilt && m.CouponSystemBuilt != 1;
+    m.RoundSaved = d.roundSaved && !rowsLost ? 1 : 0;
     m.FileHasRoundData = m.RoundSaved;
-    if (d.roundSaved) {
+    if (m.RoundSaved == 1) {
         for (int leg = 1; leg <= 7; ++leg) m.SavedCorrectRow[leg] = d.correctRow[leg];
         for (int k = 5; k <= 7; ++k) m.SavedPayouts[k] = d.payouts[k];
     }

@@ -8,6 +8,7 @@
 
 #include "model/Model.h"
 #include "model/UserFiles.h"
+#include "reduction/ConditionalBuilder.h"
 #include "reduction/CouponPacking.h"
 #include "shell/MainLifecycle.h"
 #include "system/SystemBuild.h"
@@ -441,4 +442,30 @@ TEST_F(SaveLoad, CaptionsNameTheLoadedGame) {
     EXPECT_TRUE(loadLines(without));
     EXPECT_EQ(m.display.mainCaption, QStringLiteral("Quorel för V75, version 20.2     www.quorel.se"));
     EXPECT_EQ(m.results.chartLabel1, QStringLiteral("V75 Åby"));  // kept from before
+}
+
+// A round belongs to the rows it was saved with: a load whose rebuild is
+// cancelled brings neither back, and the next save writes no round.
+TEST_F(SaveLoad, ARebuildCancelledDuringTheLoadBringsNoRound) {
+    scenario::conditionedSystem(m);
+    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = 1;
+    m.PayoutPerRow[7] = 4711;
+    dialogs.files.push_back(path(QStringLiteral("round")));
+    ASSERT_TRUE(SaveRoundWithSystem(m));
+    const Lines saved = layout::lines(readBytes(path(QStringLiteral("round.V75"))));
+
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "whole");
+        scenario::start(m);
+        {
+            ScopedBuildProgress press([cancel](int) { return cancel; });
+            EXPECT_TRUE(loadLines(saved));
+        }
+        EXPECT_EQ(m.CouponSystemBuilt, cancel ? 0 : 1);
+        EXPECT_EQ(m.RoundSaved, cancel ? 0 : 1);
+        EXPECT_EQ(m.FileHasRoundData, cancel ? 0 : 1);
+        const Lines again = savedLines(m);
+        EXPECT_EQ(again[starts(again)[21]], cancel ? "EjSparaomg" : "Sparaomg");
+    }
 }
