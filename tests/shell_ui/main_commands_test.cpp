@@ -57,6 +57,14 @@ struct MainCommandsTest : WindowTest<> {
     void giveAllLegsShares() {
         for (int leg = 1; leg <= 7; ++leg) m.PublicSharePercent[leg][1] = 100;
     }
+    // "Spara system" as `path` (the dialog adds ".V75"), then "Hämta system"
+    // of the file written.
+    void saveAndLoad(const QString& path) {
+        dialogs.files.push_back(path);
+        click("Button9");  // "Spara system"
+        dialogs.files.push_back(path + QStringLiteral(".V75"));
+        click("Button8");  // "Hämta system"
+    }
 };
 
 TEST_F(MainCommandsTest, CommandsWithTheirPreconditions) {
@@ -171,13 +179,7 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
         m.PayoutPerRow[7] = 4711;
     };
     int files = 0;
-    auto saveAndLoad = [&] {
-        const QString path = dir.filePath(QStringLiteral("omg%1").arg(++files));
-        dialogs.files.push_back(path);
-        click("Button9");  // "Spara system"
-        dialogs.files.push_back(path + QStringLiteral(".V75"));
-        click("Button8");  // "Hämta system"
-    };
+    auto saveAndLoad = [&] { MainCommandsTest::saveAndLoad(dir.filePath(QStringLiteral("omg%1").arg(++files))); };
     auto expectRoundWhole = [&] {
         EXPECT_EQ(m.RoundSaved, 1);
         for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], winners[leg]) << leg;
@@ -241,13 +243,7 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
     ToolWindow* smart = windows->get(QStringLiteral("ReduceraF"));
     const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
     int files = 0;
-    auto saveAndLoad = [&] {
-        const QString path = dir.filePath(QStringLiteral("rader%1").arg(++files));
-        dialogs.files.push_back(path);
-        click("Button9");  // "Spara system"
-        dialogs.files.push_back(path + QStringLiteral(".V75"));
-        click("Button8");  // "Hämta system"
-    };
+    auto saveAndLoad = [&] { MainCommandsTest::saveAndLoad(dir.filePath(QStringLiteral("rader%1").arg(++files))); };
     auto wantRows = [&](int rows) {
         auto* e = find<QLineEdit>(smart, QStringLiteral("Editradantal"));
         e->selectAll();
