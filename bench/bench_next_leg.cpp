@@ -32,8 +32,8 @@ void singleRows(benchmark::State& state) {
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = horse(rng);
     }
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = rows;
-    m.SingleRowsPresent = 1;
+    m.shown.RowCount = rows;
+    m.shown.SingleRowsPresent = 1;
     for (auto _ : state) benchmark::DoNotOptimize(grading::CountNextLegRows(m));
 }
 
@@ -50,7 +50,7 @@ void coupons(benchmark::State& state) {
     }
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = count;
     for (auto _ : state) benchmark::DoNotOptimize(grading::CountNextLegRows(m));
 }

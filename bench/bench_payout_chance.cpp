@@ -114,7 +114,7 @@ void BM_PayoutEstimateWithFullCoupon(benchmark::State& state) {
     fullPublicField(m);
     allRanked(m);
     for (int leg = 1; leg <= 7; ++leg) m.AbcdCouponTable.at(leg, 1) = 15;  // ABCD
-    m.AbcdCouponCount = 1;
+    m.shown.AbcdCouponCount = 1;
     m.PlainCountUsed = 1;
     for (auto _ : state) {
         payout::ComputePayoutEstimate(m);

@@ -57,7 +57,7 @@ BENCHMARK(BM_RectangleMarking105Horses)->Unit(benchmark::kMillisecond);
 void BM_BuildWorstCase(benchmark::State& state) {
     auto m = fullyRanked();
     for (auto _ : state) BuildSystemFromAbcdTable(*m);
-    benchmark::DoNotOptimize(m->AbcdCouponCount);
+    benchmark::DoNotOptimize(m->shown.AbcdCouponCount);
 }
 BENCHMARK(BM_BuildWorstCase)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +72,7 @@ void BM_BuildTypical(benchmark::State& state) {
     ToggleWinnerCount(*m, 2, 0);
     ToggleWinnerCount(*m, 3, 4);
     for (auto _ : state) BuildSystemFromAbcdTable(*m);
-    state.counters["coupons"] = m->AbcdCouponCount;
+    state.counters["coupons"] = m->shown.AbcdCouponCount;
 }
 BENCHMARK(BM_BuildTypical)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +89,7 @@ void BM_BuildManyCoupons(benchmark::State& state) {
     for (int g = 1; g <= 2; ++g)
         for (int k = 1; k <= 7; k += 2) ToggleWinnerCount(*m, g, k);
     for (auto _ : state) BuildSystemFromAbcdTable(*m);
-    state.counters["coupons"] = m->AbcdCouponCount;
+    state.counters["coupons"] = m->shown.AbcdCouponCount;
 }
 BENCHMARK(BM_BuildManyCoupons)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +107,7 @@ void BM_BuildNothingMerges(benchmark::State& state) {
     for (int g = 2; g <= 4; ++g)
         for (int k = 1; k <= 7; k += 2) ToggleWinnerCount(*m, g, k);
     for (auto _ : state) BuildSystemFromAbcdTable(*m);
-    state.counters["coupons"] = m->AbcdCouponCount;
+    state.counters["coupons"] = m->shown.AbcdCouponCount;
 }
 BENCHMARK(BM_BuildNothingMerges)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 // into coupons and publishing) for a million rows.
 
 #include "model/Model.h"
+#include "model/ShownSystem.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
@@ -207,10 +208,10 @@ void BM_MillionRowsBuilt(benchmark::State& state) {
     for (auto _ : state) {
         m.StoreRowsOnCount = 1;
         BuildSystemWithRowConditions(m);
-        benchmark::DoNotOptimize(m.AbcdCouponCount);
+        benchmark::DoNotOptimize(m.shown.AbcdCouponCount);
     }
-    state.counters["rows"] = m.SystemRowCount;
-    state.counters["coupons"] = m.AbcdCouponCount;
+    state.counters["rows"] = m.shown.SystemRowCount;
+    state.counters["coupons"] = m.shown.AbcdCouponCount;
 }
 BENCHMARK(BM_MillionRowsBuilt)->Unit(benchmark::kMillisecond);
 
@@ -272,12 +273,14 @@ void BM_PackSmartRows(benchmark::State& state) {
         m.RowTable.at(0, r) = 1;
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = row[leg];
     }
-    m.RowCount = 99999;
+    ShownSystem s;
+    s.SingleRowsPresent = 1;
+    s.RowCount = 99999;
     for (auto _ : state) {
-        PackRowsIntoCoupons(m);
-        benchmark::DoNotOptimize(m.MergedCouponCount);
+        PackRowsIntoCoupons(m, s);
+        benchmark::DoNotOptimize(s.MergedCouponCount);
     }
-    state.counters["coupons"] = m.MergedCouponCount;
+    state.counters["coupons"] = s.MergedCouponCount;
 }
 BENCHMARK(BM_PackSmartRows)->Unit(benchmark::kMillisecond);
 

@@ -34,7 +34,7 @@ void construct(benchmark::State& state, bool favourites) {
     for (auto _ : state) {
         m.TargetRowCount = 10000;
         ConstructSmartSystem(m, s);
-        rows = m.RowCount;
+        rows = m.shown.RowCount;
     }
     if (rows != 10000) state.SkipWithError("the target was not reached");
     state.counters["rows"] = rows;

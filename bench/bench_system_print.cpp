@@ -28,7 +28,7 @@ void couponSystem(Model& m) {
     rankEveryHorse(m);
     std::mt19937 rng(765);
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.CouponListCount = 5500;
     int64_t rows = 0;
@@ -45,15 +45,15 @@ void couponSystem(Model& m) {
         m.CouponIncluded[c] = 1;
         rows += product;
     }
-    m.SystemRowCount = static_cast<int32_t>(std::min<int64_t>(rows, INT32_MAX));
+    m.shown.SystemRowCount = static_cast<int32_t>(std::min<int64_t>(rows, INT32_MAX));
     m.ReserveMode = 2;  // own order: every leg gets its reserves
 }
 
 void singleRows(Model& m) {
     rankEveryHorse(m);
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = 99999;
+    m.shown.RowCount = 99999;
     std::mt19937 rng(765);
     for (int r = 1; r <= 99999; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = static_cast<int32_t>(rng() % 15) + 1;

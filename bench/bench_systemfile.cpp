@@ -3,6 +3,7 @@
 // applied, recounted and the rows packed into coupons again).
 
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "model/UserDialogs.h"
 #include "reduction/CouponPacking.h"
 #include "systemfile/SystemFile.h"
@@ -42,9 +43,11 @@ void fill(Model& m, int rows, bool packed) {
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = horse(rng);
     }
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = rows;
-    m.SingleRowsPresent = 1;
-    if (packed) PackRowsIntoCoupons(m);
+    ShownSystem s;
+    s.RowCount = rows;
+    s.SingleRowsPresent = 1;
+    if (packed) PackRowsIntoCoupons(m, s);
+    PutSystemOnShow(m, std::move(s));
 }
 
 void save(benchmark::State& state) {

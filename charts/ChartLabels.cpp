@@ -10,10 +10,10 @@ namespace {
 int64_t seriesValue(const Model& m, chart::Series s, int leg, int h) {
     switch (s) {
     case chart::PublicShare: return m.PublicSharePercent[leg][h];
-    case chart::MultiCoupon: return m.SystemSharePercent[leg][h];
+    case chart::MultiCoupon: return m.shown.SystemSharePercent[leg][h];
     case chart::Reduced: break;
     }
-    return m.SingleRowSharePercent[leg][h];
+    return m.shown.SingleRowSharePercent[leg][h];
 }
 
 }  // namespace
@@ -21,16 +21,16 @@ int64_t seriesValue(const Model& m, chart::Series s, int leg, int h) {
 void SetMultiCouponShareBars(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h)
-            m.chart.bars[chart::MultiCoupon][leg][h].width = BarWidth(m.SystemSharePercent[leg][h], chart::barRoom(leg));
+            m.chart.bars[chart::MultiCoupon][leg][h].width = BarWidth(m.shown.SystemSharePercent[leg][h], chart::barRoom(leg));
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.chart.gridMultiShares[leg][h] = QString::number(m.SystemSharePercent[leg][h]);
+        for (int h = 1; h <= 15; ++h) m.chart.gridMultiShares[leg][h] = QString::number(m.shown.SystemSharePercent[leg][h]);
     m.notify(Model::Charts);
 }
 
 void SetSingleRowShareBars(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h)
-            m.chart.bars[chart::Reduced][leg][h].width = BarWidth(m.SingleRowSharePercent[leg][h], chart::barRoom(leg));
+            m.chart.bars[chart::Reduced][leg][h].width = BarWidth(m.shown.SingleRowSharePercent[leg][h], chart::barRoom(leg));
     m.notify(Model::Charts);
 }
 

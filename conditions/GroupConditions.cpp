@@ -74,7 +74,7 @@ int GroupBound(const Model& m, int group, bool high) {
 bool SettleGroupBounds(Model& m) {
     const auto& stored = m.GroupConditionBounds;
     // A system on show whose bounds are not known counts as built with others.
-    const bool systemStale = m.GroupBoundsOfSystem ? *m.GroupBoundsOfSystem != stored : SystemOnShow(m);
+    const bool systemStale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != stored : SystemOnShow(m);
     if (systemStale) {
         RecountRankState(m);  // the win chance goes with it
         return true;

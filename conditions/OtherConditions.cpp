@@ -7,7 +7,7 @@
 
 bool BuiltSystemPresent(const Model& m) {
     const MainDisplay& d = m.display;
-    return m.CouponSystemBuilt != 0 || m.SystemRowCount != 0 || m.BuiltRowCount != 0 || m.AbcdCouponCount != 0 ||
+    return m.shown.CouponSystemBuilt != 0 || m.shown.SystemRowCount != 0 || m.shown.BuiltRowCount != 0 || m.shown.AbcdCouponCount != 0 ||
            !d.LabelKup.isEmpty() || !d.LabelRadantal.isEmpty() || !d.LRaderoreduc.isEmpty() || !d.Prisrader.isEmpty();
 }
 

@@ -320,7 +320,7 @@ int systemFile(const uint8_t* data, size_t size) {
         systemfile::RestoreAfterLoad(m, *d);
     }
     FUZZ_CHECK(m.singleRowCount() == (d->singleRows ? d->rowCount() : 0) || m.RowTableHolds == Model::RowTableContent::CouponMasks);
-    FUZZ_CHECK(m.CouponListCount >= 0 && (m.CouponSystemBuilt == 0 || m.CouponListCount <= 5500));
+    FUZZ_CHECK(m.CouponListCount >= 0 && (m.shown.CouponSystemBuilt == 0 || m.CouponListCount <= 5500));
     FUZZ_CHECK(m.KeepLoadedCouponSelection == 0);
     // The reserve settings read are within the ranges the grading relies on.
     FUZZ_CHECK(m.ReserveMode >= 1 && m.ReserveMode <= 4);

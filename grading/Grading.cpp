@@ -228,6 +228,7 @@ void GradeSystem(Model& m) {
     for (int k = 5; k <= 7; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]) + QStringLiteral(" st");
     for (int k = 0; k <= 4; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]);
     m.GradingDone = 1;
+    g.gradedSystem = m.SystemGeneration;
 
     int64_t sum = 0;
     for (int k = 5; k <= 7; ++k) {

@@ -16,8 +16,8 @@ QString ResultTitle(Model& m) {
 }
 
 QString ResultSizeText(const Model& m) {
-    if (m.SingleRowsPresent == 1) return QStringLiteral("Storlek: %1 rader").arg(m.RowCount);
-    return QStringLiteral("Storlek: %1 rader, %2 kuponger.").arg(m.SystemRowCount).arg(m.CouponListCount);
+    if (m.shown.SingleRowsPresent == 1) return QStringLiteral("Storlek: %1 rader").arg(m.shown.RowCount);
+    return QStringLiteral("Storlek: %1 rader, %2 kuponger.").arg(m.shown.SystemRowCount).arg(m.CouponListCount);
 }
 
 QString CorrectRowText(const Model& m) {

@@ -14,6 +14,6 @@ int CouponFeeForStake(int64_t stakeKronor) {
 }
 
 int32_t SystemCouponFee(const Model& m, bool v75) {
-    if (m.MergedCouponCount > 0) return v75 ? m.PackedCouponFeesV75 : m.PackedCouponFeesRA75;
-    return v75 ? m.CouponFeesV75 : m.CouponFeesRA75;
+    if (m.shown.MergedCouponCount > 0) return v75 ? m.shown.PackedCouponFeesV75 : m.shown.PackedCouponFeesRA75;
+    return v75 ? m.shown.CouponFeesV75 : m.shown.CouponFeesRA75;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Rows of one graded coupon with exactly 5, 6 and 7 correct legs.
@@ -22,11 +23,13 @@ struct GradingResult {
     // What the last grading graded: coupons (true) or single rows.
     bool gradedCoupons = true;
     std::vector<CouponResult> CouponResults;  // [position 1..count]; entry 0 unused
-    std::vector<uint8_t> RowCorrectCount;     // [row 1..RowCount]; entry 0 unused
+    std::vector<uint8_t> RowCorrectCount;     // [row 1..shown.RowCount]; entry 0 unused
     int32_t WinningCouponCount = 0;
     int32_t WinningRowCount = 0;
     int32_t WinningRowsScrollPos = 1;
     uint8_t NextLeg = 0, BestCorrectCount = 0;
+    // The system generation that was graded; none before a grading.
+    std::optional<uint64_t> gradedSystem;
 };
 
 // The grading window's labels, written by the grading routines.

@@ -25,6 +25,7 @@
 #include "model/SystemRoutines.h"
 #include "model/UserDialogs.h"
 #include "model/PayoutChanceState.h"
+#include "model/ShownSystem.h"
 
 // Per-leg rank marks, 5 x 16 bytes: [0][h] rank 0..4 of start number h,
 // [g][h] 1 when h has rank g, [g][0] number of start numbers with rank g.
@@ -71,9 +72,11 @@ struct MainDisplay {
 // What the smart-reduction, payout-estimate and chart windows show of a build.
 struct ResultDisplay {
     QString Label21 = "   ";                 // coupon summary of the smart-reduction window
+    QString LRader = QStringLiteral("0");    // its "Klara rader:"
     PerHorse<QString> multiShareLabels{};    // o11..o715 of the smart-reduction window
     PerHorse<QString> singleShareLabels{};   // r11..r715 of the smart-reduction window
     Arr<int, 16> payoutBarWidths{};          // systemstapel1..15
+    std::optional<uint64_t> payoutEstimateOf;  // the system generation the bars above were computed from
     Arr<QString, 16> LSP{}, Lrader{};        // payout-estimate labels 1..15
     PerHorse<QString> chartPercentLabels{};  // lp11..lp715 of the chart window
     QString chartLabel1 = QStringLiteral("Bana"), chartLabel2 = QStringLiteral("Hämtad");  // the chart window's game heading (Label1, Label2)
@@ -158,24 +161,22 @@ public:
     // ---- Counts and state flags
     int32_t FullSystemRows = 0;
     int32_t RemainingRows = 0;
-    int32_t SystemRowCount = 0;
     int32_t ConditionedRowCount = 0;
-    int32_t BuiltRowCount = 0;
-    int32_t AbcdCouponCount = 0;
     int32_t CouponListCount = 0;
-    int32_t StoredCouponCount = 0;
-    int32_t MergedCouponCount = 0;
-    int32_t RowCount = 0;
     int32_t TargetRowCount = 0;
-    uint8_t CouponSystemBuilt = 0;
-    uint8_t SingleRowsPresent = 0;
-    uint8_t SystemSaved = 0;
     uint8_t PlainCountUsed = 1;
     uint8_t StoreRowsOnCount = 0;
     uint8_t KeepMultiCouponResults = 0;
     uint8_t KeepLoadedCouponSelection = 0;
-    uint8_t SystemShareValid = 0;
     uint8_t SystemFileLevel = 20;
+
+    // ---- The system on show, as one value. Only PutSystemOnShow and
+    // SystemGoes (model/SystemOnShow.h) write it, but for the marks a save
+    // sets on it (SystemSaved, RoundSaved); SystemGeneration counts their
+    // calls, so that a result computed from one system is known not to belong
+    // to the next.
+    ShownSystem shown;
+    uint64_t SystemGeneration = 0;
 
     // ---- Rows, coupons and per-horse shares
     // RowTable holds either the single rows 1..RowCount (smart reduction, a
@@ -184,7 +185,7 @@ public:
     // while masks are held, so a mask is never read as a start number.
     enum class RowTableContent : uint8_t { SingleRows, CouponMasks };
     RowTableContent RowTableHolds = RowTableContent::SingleRows;
-    int32_t singleRowCount() const { return RowTableHolds == RowTableContent::SingleRows ? RowCount : 0; }
+    int32_t singleRowCount() const { return RowTableHolds == RowTableContent::SingleRows ? shown.RowCount : 0; }
     RowColumns RowTable;
     RowColumns CouponTable;
     Arr<int32_t, 5501> CouponList{};
@@ -195,8 +196,6 @@ public:
     int32_t ShownCouponNumber = 0;
     int32_t CouponListPos = 0;
     PerHorse<int32_t> SystemRowsPerHorse{}, SystemRowsPerHorseCopy{};
-    PerHorse<int32_t> SystemSharePercent{};
-    PerHorse<uint8_t> SingleRowSharePercent{};
     PerHorse<uint8_t> SingleRowPoints{};
     PerHorse<uint8_t> SingleRowPointPercent{};
     Arr<int32_t, 8> SingleRowLegValues{};
@@ -263,18 +262,11 @@ public:
     uint8_t SystemClearedByConditionEdit = 0;  // shared invalidate-once guard of the other and point windows
 
     // ---- Group conditions over the start-number conditions
-    struct GroupBounds {
-        uint8_t low = 0, high = 100;
-        bool operator==(const GroupBounds&) const = default;
-    };
+    using GroupBounds = ::GroupBounds;
     Arr<GroupBounds, 4> GroupConditionBounds{};
-    // The bounds that what is on show was computed with: the system (or the
-    // engine's count that stored none), set by every builder and a load and
-    // gone with the rows (systemRowsGo); the win chance's figures, gone when
-    // they are emptied. A bound typed differs from them until its edit is
-    // left, and leaving it then discards what was computed with other bounds
-    // (SettleGroupBounds).
-    std::optional<Arr<GroupBounds, 4>> GroupBoundsOfSystem;
+    // The bounds the win chance's figures were computed with (the system's
+    // are in shown): leaving a bound edit discards what was computed with
+    // other bounds (SettleGroupBounds).
     std::optional<Arr<GroupBounds, 4>> GroupBoundsOfChance;
     Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
     Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
@@ -319,19 +311,6 @@ public:
     Arr<int32_t, 9> PayoutPerRow{};  // [5..7]
     Arr<int64_t, 9> WinningsPerLevel{};  // [5..7]; a payout times a tally passes 32 bits
     uint8_t GradingDone = 0;
-    int32_t RoundSaved = 0, FileHasRoundData = 0;
-    // The rows on show go, emptied or about to be replaced, and what belongs
-    // to them goes with them: the round saved or read with them and the bounds
-    // they were built with. Every road that empties or replaces the rows comes
-    // through here (ClearComputedSystem, a build once agreed to, the smart
-    // reduction, a load), and only those: a "Nej" keeps all of it.
-    void systemRowsGo() {
-        CouponSystemBuilt = 0;
-        SingleRowsPresent = 0;
-        RoundSaved = 0;
-        FileHasRoundData = 0;
-        GroupBoundsOfSystem.reset();
-    }
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};
@@ -342,11 +321,9 @@ public:
     QString ResultFilePath;  // the result file dialog's last path
 
     // ---- Money
-    int32_t StakeKronor = 0, StakeHalfKrona = 0;
-    int32_t CouponFeesV75 = 0, CouponFeesRA75 = 0, CouponFeeInUse = 0;
-    // The fees of the coupons that packing made, priced as V75 and as RA75;
-    // they count while MergedCouponCount > 0 (SystemCouponFee).
-    int32_t PackedCouponFeesV75 = 0, PackedCouponFeesRA75 = 0;
+    // The stake and the fees are the system on show's (shown); the fee a
+    // printout last used:
+    int32_t CouponFeeInUse = 0;
 
     // ---- Texts and settings
     QString GameType;

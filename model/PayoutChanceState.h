@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct PublicPayoutDisplay {
     std::array<int, 16> barWidths{};  // folkestapel1..15, in pixels
@@ -32,5 +33,7 @@ struct ChanceWindowState {
     std::array<QString, 8> Lch{}, Lverde{};  // [5..7]
     QString Lsumverde, Lprocentavinsats;
     QString Label9 = QStringLiteral("0");
+    // The system generation the results were computed with; none while empty.
+    std::optional<uint64_t> computedWithSystem;
     bool KnAvbrytVisible = true;
 };

@@ -2,11 +2,8 @@
 
 #include "model/Model.h"
 
-void ClearCouponSummary(Model& m) {
-    m.results.Label21 = QStringLiteral("   ");
-    m.MergedCouponCount = 0;
-    m.PackedCouponFeesV75 = 0;
-    m.PackedCouponFeesRA75 = 0;
+void ClearSystemPayoutEstimate(Model& m) {
+    m.results.payoutEstimateOf.reset();
     for (int i = 1; i <= 15; ++i) {
         m.results.payoutBarWidths[i] = 0;
         m.results.LSP[i].clear();
@@ -15,23 +12,16 @@ void ClearCouponSummary(Model& m) {
     m.notify(Model::Results);
 }
 
-void ClearMultiCouponShareLabels(Model& m) {
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = QStringLiteral("   0");
-    m.notify(Model::Results);
-}
-
-void ClearSingleRowShareLabels(Model& m) {
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.results.singleShareLabels[leg][h] = QStringLiteral("0");
-    m.notify(Model::Results);
-}
-
 void ClearChanceResults(Model& m) {
     ChanceWindowState& c = m.chance;
     for (int k = 7; k >= 5; --k) c.Lch[k].clear();
     for (int k = 7; k >= 5; --k) c.Lverde[k].clear();
     c.Lsumverde.clear();
+    // The caption of the value over the stake and the count of the rows the
+    // figures came from go with them: they were computed together.
+    c.Lprocentavinsats.clear();
+    c.Label9.clear();
+    c.computedWithSystem.reset();
     m.GroupBoundsOfChance.reset();
     m.notify(Model::Chance);
 }

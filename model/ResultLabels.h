@@ -5,11 +5,10 @@
 // that all clear them.
 class Model;
 
-void ClearCouponSummary(Model& m);
-void ClearMultiCouponShareLabels(Model& m);
-void ClearSingleRowShareLabels(Model& m);
-// Empties the win chance's chance and value labels (not "Antal beräknade
-// rader:" nor the value over the stake).
+// The system side of the payout estimate (bars and labels 1..15).
+void ClearSystemPayoutEstimate(Model& m);
+// Empties the win chance's results: the chance and value labels, "Summa",
+// the value over the stake and "Antal beräknade rader:".
 void ClearChanceResults(Model& m);
 // The grading's winnings go and GradingDone returns to 0: a changed input
 // needs a new grading before the result is printed or written.

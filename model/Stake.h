@@ -1,9 +1,8 @@
 #pragma once
 // The price of the system on show: its rows at the game's row price. One
-// routine sets the stake (`StakeKronor`, `StakeHalfKrona`) and the main
-// window's price label together, so that what is shown, printed, saved and
-// exported is the same figure. Every builder, the load and a change of the
-// game go through it.
+// rule (PriceShownSystem) sets the stake when a system is put on show, and
+// the price label is drawn from that system, so that what is shown, printed,
+// saved and exported is the same figure.
 
 #include <QString>
 
@@ -27,29 +26,42 @@ enum class PriceTextForm {
     SingleRows,    // single rows: "3,50 kr", "4 kr", the bare "8"
 };
 
+// The price label of a stake in the form of its road.
+QString StakeText(const QString& gameType, int64_t kronor, bool halfKrona, PriceTextForm form);
+
 // The price label of `rows` rows of the game; a null text for a game
 // without a row price.
 QString RowsPriceText(const QString& gameType, int64_t rows, PriceTextForm form);
 
-// Sets the stake and the price label to `rows` rows of the game. A game
-// without a row price changes neither.
-void PriceRows(Model& m, int64_t rows, PriceTextForm form);
+struct ShownSystem;
 
-// No system on show: no stake and an empty price label.
-void ClearStake(Model& m);
+// The one rule of the stake: the rows on show (single rows, else the coupon
+// system's) at the game's row price; nothing on show costs nothing. A game
+// without a row price leaves the stake as it is.
+void PriceShownSystem(ShownSystem& s, const QString& gameType);
 
 // A system is on show: single rows, or a built coupon system.
 bool SystemOnShow(const Model& m);
+bool SystemOnShow(const ShownSystem& s);
 
 // The rows on show: the single rows while they are present, else the built
 // coupon system's rows, else none (0).
 int64_t RowsOnShow(const Model& m);
 
-// Prices the system on show again through PriceRows, in the form its road
-// shows, and the packed coupons' average on the smart-reduction window with
-// it: after the game changed under the rows (a pasted page, a load). With no
-// system on show nothing changes.
+// Prices the system on show again, after the game changed under the rows
+// (a pasted page): it is put on show anew at the new price. With no system on
+// show nothing changes.
 void RepriceSystemOnShow(Model& m);
+
+// What the windows show of the system on show, drawn from it alone: the main
+// window's row count, coupon count and price, and the smart-reduction
+// window's coupon summary and rows done. The file writer takes the same.
+struct SystemTexts {
+    QString rows, coupons, price;
+    QString couponSummary = QStringLiteral("   ");
+    QString rowsDone = QStringLiteral("0");
+};
+SystemTexts SystemTextsOf(const Model& m);
 
 // The smart-reduction window's summary of `rows` single rows packed into
 // `coupons` coupons, with the average price a coupon at the game's row price

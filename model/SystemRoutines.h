@@ -16,6 +16,9 @@ struct SystemRoutines {
     std::function<void(Model&)> clearComputedSystem;    // ClearComputedSystem (model/ClearComputedSystem.h)
     std::function<bool(Model&)> confirmAndBuildSystem;  // ConfirmAndBuildSystem (system/SystemBuild.h)
     std::function<bool(Model&)> saveRoundWithSystem;    // "Spara omgången" (systemfile/SystemFile.h)
+    // Draws every text of the system on show from it and empties what was
+    // computed from another system; PutSystemOnShow and SystemGoes end with it.
+    std::function<void(Model&)> showSystemOnShow;
 
     // What a model starts with.
     static SystemRoutines& installed();

@@ -26,14 +26,14 @@ bool inOrder(uint16_t mask, int startNumber) {
 
 Store LiveStore(const Model& m, StoreChoice choice) {
     const Store couponList = m.PlainCountUsed == 1 ? Store::Abcd : Store::Conditioned;
-    const bool singles = m.SingleRowsPresent == 1;
+    const bool singles = m.shown.SingleRowsPresent == 1;
     switch (choice) {
     case StoreChoice::MergedFirst:
-        if (m.MergedCouponCount > 0) return Store::Merged;
+        if (m.shown.MergedCouponCount > 0) return Store::Merged;
         return singles ? Store::SingleRows : couponList;
     case StoreChoice::CouponSystemFirst:
         if (!singles) return couponList;
-        return m.MergedCouponCount > 0 ? Store::Merged : Store::SingleRows;
+        return m.shown.MergedCouponCount > 0 ? Store::Merged : Store::SingleRows;
     case StoreChoice::NeverMerged:
         break;
     }
@@ -43,11 +43,11 @@ Store LiveStore(const Model& m, StoreChoice choice) {
 int ListCount(const Model& m, Store store) {
     switch (store) {
     case Store::Abcd:
-        return m.CouponSystemBuilt == 1 ? std::clamp(m.CouponListCount, 0, kMaxListedCoupons) : 0;
+        return m.shown.CouponSystemBuilt == 1 ? std::clamp(m.CouponListCount, 0, kMaxListedCoupons) : 0;
     case Store::Conditioned:
-        return m.CouponSystemBuilt == 1 && holdsMasks(m) ? std::clamp(m.CouponListCount, 0, kMaxListedCoupons) : 0;
+        return m.shown.CouponSystemBuilt == 1 && holdsMasks(m) ? std::clamp(m.CouponListCount, 0, kMaxListedCoupons) : 0;
     case Store::Merged:
-        return std::clamp(m.MergedCouponCount, 0, kMaxMergedCoupons);
+        return std::clamp(m.shown.MergedCouponCount, 0, kMaxMergedCoupons);
     case Store::SingleRows:
         break;
     }

@@ -1,6 +1,7 @@
 #include "output/CouponMerge.h"
 
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "output/CouponContents.h"
 #include "reduction/CouponPacking.h"
 
@@ -10,7 +11,7 @@
 namespace couponmerge {
 
 std::optional<Result> MergeSingleRows(Model& m) {
-    if (m.SingleRowsPresent != 1) return std::nullopt;
+    if (m.shown.SingleRowsPresent != 1) return std::nullopt;
     Model::Batch batch(m);
     Result result;
     const int n = std::clamp(m.singleRowCount(), 0, RowColumns::kRows);
@@ -39,7 +40,10 @@ std::optional<Result> MergeSingleRows(Model& m) {
         }
     }
     if (count < listSize) (*m.MergedCouponList)[count + 1] = 0;
-    m.MergedCouponCount = count;
+    // The system on show now holds these coupons: it is put on show anew.
+    ShownSystem shown = m.shown;
+    shown.MergedCouponCount = count;
+    PutSystemOnShow(m, std::move(shown));
     result.count = count;
     m.notify(Model::Results);
     return result;

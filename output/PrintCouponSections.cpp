@@ -15,10 +15,10 @@ namespace systemprint {
 void Engine::coupons() {
     using coupons::Store;
     const SystemPrintSettings& s = m.systemPrint;
-    const Store store = m.MergedCouponCount > 0 ? Store::Merged : (m.PlainCountUsed == 1 ? Store::Abcd : Store::Conditioned);
+    const Store store = m.shown.MergedCouponCount > 0 ? Store::Merged : (m.PlainCountUsed == 1 ? Store::Abcd : Store::Conditioned);
     int from = 1;
-    int to = m.CouponSystemBuilt == 1 ? m.CouponListCount : 0;
-    if (m.MergedCouponCount > 0) to = m.MergedCouponCount;
+    int to = m.shown.CouponSystemBuilt == 1 ? m.CouponListCount : 0;
+    if (m.shown.MergedCouponCount > 0) to = m.shown.MergedCouponCount;
     if (s.chosenRange) {
         from = s.from;
         to = s.to;

@@ -107,7 +107,7 @@ void Engine::shareDistribution() {
     for (int leg = 1; leg <= 7; ++leg) {
         text(g.LeftPx + w(QStringLiteral("  ")), y(leg + 1), QStringLiteral(" Avd %1").arg(leg));
         for (int h = 1; h <= 15; ++h) {
-            const int v = m.SingleRowSharePercent[leg][h];
+            const int v = m.shown.SingleRowSharePercent[leg][h];
             if (v != 0) rightAligned(s[h] + space + mw, y(leg + 1), QString::number(v));
         }
     }

@@ -32,7 +32,7 @@ QString PrintTitle(const Model& m) {
 
 namespace {
 
-QString halfKrona(const Model& m) { return m.StakeHalfKrona == 1 ? QStringLiteral(",50") : QString(); }
+QString halfKrona(const Model& m) { return m.shown.StakeHalfKrona == 1 ? QStringLiteral(",50") : QString(); }
 
 // Title, size, stake and frame lines; false when the size line is wider than
 // the paper, which ends the copy with a notice on the page.
@@ -44,16 +44,16 @@ bool header(Engine& e) {
     e.text(g.LeftPx, g.TopPx, title, PrintFont::Title);
 
     QString size;
-    if (m.CouponSystemBuilt == 1)
-        size = QStringLiteral("Storlek: %1 rader, %2 kuponger.").arg(m.SystemRowCount).arg(m.CouponListCount);
-    if (m.SingleRowsPresent == 1) size = QStringLiteral("Storlek: %1 rader").arg(m.singleRowCount());
+    if (m.shown.CouponSystemBuilt == 1)
+        size = QStringLiteral("Storlek: %1 rader, %2 kuponger.").arg(m.shown.SystemRowCount).arg(m.CouponListCount);
+    if (m.shown.SingleRowsPresent == 1) size = QStringLiteral("Storlek: %1 rader").arg(m.singleRowCount());
     if (!size.isEmpty()) e.text(g.LeftPx, Engine::round(1.5 * g.LinePitch + g.TopPx), size);
     e.text(g.LeftPx, Engine::round(2.5 * g.LinePitch + g.TopPx),
            QStringLiteral("Insats: %1%2 kr + kup.avg. %3 kr = %4%2 kr")
-               .arg(m.StakeKronor)
+               .arg(m.shown.StakeKronor)
                .arg(halfKrona(m))
                .arg(m.CouponFeeInUse)
-               .arg(static_cast<int64_t>(m.StakeKronor) + m.CouponFeeInUse));
+               .arg(static_cast<int64_t>(m.shown.StakeKronor) + m.CouponFeeInUse));
     e.text(g.LeftPx, Engine::round(3.7 * g.LinePitch + g.TopPx), QStringLiteral("Inom ramen: %1 rader.").arg(m.FullSystemRows));
 
     const int width = e.w(size.isEmpty() ? title : size);
@@ -76,7 +76,7 @@ CopyResult DrawCopy(Model& m, const PrintGeometry& g, PrintFonts& fonts, PrintCa
         e.BottomMark = Engine::round(5.5 * g.LinePitch + g.TopPx);
         e.CursorX = g.LeftPx;
         e.CursorY = g.LinePitch + e.BottomMark;
-        const bool rowConditions = m.PlainCountUsed == 0 || m.SingleRowsPresent == 1;
+        const bool rowConditions = m.PlainCountUsed == 0 || m.shown.SingleRowsPresent == 1;
         if (s.sections[S::Ranking] && !e.ranking()) {
             result.complete = false;
         } else {
@@ -86,9 +86,9 @@ CopyResult DrawCopy(Model& m, const PrintGeometry& g, PrintFonts& fonts, PrintCa
             if (s.sections[S::Points] && rowConditions) e.pointConditions();
             if (s.sections[S::Other] && rowConditions) e.otherConditions();
             if (s.sections[S::Chances]) e.winChances();
-            if (s.sections[S::Shares] && m.SingleRowsPresent == 1) e.shareDistribution();
-            if (s.sections[S::CouponsAndRows] && m.SingleRowsPresent == 1 && m.MergedCouponCount == 0) e.singleRows();
-            if (s.sections[S::CouponsAndRows] && (m.CouponSystemBuilt == 1 || m.MergedCouponCount > 0)) e.coupons();
+            if (s.sections[S::Shares] && m.shown.SingleRowsPresent == 1) e.shareDistribution();
+            if (s.sections[S::CouponsAndRows] && m.shown.SingleRowsPresent == 1 && m.shown.MergedCouponCount == 0) e.singleRows();
+            if (s.sections[S::CouponsAndRows] && (m.shown.CouponSystemBuilt == 1 || m.shown.MergedCouponCount > 0)) e.coupons();
             if (s.sections[S::OwnText]) e.ownText();
         }
     }

@@ -35,12 +35,12 @@ void header(Model& m, SystemKind kind, QStringList& out) {
     if (!m.SystemDate.isEmpty()) title += QStringLiteral("  ") + m.SystemDate;
     out << title << QString();
     if (kind == SystemKind::Coupons)
-        out << QStringLiteral("Storlek: ") + num(m.SystemRowCount) + QStringLiteral(" rader, ") + num(m.CouponListCount) +
+        out << QStringLiteral("Storlek: ") + num(m.shown.SystemRowCount) + QStringLiteral(" rader, ") + num(m.CouponListCount) +
                    QStringLiteral(" kuponger.");
     else
-        out << QStringLiteral("Storlek: ") + num(m.RowCount) + QStringLiteral(" rader");
+        out << QStringLiteral("Storlek: ") + num(m.shown.RowCount) + QStringLiteral(" rader");
     out << QStringLiteral("Inom ramen: ") + num(m.FullSystemRows) + QStringLiteral(" rader.");
-    if (kind == SystemKind::Coupons) out << QStringLiteral("Utvalda: ") + num(m.BuiltRowCount) + QStringLiteral(" rader.");
+    if (kind == SystemKind::Coupons) out << QStringLiteral("Utvalda: ") + num(m.shown.BuiltRowCount) + QStringLiteral(" rader.");
 }
 
 void ranking(const Model& m, QStringList& out) {
@@ -278,8 +278,8 @@ void couponRange(const Model& m, int first, int last, QStringList& out) {
 }  // namespace
 
 SystemKind KindOf(const Model& m) {
-    if (m.SingleRowsPresent == 1) return SystemKind::SingleRows;
-    if (m.CouponSystemBuilt == 1) return SystemKind::Coupons;
+    if (m.shown.SingleRowsPresent == 1) return SystemKind::SingleRows;
+    if (m.shown.CouponSystemBuilt == 1) return SystemKind::Coupons;
     return SystemKind::None;
 }
 
@@ -306,8 +306,8 @@ uint64_t SystemFingerprint(const Model& m) {
     uint64_t h = 1469598103934665603ULL;
     auto mix = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ULL; };
     const SystemKind kind = KindOf(m);
-    for (int64_t v : {static_cast<int64_t>(kind), int64_t{m.SystemRowCount}, int64_t{m.CouponListCount}, int64_t{m.RowCount},
-                      int64_t{m.FullSystemRows}, int64_t{m.BuiltRowCount}, int64_t{m.PlainCountUsed}})
+    for (int64_t v : {static_cast<int64_t>(kind), int64_t{m.shown.SystemRowCount}, int64_t{m.CouponListCount}, int64_t{m.shown.RowCount},
+                      int64_t{m.FullSystemRows}, int64_t{m.shown.BuiltRowCount}, int64_t{m.PlainCountUsed}})
         mix(v);
     if (kind == SystemKind::Coupons) {
         const Store store = couponStore(m);

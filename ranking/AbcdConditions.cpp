@@ -18,7 +18,7 @@ void ToggleAbcdConditionCell(Model& m, int n) {
     if (!validCondition(n) || letter < 1 || letter > 4 || leg < 1 || leg > 7) return;
 
     Model::Batch batch(m);
-    m.SystemSaved = 0;
+    // ApplyAbcdConditions below lets the system go.
     uint8_t& picked = m.AbcdConditionLetters[leg][letter][n];
     picked = picked == 1 ? 0 : 1;
 

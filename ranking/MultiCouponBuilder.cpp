@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 
 #include <algorithm>
 #include <limits>
@@ -108,7 +109,6 @@ void BuildSystemFromAbcdTable(Model& m) {
     AbcdCouponTableT& ct = m.AbcdCouponTable;
     for (int plane = 0; plane <= 7; ++plane)
         for (int i = 0; i <= AbcdPlanes::kCombinations; ++i) ct.at(plane, i) = 0;
-    m.AbcdCouponCount = 0;
 
     // 3. Leg order: fewest ranks in use first, ties in leg order.
     int ranksInUse[8] = {};
@@ -129,7 +129,6 @@ void BuildSystemFromAbcdTable(Model& m) {
         keyUsed[key + 1] = 1;
         ++gathered;
     }
-    m.AbcdCouponCount = gathered;
     std::vector<Coupon> coupons;
     coupons.reserve(gathered);
     for (int key = 1; key <= AbcdPlanes::kCombinations; ++key) {
@@ -149,7 +148,13 @@ void BuildSystemFromAbcdTable(Model& m) {
         m.notify(Model::Results);
     });
     const int n = static_cast<int>(coupons.size());
-    m.AbcdCouponCount = n;
+    // What the build puts on show: a coupon system, or the count of a build
+    // that made no coupon (0 rows).
+    ShownSystem s;
+    s.AbcdCouponCount = n;
+    // No group bound takes part without a condition switch, but the system
+    // (or the count) is on show with these.
+    s.GroupBoundsOfSystem = m.GroupConditionBounds;
 
     // 7. Back to leg order.
     for (int c = 1; c <= n; ++c) {
@@ -159,18 +164,13 @@ void BuildSystemFromAbcdTable(Model& m) {
 
     // 8. Results of a system with coupons.
     if (n > 0) {
-        m.StoredCouponCount = n;
-        m.display.LabelKup = QString::number(n) + QStringLiteral(" kup.");
-        m.SystemRowCount = m.RemainingRows;
-        m.BuiltRowCount = m.RemainingRows;
-        m.display.LabelRadantal = QString::number(m.SystemRowCount) + QStringLiteral(" rader");
-        m.display.LRaderoreduc = QString::number(m.SystemRowCount);
-        m.CouponSystemBuilt = 1;
-        m.SingleRowsPresent = 0;
-        // No group bound takes part without a condition switch, but the
-        // system is on show with these.
-        m.GroupBoundsOfSystem = m.GroupConditionBounds;
-        PriceRows(m, m.SystemRowCount, PriceTextForm::CouponSystem);
+        s.StoredCouponCount = n;
+        s.SystemRowCount = m.RemainingRows;
+        s.BuiltRowCount = m.RemainingRows;
+        m.display.LRaderoreduc = QString::number(s.SystemRowCount);
+        s.CouponSystemBuilt = 1;
+    } else {
+        s.CountWithoutSystem = 0;
     }
 
     // 9. Rows per coupon and per horse, from the rank counts alone.
@@ -210,9 +210,9 @@ void BuildSystemFromAbcdTable(Model& m) {
             break;
         }
         for (int h = 1; h <= 15; ++h)
-            m.SystemSharePercent[leg][h] = static_cast<int32_t>(rounding::divHalfEven(100 * perHorse[leg][h], total));
+            s.SystemSharePercent[leg][h] = static_cast<int32_t>(rounding::divHalfEven(100 * perHorse[leg][h], total));
     }
-    if (allLegs) m.SystemShareValid = 1;
+    if (allLegs) s.SystemShareValid = 1;
 
     // 11. Largest coupons first, by the pairwise exchange the coupon file's
     // selection positions rely on.
@@ -231,15 +231,13 @@ void BuildSystemFromAbcdTable(Model& m) {
     m.KeepLoadedCouponSelection = 0;
     for (int c = n + 1; c <= 5500; ++c) m.CouponIncluded[c] = 0;
     // Without coupons the list is empty rather than left over from an earlier build.
-    m.CouponListCount = n > 0 ? m.StoredCouponCount : 0;
+    m.CouponListCount = n > 0 ? s.StoredCouponCount : 0;
     for (int k = 1; k <= 5500; ++k) m.CouponList[k] = k <= m.CouponListCount ? k : 0;
 
     // 13. Fees.
     m.CouponFeeInUse = 0;
-    m.CouponFeesV75 = 0;
-    m.CouponFeesRA75 = 0;
-    for (int c = 1; c <= n; ++c) m.CouponFeesV75 += CouponFeeForStake(V75CouponStake(m.AbcdCouponRows[c]));
-    for (int c = 1; c <= n; ++c) m.CouponFeesRA75 += CouponFeeForStake(RA75CouponStake(m.AbcdCouponRows[c]));
+    for (int c = 1; c <= n; ++c) s.CouponFeesV75 += CouponFeeForStake(V75CouponStake(m.AbcdCouponRows[c]));
+    for (int c = 1; c <= n; ++c) s.CouponFeesRA75 += CouponFeeForStake(RA75CouponStake(m.AbcdCouponRows[c]));
 
-    m.notify(Model::Results | Model::Charts);
+    PutSystemOnShow(m, std::move(s));
 }

@@ -121,7 +121,6 @@ void RecountRankState(Model& m) {
     ClearComputedSystem(m);
 
     int64_t full = 1;
-    ClearCouponSummary(m);
     for (int leg = 1; leg <= 7; ++leg)
         full *= rankCount(m, leg, 1) + rankCount(m, leg, 2) + rankCount(m, leg, 3) + rankCount(m, leg, 4);
     m.FullSystemRows = static_cast<int32_t>(full);
@@ -144,7 +143,6 @@ void RecountRankState(Model& m) {
     m.notify(Model::WinnerCounts | Model::Ranks);
 
     RecountAbcdCombinations(m);
-    ClearMultiCouponShareLabels(m);
     // The point-condition window repaints its cells and leg bounds on this notice.
     m.notify(Model::Conditions);
 }

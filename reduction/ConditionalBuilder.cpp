@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowConditions.h"
 #include "reduction/RowWalk.h"
@@ -17,11 +18,19 @@
 namespace {
 
 // The engine's coupons overwrite the single rows: from here on RowTable holds
-// masks and there are no single rows left to read.
+// masks and there are no single rows left to read (singleRowCount is 0).
 void HoldCouponMasks(Model& m) {
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
-    m.RowCount = 0;
     m.TargetRowCount = 0;
+}
+
+// A build that stored no system shows the rows it counted, with the bounds
+// it counted them with, and nothing else: no coupons, no price, no shares.
+void ShowCountWithoutSystem(Model& m, int n, const std::array<GroupBounds, 4>& bounds) {
+    ShownSystem s;
+    s.CountWithoutSystem = n;
+    s.GroupBoundsOfSystem = bounds;
+    PutSystemOnShow(m, std::move(s));
 }
 
 // What one part of the walk accepted: the codes of its rows, while they can
@@ -327,21 +336,20 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
         return;
     }
 
-    // 5: the count.
+    // 5: the count. It is on show from here on, with or without a system.
     const int n = collector.count;
     m.ConditionedRowCount = n;
-    // The count is on show from here on, with or without a system.
-    m.GroupBoundsOfSystem = groupBounds;
-    m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
     m.display.LRaderoreduc = QString::number(n);
+    // The walk's last count, final now, stands while the coupons are made;
+    // the system put on show then writes the label from itself.
+    m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
     m.notify(Model::Results);
     if (n == 0) m.StoreRowsOnCount = 0;
+    if (m.StoreRowsOnCount == 0 || n > kMaxStoredRows) ShowCountWithoutSystem(m, n, groupBounds);
     if (m.StoreRowsOnCount == 0) return;
 
     if (n > kMaxStoredRows) {
         m.dialogs().error(QStringLiteral("Över 1 000 000 rader.  AVBRYT!"));
-        m.SystemShareValid = 0;
-        m.notify(Model::Results);
         return;
     }
 
@@ -365,9 +373,8 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
             m.RowTable.at(0, i + 1) = 1;
             for (int p = 1; p <= 7; ++p) m.RowTable.at(p, i + 1) = coupons[i][p] >> 1;
         }
+        ShowCountWithoutSystem(m, n, groupBounds);
         m.dialogs().error(QStringLiteral("Över 5 500 kuponger.  AVBRYT!"));
-        m.SystemShareValid = 0;
-        m.notify(Model::Results);
         return;
     }
 
@@ -381,16 +388,14 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
 
     // 11: publish.
     Model::Batch batch(m);
-    m.AbcdCouponCount = couponCount;
-    m.StoredCouponCount = couponCount;
-    m.display.LabelKup = QStringLiteral("%1 kup.").arg(couponCount);
-    m.CouponSystemBuilt = 1;
-    m.SystemRowCount = n;
-    m.BuiltRowCount = n;
-    m.display.LRaderoreduc = QString::number(n);
+    ShownSystem s;
+    s.AbcdCouponCount = couponCount;
+    s.StoredCouponCount = couponCount;
+    s.CouponSystemBuilt = 1;
+    s.SystemRowCount = n;
+    s.BuiltRowCount = n;
+    s.GroupBoundsOfSystem = groupBounds;
     m.PlainCountUsed = 0;
-
-    PriceRows(m, n, PriceTextForm::CouponSystem);
 
     for (auto& leg : m.SystemRowsPerHorse) leg.fill(0);
     for (int i = 0; i < couponCount; ++i)
@@ -405,12 +410,12 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
         int64_t total = 0;
         for (int h = 1; h <= 15; ++h) total += m.SystemRowsPerHorseCopy[leg][h];
         for (int h = 1; h <= 15; ++h)
-            m.SystemSharePercent[leg][h] =
+            s.SystemSharePercent[leg][h] =
                 total == 0 ? 0
                            : static_cast<int32_t>(rounding::divHalfEven(
                                  static_cast<int64_t>(m.SystemRowsPerHorseCopy[leg][h]) * 100, total));
     }
-    m.SystemShareValid = 1;
+    s.SystemShareValid = 1;
 
     // The order of the coupons: the exchange sort fixes the order of equal ones.
     const std::vector<int> order = ExchangeSortOrder(rows);
@@ -436,7 +441,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
         feesV75 += CouponFeeForStake(V75CouponStake(rows[i]));
         feesRA75 += CouponFeeForStake(RA75CouponStake(rows[i]));
     }
-    m.CouponFeesV75 = static_cast<int32_t>(feesV75);
-    m.CouponFeesRA75 = static_cast<int32_t>(feesRA75);
-    m.notify(Model::Results | Model::Charts);
+    s.CouponFeesV75 = static_cast<int32_t>(feesV75);
+    s.CouponFeesRA75 = static_cast<int32_t>(feesRA75);
+    PutSystemOnShow(m, std::move(s));
 }

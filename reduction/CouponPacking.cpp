@@ -187,11 +187,10 @@ void MergeSingleRowCoupons(std::vector<CouponMasks>& coupons) {
     for (int leg = 5; leg >= 1; --leg) MergeCouponsAlong(coupons, leg);
 }
 
-void PackRowsIntoCoupons(Model& m) {
-    Model::Batch batch(m);
+void PackRowsIntoCoupons(Model& m, ShownSystem& s) {
     // Only single rows are packed: while RowTable holds the engine's coupon
     // masks there are none.
-    const int n = std::clamp(m.singleRowCount(), 0, RowColumns::kRows);
+    const int n = m.RowTableHolds == Model::RowTableContent::SingleRows ? std::clamp(s.RowCount, 0, RowColumns::kRows) : 0;
     std::vector<CouponMasks> coupons(n);
     for (int r = 0; r < n; ++r)
         for (int leg = 1; leg <= 7; ++leg) {
@@ -202,34 +201,28 @@ void PackRowsIntoCoupons(Model& m) {
     MergeSingleRowCoupons(coupons);
 
     const int merged = static_cast<int>(coupons.size());
-    m.MergedCouponCount = merged;
-    m.PackedCouponFeesV75 = 0;
-    m.PackedCouponFeesRA75 = 0;
-    if (merged > 0) {
-        std::vector<int64_t> rows(merged);
-        for (int c = 0; c < merged; ++c) rows[c] = CouponRowCount(coupons[c]);
-        const std::vector<int> order = ExchangeSortOrder(rows);
-        const int tableSize = static_cast<int>(m.MergedCouponRows->size()) - 1;
-        int64_t feesV75 = 0, feesRA75 = 0;
-        for (int i = 0; i < merged; ++i) {
-            const int c = order[i];
-            m.CouponTable.at(0, i + 1) = 1;
-            for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, i + 1) = coupons[c][leg];
-            if (i + 1 <= tableSize) {
-                (*m.MergedCouponRows)[i + 1] = static_cast<int32_t>(rows[c]);
-                (*m.MergedCouponList)[i + 1] = i + 1;
-            }
-            feesV75 += CouponFeeForStake(V75CouponStake(rows[c]));
-            feesRA75 += CouponFeeForStake(RA75CouponStake(rows[c]));
+    s.MergedCouponCount = merged;
+    s.PackedCouponFeesV75 = 0;
+    s.PackedCouponFeesRA75 = 0;
+    if (merged == 0) return;
+    std::vector<int64_t> rows(merged);
+    for (int c = 0; c < merged; ++c) rows[c] = CouponRowCount(coupons[c]);
+    const std::vector<int> order = ExchangeSortOrder(rows);
+    const int tableSize = static_cast<int>(m.MergedCouponRows->size()) - 1;
+    int64_t feesV75 = 0, feesRA75 = 0;
+    for (int i = 0; i < merged; ++i) {
+        const int c = order[i];
+        m.CouponTable.at(0, i + 1) = 1;
+        for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, i + 1) = coupons[c][leg];
+        if (i + 1 <= tableSize) {
+            (*m.MergedCouponRows)[i + 1] = static_cast<int32_t>(rows[c]);
+            (*m.MergedCouponList)[i + 1] = i + 1;
         }
-        for (int i = merged + 1; i <= merged + 10 && i <= tableSize; ++i) (*m.MergedCouponList)[i] = 0;
-
-        m.results.Label21 = CouponSummaryText(m.GameType, merged, n);
-        m.CouponFeeInUse = static_cast<int32_t>(feesV75);
-        m.PackedCouponFeesV75 = static_cast<int32_t>(feesV75);
-        m.PackedCouponFeesRA75 = static_cast<int32_t>(feesRA75);
+        feesV75 += CouponFeeForStake(V75CouponStake(rows[c]));
+        feesRA75 += CouponFeeForStake(RA75CouponStake(rows[c]));
     }
-    m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
-    m.display.LabelKup = QStringLiteral("%1 kup.").arg(m.MergedCouponCount);
-    m.notify(Model::Results);
+    for (int i = merged + 1; i <= merged + 10 && i <= tableSize; ++i) (*m.MergedCouponList)[i] = 0;
+    m.CouponFeeInUse = static_cast<int32_t>(feesV75);
+    s.PackedCouponFeesV75 = static_cast<int32_t>(feesV75);
+    s.PackedCouponFeesRA75 = static_cast<int32_t>(feesRA75);
 }

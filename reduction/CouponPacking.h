@@ -7,6 +7,7 @@
 #include <vector>
 
 class Model;
+struct ShownSystem;
 
 // A coupon's seven masks, columns 1..7 (entry 0 unused).
 using CouponMasks = std::array<uint16_t, 8>;
@@ -30,6 +31,7 @@ void MergeSingleRowCoupons(std::vector<CouponMasks>& coupons);
 // Rows of a coupon: the product of the numbers of horses in its masks.
 int64_t CouponRowCount(const CouponMasks& masks);
 
-// Turns the single rows 1..RowCount of RowTable into coupons in CouponTable,
-// orders them by size, writes the summary line and the coupon fees.
-void PackRowsIntoCoupons(Model& m);
+// Turns the single rows 1..s.RowCount of RowTable into coupons in
+// CouponTable, orders them by size and gives the system about to be put on
+// show (s) their count and fees.
+void PackRowsIntoCoupons(Model& m, ShownSystem& s);

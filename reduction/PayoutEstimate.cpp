@@ -281,13 +281,13 @@ void CountCouponRows(const std::array<uint32_t, 8>& horses, const std::array<std
 
 SystemCounts CountCouponRows(const Model& m) {
     SystemCounts out;
-    if (m.AbcdCouponCount <= 0) return out;
+    if (m.shown.AbcdCouponCount <= 0) return out;
     const auto shares = shareTable(m);
     WalkPoll poll(1);
     std::array<uint32_t, 8> horses{};
     if (m.PlainCountUsed == 1) {
         // Letter-set codes: the horses whose rank belongs to the coupon's set.
-        const int n = std::min(m.AbcdCouponCount, AbcdPlanes::kCombinations);
+        const int n = std::min(m.shown.AbcdCouponCount, AbcdPlanes::kCombinations);
         for (int c = 1; c <= n; ++c) {
             if (poll.cancelled()) {
                 out.cancelled = true;
@@ -306,7 +306,7 @@ SystemCounts CountCouponRows(const Model& m) {
         }
     } else if (m.RowTableHolds == Model::RowTableContent::CouponMasks) {
         // The conditional engine's coupons: bit h - 1 for start number h.
-        const int n = std::min(m.AbcdCouponCount, RowColumns::kRows);
+        const int n = std::min(m.shown.AbcdCouponCount, RowColumns::kRows);
         for (int c = 1; c <= n; ++c) {
             if (poll.cancelled()) {
                 out.cancelled = true;
@@ -366,6 +366,7 @@ void ComputePayoutEstimate(Model& m) {
             m.results.Lrader[r] = QString::number(side->count[r]);
         }
     }
+    m.results.payoutEstimateOf = m.SystemGeneration;
     m.notify(Model::Results);
 }
 

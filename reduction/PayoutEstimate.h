@@ -98,7 +98,7 @@ struct SystemCounts {
 };
 // The single rows 1..singleRowCount() of RowTable.
 SystemCounts CountSingleRows(const Model& m);
-// Every row of the coupons 1..AbcdCouponCount, as the builder that made them
+// Every row of the coupons 1..shown.AbcdCouponCount, as the builder that made them
 // keeps them; no rows when there is no coupon system.
 SystemCounts CountCouponRows(const Model& m);
 // The rows of one coupon: per leg 1..7 a mask of its horses, bit h for start

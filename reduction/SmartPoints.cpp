@@ -63,7 +63,7 @@ void MultiCouponSharesIntoPoints(Model& m) {
 
 void ReducedSharesIntoPoints(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = std::min<uint8_t>(m.SingleRowSharePercent[leg][h], 100);
+        for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = std::min<uint8_t>(m.shown.SingleRowSharePercent[leg][h], 100);
 }
 
 void NeutralPoints(Model& m) {

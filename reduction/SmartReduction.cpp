@@ -1,10 +1,9 @@
 #include "reduction/SmartReduction.h"
 
-#include "charts/ChartLabels.h"
 #include "model/Model.h"
-#include "model/ResultLabels.h"
 #include "model/Rounding.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
 #include "reduction/SmartPoints.h"
@@ -57,12 +56,9 @@ uint32_t readRow(const Model& m, int r) {
     return packed;
 }
 
-// What every construction ends with, also after a notice: the coupons of the
-// rows held.
-void finish(Model& m) {
-    PackRowsIntoCoupons(m);
-    m.KeepMultiCouponResults = 0;
-}
+// What every construction ends with, also after a notice. A refused one
+// leaves the system on show as it is.
+void finish(Model& m) { m.KeepMultiCouponResults = 0; }
 
 }  // namespace
 
@@ -136,7 +132,6 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
     if (m.ConstructionRunning == 1) return SmartOutcome::Busy;
     const RunningMark running(m);
 
-    ClearCouponSummary(m);
     if (m.SeedWithGradingCode) m.RandomSeed = static_cast<uint32_t>(m.GradingCode);
     m.ConstructionCancelRequested = 0;
     NormalizeSingleRowPoints(m);
@@ -216,38 +211,37 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
 
     {
         Model::Batch batch(m);
+        m.TargetRowCount = k;
         // New rows make a new system, and "Nytt" empties the rows held even
         // when none came: the rows on show go, with their round. Rows held
-        // and extended by none stay with theirs, and so does a coupon system
-        // that no row replaced.
-        if ((k > held || !settings.extend) && (k >= 1 || m.SingleRowsPresent == 1)) m.systemRowsGo();
-        m.TargetRowCount = k;
-        m.RowCount = k;
-        m.SystemSaved = 0;
-        m.SingleRowsPresent = k >= 1 ? 1 : 0;
-        if (k >= 1) {
-            m.CouponSystemBuilt = 0;
-            m.GroupBoundsOfSystem = groupBounds;
-            PriceRows(m, k, PriceTextForm::SingleRows);
-            if (m.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.BuiltRowCount);
+        // and extended by none stay with theirs.
+        const bool newRows = k > held || !settings.extend;
+        if (newRows && k >= 1) {
             std::sort(rows.begin(), rows.end());
             for (int r = 1; r <= k; ++r) writeRow(m, r, rows[static_cast<size_t>(r - 1)]);
-        } else if (m.CouponSystemBuilt != 1) {
-            // No row came and none is held: nothing is on show to stake.
-            ClearStake(m);
+            ShownSystem drawn;
+            drawn.SingleRowsPresent = 1;
+            drawn.RowCount = k;
+            drawn.GroupBoundsOfSystem = groupBounds;
+            // The coupon system's shares stay beside the rows for comparison.
+            drawn.SystemSharePercent = m.shown.SystemSharePercent;
+            drawn.SystemShareValid = m.shown.SystemShareValid;
+            ComputeSingleRowShares(m, drawn);
+            PackRowsIntoCoupons(m, drawn);
+            // The rows the coupon system had before it was reduced stay on show beside them.
+            if (m.shown.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.shown.BuiltRowCount);
+            PutSystemOnShow(m, std::move(drawn));
+        } else if (newRows && m.shown.SingleRowsPresent == 1) {
+            SystemGoes(m, KeepShares::MultiCoupon);
         }
-        ComputeSingleRowShares(m);
-        SetSingleRowShareBars(m);
-        WriteChartPercentLabels(m);
         finish(m);
-        m.notify(Model::Results | Model::Charts);
     }
     emit m.chanceRowCountSet(k);
     return reached ? SmartOutcome::Reached : SmartOutcome::Cancelled;
 }
 
-void ComputeSingleRowShares(Model& m) {
-    const int n = m.singleRowCount();
+void ComputeSingleRowShares(const Model& m, ShownSystem& s) {
+    const int n = m.RowTableHolds == Model::RowTableContent::SingleRows ? std::clamp(s.RowCount, 0, RowColumns::kRows) : 0;
     if (n <= 0) return;
     PerHorse<int> count{};
     for (int leg = 1; leg <= 7; ++leg) {
@@ -258,16 +252,6 @@ void ComputeSingleRowShares(Model& m) {
         }
     }
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) {
-            const int share = static_cast<int>(rounding::divHalfEven(100LL * count[leg][h], n));
-            m.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(share);
-            m.results.singleShareLabels[leg][h] = PlainNumberText(share);
-        }
-    m.notify(Model::Results | Model::Charts);
-}
-
-void WriteMultiCouponShareLabels(Model& m) {
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);
-    m.notify(Model::Results);
+        for (int h = 1; h <= 15; ++h)
+            s.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(rounding::divHalfEven(100LL * count[leg][h], n));
 }

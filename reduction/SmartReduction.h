@@ -14,6 +14,7 @@
 #include <vector>
 
 class Model;
+struct ShownSystem;
 
 // The generator the rows are drawn with: seed := seed x 134775813 + 1 modulo
 // 2^32, and a draw below n is the high half of seed x n. The same seed and
@@ -87,11 +88,9 @@ using SmartPoll = std::function<bool(int acceptedRows)>;
 // drawing to the sorted rows, their shares, the price and the coupons.
 SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const SmartPoll& poll = {});
 
-// The share of every horse among the single rows, into SingleRowSharePercent
-// and the r labels; nothing when no single rows are held.
-void ComputeSingleRowShares(Model& m);
+// The share of every horse among the single rows 1..s.RowCount of RowTable,
+// into the SingleRowSharePercent of the system about to be put on show;
+// nothing when it holds no rows.
+void ComputeSingleRowShares(const Model& m, ShownSystem& s);
 
 // The text of an s cell: PublicShareLabelText (model/PublicShareText.h).
-
-// Writes SystemSharePercent into the o labels, in padded form.
-void WriteMultiCouponShareLabels(Model& m);

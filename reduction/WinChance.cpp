@@ -345,5 +345,6 @@ void ComputeWinChance(Model& m) {
     cw.Lch[6] = ChanceText(over(N * sums.Q));
     cw.Lch[5] = ChanceText(over(N * sums.P));
     m.GroupBoundsOfChance = groupBounds;
+    cw.computedWithSystem = m.SystemGeneration;
     m.notify(Model::Chance);
 }

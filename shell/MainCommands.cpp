@@ -15,15 +15,15 @@
 namespace commands {
 
 CouponViewer ChooseCouponViewer(Model& m) {
-    if (m.MergedCouponCount > 0) {
+    if (m.shown.MergedCouponCount > 0) {
         m.CouponListPos = 1;
         m.ShownCouponNumber = (*m.MergedCouponList)[1];
         return CouponViewer::Merged;
     }
-    if (m.SingleRowsPresent == 1) return CouponViewer::SingleRows;
+    if (m.shown.SingleRowsPresent == 1) return CouponViewer::SingleRows;
     m.CouponListPos = 1;
     m.ShownCouponNumber = m.CouponList[1];
-    if (m.CouponListCount == 0 || m.CouponSystemBuilt == 0) m.ShownCouponNumber = 0;
+    if (m.CouponListCount == 0 || m.shown.CouponSystemBuilt == 0) m.ShownCouponNumber = 0;
     return m.PlainCountUsed == 1 ? CouponViewer::Abcd : CouponViewer::Conditioned;
 }
 
@@ -36,11 +36,11 @@ bool PrepareGrading(Model& m) {
 }
 
 bool MayFillCoupons(Model& m) {
-    if (m.SingleRowsPresent == 1) {
+    if (m.shown.SingleRowsPresent == 1) {
         m.dialogs().notice(QStringLiteral("Det är bara flerkupongsystem som kan skrivas ut på kuponger."));
         return false;
     }
-    if (m.CouponSystemBuilt == 0) {
+    if (m.shown.CouponSystemBuilt == 0) {
         m.dialogs().notice(QStringLiteral("Det finns inget system."));
         return false;
     }

@@ -63,7 +63,7 @@ bool MainFormCloseQuery(Model& m) {
     // Quitting leaves a group bound being typed: a system built with
     // other bounds is not offered for saving.
     SettleGroupBounds(m);
-    if (SystemOnShow(m) && m.SystemSaved == 0) {
+    if (SystemOnShow(m) && m.shown.SystemSaved == 0) {
         if (m.dialogs().question(QStringLiteral("Ska systemet sparas innan programmet stängs?"))) {
             SaveSystemFile(m);
             return false;

@@ -24,10 +24,8 @@ bool ClearAllRankMarks(Model& m) {
         m.Combinations.at(AbcdCombinationTable::WinnerCountsOk, n) = 1;
     }
     RecountRankState(m);
-    m.SystemShareValid = 0;
     ClearComputedSystem(m);
     ResetShareGridMultiShares(m);
-    m.RowCount = 0;
     m.FullSystemRows = 0;
     m.RemainingRows = 0;
     m.display.Antalkusar = QStringLiteral("0");

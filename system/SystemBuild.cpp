@@ -1,32 +1,13 @@
 #include "system/SystemBuild.h"
 
-#include "charts/ChartLabels.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "model/ResultLabels.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
-
-namespace {
-
-// Every build, whichever button started it, shows the shares of the system it
-// leaves: in the share grid, on the chart (bars and percent labels) and in the
-// smart-reduction window. A coupon system holds no single rows, so the shares
-// of any it replaced go. After a cancel ClearComputedSystem has zeroed them
-// all already.
-void ShowBuiltSystemShares(Model& m) {
-    for (auto& leg : m.SingleRowSharePercent) leg.fill(0);
-    ClearSingleRowShareLabels(m);
-    WriteMultiCouponShareLabels(m);
-    SetMultiCouponShareBars(m);
-    SetSingleRowShareBars(m);
-    WriteChartPercentLabels(m);
-}
-
-}  // namespace
 
 void BuildSystem(Model& m) {
     Model::Batch batch(m);
@@ -37,10 +18,8 @@ void BuildSystem(Model& m) {
         m.PlainCountUsed = 1;
         BuildSystemFromAbcdTable(m);
     }
-    m.display.LabelRadantal = QString::number(m.SystemRowCount) + QStringLiteral(" rader");
-    PriceRows(m, m.SystemRowCount, PriceTextForm::CouponSystem);
-    ShowBuiltSystemShares(m);
-    m.notify(Model::Results | Model::Charts);
+    // The builder put its system on show whole, texts and shares included,
+    // or let it go on a cancel.
 }
 
 namespace {
@@ -49,9 +28,9 @@ namespace {
 // agreed, since rows drawn without a seed code cannot be drawn again. The
 // rows go with their round, and only then: "Nej" keeps both.
 bool ConfirmReplacingSingleRows(Model& m) {
-    if (m.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
+    if (m.shown.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
         return false;
-    m.systemRowsGo();
+    SystemGoes(m);
     return true;
 }
 
@@ -60,11 +39,7 @@ bool ConfirmReplacingSingleRows(Model& m) {
 bool ConfirmAndBuildSystem(Model& m) {
     if (!ConfirmReplacingSingleRows(m)) return false;
     Model::Batch batch(m);
-    m.SingleRowsPresent = 0;
     m.StoreRowsOnCount = 1;
-    m.display.LabelRadantal.clear();
-    m.display.LabelKup.clear();
-    ClearCouponSummary(m);
     BuildSystem(m);
     return true;
 }
@@ -86,14 +61,14 @@ void BuildMultiCouponSystemCommand(Model& m) {
 }
 
 bool PrepareSmartReduction(Model& m) {
-    if (m.CouponSystemBuilt == 1 && m.SystemSaved == 0 &&
+    if (m.shown.CouponSystemBuilt == 1 && m.shown.SystemSaved == 0 &&
         !m.dialogs().question(QStringLiteral("Kupongerna raderas. Är det OK?    ")))
         return false;
     Model::Batch batch(m);
     // Single rows stay until new ones are drawn, and their round with them.
-    if (m.CouponSystemBuilt == 1) {
+    if (m.shown.CouponSystemBuilt == 1) {
         m.KeepMultiCouponResults = 1;
-        const int built = m.BuiltRowCount;
+        const int built = m.shown.BuiltRowCount;
         ClearComputedSystem(m);
         if (built > 0) m.display.LRaderoreduc = QString::number(built);
         m.notify(Model::Results);
@@ -107,7 +82,7 @@ bool PrepareSmartReduction(Model& m) {
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
 bool OfferToSaveBeforeLoad(Model& m) {
-    if (SystemOnShow(m) && m.SystemSaved == 0 &&
+    if (SystemOnShow(m) && m.shown.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
         return SaveSystemFile(m);
     return true;

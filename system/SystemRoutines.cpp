@@ -9,4 +9,5 @@ void InstallSystemRoutines() {
     r.clearComputedSystem = wholesystem::ClearComputedSystem;
     r.confirmAndBuildSystem = ConfirmAndBuildSystem;
     r.saveRoundWithSystem = SaveRoundWithSystem;
+    r.showSystemOnShow = wholesystem::ShowSystemOnShow;
 }

@@ -12,4 +12,7 @@ namespace wholesystem {
 // The body of ClearComputedSystem; everyone else calls it as
 // ClearComputedSystem(m) through model/ClearComputedSystem.h.
 void ClearComputedSystem(Model& m);
+// Draws the texts of the system on show from it and empties the results of
+// another system: the end of PutSystemOnShow and SystemGoes.
+void ShowSystemOnShow(Model& m);
 }  // namespace wholesystem

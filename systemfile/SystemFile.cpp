@@ -43,13 +43,13 @@ bool SaveSystemFile(Model& m) {
         return false;
     }
     m.SaveDialogRankFileName = path;
-    m.SystemSaved = 1;
+    m.shown.SystemSaved = 1;
     m.notify(Model::Results);
     return true;
 }
 
 bool SaveRoundWithSystem(Model& m) {
-    m.RoundSaved = 1;
+    m.shown.RoundSaved = 1;
     // The round saved is the one on the grading window. It becomes the saved
     // result, already on show, so activating the window keeps it instead of
     // putting back the result of an earlier load (or none); a later load

@@ -28,7 +28,6 @@ void setSwitch(Model& m, bool Model::*sw, bool on) {
 void applyShares(Model& m, const SystemFileData& d) {
     m.PublicSharePercent = d.publicSharePercent;
     m.PublicShareTexts = d.publicShareTexts;
-    m.SystemSharePercent = d.systemSharePercent;
 }
 
 void applyRanks(Model& m, const SystemFileData& d) {
@@ -171,8 +170,6 @@ void applyStartList(Model& m, const SystemFileData& d) {
                 m.HorseNames[leg][h].clear();
                 m.PublicSharePercent[leg][h] = 0;
                 m.PublicShareTexts[leg][h] = QStringLiteral("0");
-                m.SystemSharePercent[leg][h] = 0;
-                m.SingleRowSharePercent[leg][h] = 0;
                 m.SystemRowsPerHorse[leg][h] = 0;
                 m.SystemRowsPerHorseCopy[leg][h] = 0;
                 m.GradingScratched[leg][h] = 0;
@@ -230,8 +227,6 @@ void applySingleRows(Model& m, const SystemFileData& d) {
         m.SingleRowLegValues.fill(0);
         for (auto& leg : m.SingleRowPoints) leg.fill(0);
         for (auto& leg : m.SingleRowPointPercent) leg.fill(0);
-        m.RowCount = 0;
-        m.SingleRowsPresent = 0;
         return;
     }
     m.GradingCode = d.gradingCode;
@@ -246,9 +241,8 @@ void applySingleRows(Model& m, const SystemFileData& d) {
         int32_t* column = m.RowTable.column(leg);
         for (int r = 1; r <= n; ++r) column[r] = d.rows[static_cast<size_t>(r - 1) * 7 + static_cast<size_t>(leg - 1)];
     }
+    // The rows go on show with the rest of the system at the end of the load.
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = n;
-    m.SingleRowsPresent = 1;
     emit m.chanceRowCountSet(n);  // the win-chance window's row count
     m.notify(Model::Results);
 }
@@ -292,7 +286,6 @@ void ApplySystemFile(Model& m, const SystemFileData& d) {
     m.SystemName = d.name;
     m.SystemDate = d.date;
     m.PlainCountUsed = d.plainCountUsed;
-    m.StoredCouponCount = d.storedCouponCount;
     m.ConditionedRowCount = d.conditionedRowCount;
     applyRanks(m, d);
     applyClassesAndList(m, d);

@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "model/ResultLabels.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "model/StartListChecks.h"
 #include "ranking/AbcdConditions.h"
 #include "ranking/MultiCouponBuilder.h"
@@ -32,14 +33,13 @@ int rankedHorses(const Model& m) {
     return n;
 }
 
-// The round read with the rows. It is put in once the rows are back: the
-// recounts on the way let the rows go, and the round with them. A rebuild
-// that was cancelled or stopped brings no rows back, and no round either.
-void applySavedResult(Model& m, const SystemFileData& d) {
-    const bool rowsLost = d.couponSystemBuilt && m.CouponSystemBuilt != 1;
-    m.RoundSaved = d.roundSaved && !rowsLost ? 1 : 0;
-    m.FileHasRoundData = m.RoundSaved;
-    if (m.RoundSaved == 1) {
+// The round read with the rows goes on show with them: a rebuild that was
+// cancelled or stopped brings no rows back, and no round either.
+void takeSavedResult(Model& m, const SystemFileData& d, ShownSystem& s) {
+    const bool rowsLost = d.couponSystemBuilt && s.CouponSystemBuilt != 1;
+    s.RoundSaved = d.roundSaved && !rowsLost ? 1 : 0;
+    s.FileHasRoundData = s.RoundSaved;
+    if (s.RoundSaved == 1) {
         for (int leg = 1; leg <= 7; ++leg) m.SavedCorrectRow[leg] = d.correctRow[leg];
         for (int k = 5; k <= 7; ++k) m.SavedPayouts[k] = d.payouts[k];
     }
@@ -51,7 +51,6 @@ void applySavedResult(Model& m, const SystemFileData& d) {
 
 void ResetSystemBeforeLoad(Model& m) {
     Model::Batch batch(m);
-    ClearCouponSummary(m);
     m.PayoutLowerLimit = 0;
     m.PayoutUpperLimit = 100000000;
     if (m.CBUtdelning) {
@@ -83,7 +82,6 @@ void ResetSystemBeforeLoad(Model& m) {
     RecountRankState(m);
     m.ExcludedClassCount = 0;
     m.display.NejPanel = QStringLiteral("0 Nej");
-    m.display.LabelKup.clear();
     m.notify(Model::All);
 }
 
@@ -125,15 +123,6 @@ void ShowLoadedReserves(Model& m) {
     m.notify(Model::Grading | Model::Results);
 }
 
-void ShowLoadedMultiCouponShares(Model& m) {
-    for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 15; ++h) {
-            m.results.multiShareLabels[leg][h] = PaddedNumberText(m.SystemSharePercent[leg][h]);
-            m.chart.gridMultiShares[leg][h] = m.results.multiShareLabels[leg][h];
-        }
-    m.notify(Model::Results | Model::Charts);
-}
-
 void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     Model::Batch batch(m);
 
@@ -154,7 +143,6 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     }
     for (int r = 0; r <= 120; ++r)
         for (int col = 0; col <= 2; ++col) m.AbcListCells[r][col] = r <= d.listRows ? d.listCells[r][col] : QString();
-    m.SystemSharePercent = d.startListFollows ? d.systemSharePercent : PerHorse<int32_t>{};
     RecomputePublicSharesComplete(m);
 
     m.startNumberView.Vlkrubrik =
@@ -167,63 +155,52 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     // The full system's rows as the marks give them against the stored count;
     // a difference is told and the load goes on.
     if (m.FullSystemRows != d.fullSystemRows) m.dialogs().notice(kMsgTotalsDiffer);
-    m.StoredCouponCount = d.storedCouponCount;
-    m.SystemRowCount = d.systemRowCount;
 
     ShowLoadedReserves(m);
 
-    // The closing sequence.
+    // The closing sequence: the system read goes on show whole.
     m.StoreRowsOnCount = 1;
-    m.SystemShareValid = 0;
-    m.display.LabelRadantal.clear();
-    m.display.LabelKup.clear();
-    m.SingleRowsPresent = d.singleRows ? 1 : 0;
-    if (d.singleRows) {
-        m.display.LabelRadantal = QString::number(m.RowCount);
-        m.display.LabelKup = QStringLiteral("enkelrader");
-    }
     m.CouponListCount = d.couponListCount;
+    ShownSystem s;
     if (d.couponSystemBuilt) {
         // The builder that built the system builds it again and keeps the
-        // file's coupon selection. Until it has, no coupons count as built.
-        m.CouponSystemBuilt = 0;
-        m.SystemRowCount = 0;
+        // file's coupon selection; what it puts on show is the system read.
         m.KeepLoadedCouponSelection = 1;
         if (m.PlainCountUsed == 1) BuildSystemFromAbcdTable(m);
         else m.runBusy([&m] { BuildSystemWithRowConditions(m); });
-        if (m.CouponSystemBuilt == 1) {
+        s = m.shown;
+        if (s.CouponSystemBuilt == 1) {
             // The rebuilt system against the stored one: coupons, then rows.
-            if (m.StoredCouponCount != d.storedCouponCount) m.dialogs().notice(kMsgTotalsDiffer);
-            if (m.SystemRowCount != d.systemRowCount) m.dialogs().notice(kMsgTotalsDiffer);
+            if (s.StoredCouponCount != d.storedCouponCount) m.dialogs().notice(kMsgTotalsDiffer);
+            if (s.SystemRowCount != d.systemRowCount) m.dialogs().notice(kMsgTotalsDiffer);
             // The coupon list is the selected coupons, in ascending order.
             int listed = 0;
             for (int c = 1; c <= 5500; ++c) m.CouponList[c] = 0;
-            for (int c = 1; c <= m.StoredCouponCount && c <= 5500; ++c)
+            for (int c = 1; c <= s.StoredCouponCount && c <= 5500; ++c)
                 if (m.CouponIncluded[c] == 1) m.CouponList[++listed] = c;
             m.CouponListCount = listed;
         }
+    } else {
+        if (d.singleRows) {
+            s.SingleRowsPresent = 1;
+            s.RowCount = d.rowCount();
+        }
+        // The coupon system's shares kept in the file stand beside its rows.
+        if (d.startListFollows) s.SystemSharePercent = d.systemSharePercent;
     }
     // A selection read from the file belongs to this rebuild only.
     m.KeepLoadedCouponSelection = 0;
-    m.SystemSaved = SystemOnShow(m) ? 1 : 0;
-    // Single rows read from the file were drawn under the bounds read with them.
-    if (SystemOnShow(m)) m.GroupBoundsOfSystem = m.GroupConditionBounds;
-    applySavedResult(m, d);
-    if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m);
-
-    m.KeepMultiCouponResults = 1;
-    ComputeSingleRowShares(m);
-    ShowLoadedMultiCouponShares(m);
-    SetMultiCouponShareBars(m);
-    SetSingleRowShareBars(m);
+    if (SystemOnShow(s)) {
+        s.SystemSaved = 1;
+        // Single rows read from the file were drawn under the bounds read with them.
+        s.GroupBoundsOfSystem = m.GroupConditionBounds;
+    }
+    takeSavedResult(m, d, s);
+    if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m, s);
+    ComputeSingleRowShares(m, s);
+    // At the loaded game's row price, whatever price text the file kept.
+    PutSystemOnShow(m, std::move(s));
     RefreshChartForm(m);
-    WriteChartPercentLabels(m);
-    m.KeepMultiCouponResults = 0;
-
-    // The price is that of the rows on show at the loaded game's row price,
-    // as each road to them shows it, whatever price text the file kept.
-    m.display.Prisrader.clear();
-    RepriceSystemOnShow(m);
     m.display.LRaderoreduc = d.rowsBeforeReduction;
     SortStartListByShare(m);
     m.notify(Model::All);

@@ -1,6 +1,7 @@
 #include "systemfile/SystemFileWriter.h"
 
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "systemfile/SystemFileFormat.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 namespace systemfile {
 
 void PrepareModelForSave(Model& m) {
-    if (m.CouponSystemBuilt != 1) m.StoredCouponCount = 0;
     if (m.StartListLoaded == 1) {
         m.LegInfoTexts[4][4] = m.GameDateText;
         m.LegInfoTexts[5][5] = m.GameCode;
@@ -17,13 +17,13 @@ void PrepareModelForSave(Model& m) {
 
 SystemFileData CaptureSystemFile(const Model& m) {
     SystemFileData d;
-    d.singleRows = m.SingleRowsPresent == 1;
-    d.mergedCouponCount = m.MergedCouponCount;
+    d.singleRows = m.shown.SingleRowsPresent == 1;
+    d.mergedCouponCount = m.shown.MergedCouponCount;
     d.gameDate = m.GameDateText;
 
     d.publicSharePercent = m.PublicSharePercent;
     d.publicShareTexts = m.PublicShareTexts;
-    d.systemSharePercent = m.SystemSharePercent;
+    d.systemSharePercent = m.shown.SystemSharePercent;
 
     d.rowsBeforeReduction = m.display.LRaderoreduc;
     d.payoutLower = m.PayoutLowerLimit;
@@ -32,11 +32,11 @@ SystemFileData CaptureSystemFile(const Model& m) {
 
     d.name = m.SystemName;
     d.date = m.SystemDate;
-    d.couponSystemBuilt = m.CouponSystemBuilt == 1;
+    d.couponSystemBuilt = m.shown.CouponSystemBuilt == 1;
     d.plainCountUsed = m.PlainCountUsed;
-    d.storedCouponCount = d.couponSystemBuilt ? std::clamp(m.StoredCouponCount, 0, kMaxCoupons) : 0;
+    d.storedCouponCount = d.couponSystemBuilt ? std::clamp(m.shown.StoredCouponCount, 0, kMaxCoupons) : 0;
     d.fullSystemRows = m.FullSystemRows;
-    d.systemRowCount = m.SystemRowCount;
+    d.systemRowCount = m.shown.SystemRowCount;
     d.remainingRows = m.RemainingRows;
     d.conditionedRowCount = m.ConditionedRowCount;
     d.couponListCount = m.CouponListCount;
@@ -72,9 +72,11 @@ SystemFileData CaptureSystemFile(const Model& m) {
     d.reserveOrder = m.ReserveOrder;
     d.fixedReserves = m.FixedReserves;
 
-    d.priceText = m.display.Prisrader;
-    d.couponText = m.display.LabelKup;
-    d.rowText = m.display.LabelRadantal;
+    // The texts of the system on show, as the main window shows them.
+    const SystemTexts texts = SystemTextsOf(m);
+    d.priceText = texts.price;
+    d.couponText = texts.coupons;
+    d.rowText = texts.rows;
 
     d.startNumberSwitch = m.VlkstartnrJA;
     d.pointSwitch = m.VlkvinstchJA;
@@ -119,12 +121,12 @@ SystemFileData CaptureSystemFile(const Model& m) {
     d.oddCountBans = m.OddCountBans;
     d.pairConditions = m.PairConditions;
 
-    d.roundSaved = m.RoundSaved == 1;
+    d.roundSaved = m.shown.RoundSaved == 1;
     d.startListFollows = m.StartListLoaded == 1;
     // A result read from a file that the grading window has not yet put on
     // show is still only in the saved tables: write it from there, or a save
     // before the grading window opens would lose it.
-    const bool resultPending = m.FileHasRoundData == 1 && m.SuppressSavedRowPrefill == 0;
+    const bool resultPending = m.shown.FileHasRoundData == 1 && m.SuppressSavedRowPrefill == 0;
     for (int leg = 1; leg <= 7; ++leg) d.correctRow[leg] = resultPending ? m.SavedCorrectRow[leg] : m.CorrectRow[leg];
     for (int k = 5; k <= 7; ++k) d.payouts[k] = resultPending ? m.SavedPayouts[k] : m.PayoutPerRow[k];
 

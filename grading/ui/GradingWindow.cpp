@@ -262,8 +262,8 @@ void GradingWindow::formActivate() {
     orientation_ = m.GradingPrintPortrait == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
     grading::ClearGradingDisplay(m);
     // The winning-rows list for single rows not packed into coupons, else the coupon grid.
-    m.gradingDisplay.showVinster = m.SingleRowsPresent == 1 && m.MergedCouponCount == 0;
-    if (m.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) grading::RestoreSavedResult(m);
+    m.gradingDisplay.showVinster = m.shown.SingleRowsPresent == 1 && m.shown.MergedCouponCount == 0;
+    if (m.shown.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) grading::RestoreSavedResult(m);
     repaint(Model::All);
 }
 

@@ -236,7 +236,7 @@ void CouponFillWindow::buildMergePanel() {
         QPushButton* b = look::addButton(panel, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), s.left, s.top, 48, 25);
         const int delta = s.delta;
         connect(b, &QPushButton::clicked, this, [this, delta] {
-            shown_ = couponmerge::Step(shown_, delta, model().MergedCouponCount);
+            shown_ = couponmerge::Step(shown_, delta, model().shown.MergedCouponCount);
             showCouponMarks();
         });
     }

@@ -159,6 +159,6 @@ void MergedCouponViewerWindow::showFromMainWindow() {
 
 void MergedCouponViewerWindow::formActivate() {
     CouponViewerWindow::formActivate();
-    MergedViewerCount = model().MergedCouponCount;
+    MergedViewerCount = model().shown.MergedCouponCount;
     fill(!reportedCurrentCoupon_);
 }

@@ -228,8 +228,8 @@ void PrintWindow::showFee() {
 void PrintWindow::setUpRange() {
     Model& m = model();
     int n = 0;
-    if (m.CouponSystemBuilt == 1 || m.MergedCouponCount > 0) {
-        n = m.MergedCouponCount > 0 ? m.MergedCouponCount : m.CouponListCount;
+    if (m.shown.CouponSystemBuilt == 1 || m.shown.MergedCouponCount > 0) {
+        n = m.shown.MergedCouponCount > 0 ? m.shown.MergedCouponCount : m.CouponListCount;
         LabelNKup_->setText(QStringLiteral("Totalt %1 kup.").arg(n));
         KnappValdaKup_->setText(QStringLiteral("Fr o m kupnr"));
         KnappAllaKup_->setText(QStringLiteral("Alla kup."));

@@ -1,6 +1,5 @@
 #include "reduction/ui/SmartReductionWindow.h"
 
-#include "charts/ChartLabels.h"
 #include "charts/ShareGrid.h"
 #include "model/Colours.h"
 #include "model/Model.h"
@@ -506,6 +505,9 @@ void SmartReductionWindow::showResults() {
             if (!r.isNull() && r_[leg][h]->text() != r) r_[leg][h]->setText(r);
         }
     if (label21_->text() != m.results.Label21) label21_->setText(m.results.Label21);
+    // The rows done of the system on show; a construction counts here as it
+    // draws, and its end puts the system's own figure back.
+    if (m.ConstructionRunning == 0 && lRader_->text() != m.results.LRader) lRader_->setText(m.results.LRader);
 }
 
 void SmartReductionWindow::construct() {
@@ -535,19 +537,17 @@ void SmartReductionWindow::construct() {
     run.reset();
     jobba_->hide();
     avbryt_->setEnabled(false);
-    if (outcome == SmartOutcome::Reached || outcome == SmartOutcome::Cancelled) {
-        lRader_->setText(QString::number(m.RowCount));
-        radantal_->setText(QString::number(m.RowCount));
-    }
+    showResults();
+    if (outcome == SmartOutcome::Reached || outcome == SmartOutcome::Cancelled)
+        radantal_->setText(QString::number(m.singleRowCount()));
 }
 
 void SmartReductionWindow::computeMultiCouponShares() {
     storeEditedCell();
     Model& m = model();
-    if (m.SystemShareValid == 0) m.systemRoutines.confirmAndBuildSystem(m);
-    SetMultiCouponShareBars(m);
-    WriteChartPercentLabels(m);
-    WriteMultiCouponShareLabels(m);
+    // A build shows its shares wherever they stand; shares on show already
+    // are those of the system.
+    if (m.shown.SystemShareValid == 0) m.systemRoutines.confirmAndBuildSystem(m);
 }
 
 void SmartReductionWindow::utdelningsintervall() {

@@ -20,8 +20,8 @@ void fillAllSeries(Model& m, int value) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
             m.PublicSharePercent[leg][h] = value;
-            m.SystemSharePercent[leg][h] = value;
-            m.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(value);
+            m.shown.SystemSharePercent[leg][h] = value;
+            m.shown.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(value);
         }
     m.StartListsAvailable = 1;
     SetMultiCouponShareBars(m);
@@ -31,8 +31,8 @@ void fillAllSeries(Model& m, int value) {
 
 void setBarsOfAllSeries(Model& m, int leg, int h, int value) {
     m.PublicSharePercent[leg][h] = value;
-    m.SystemSharePercent[leg][h] = value;
-    m.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(value);
+    m.shown.SystemSharePercent[leg][h] = value;
+    m.shown.SingleRowSharePercent[leg][h] = static_cast<uint8_t>(value);
     for (auto& series : m.chart.bars) series[leg][h].width = value;
 }
 
@@ -90,7 +90,7 @@ TEST(ChartPercentLabels, OneSeriesWritesItsValuesBesideOrOverTheBarEnd) {
 TEST(ChartPercentLabels, TheLabelFollowsTheBarAsDrawnNotTheValue) {
     Model m;
     setSwitches(m, 0, 1, 0);
-    m.SystemSharePercent[1][1] = 50;  // computed, but the bars not yet set
+    m.shown.SystemSharePercent[1][1] = 50;  // computed, but the bars not yet set
     WriteChartPercentLabels(m);
     EXPECT_EQ(m.results.chartPercentLabels[1][1], "50 %");
     EXPECT_EQ(m.chart.percentLabelLeft[1][1], 113);

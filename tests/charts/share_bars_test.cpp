@@ -58,9 +58,9 @@ TEST_F(ChartRefresh, WithoutAStartListEveryStartNumberShowsWithItsBoxes) {
 }
 
 TEST_F(ChartRefresh, SystemBarsAndTheShareGridFollowTheirTables) {
-    m.SystemSharePercent[1][1] = 7;
-    m.SystemSharePercent[7][15] = 100;
-    m.SingleRowSharePercent[4][2] = 250;
+    m.shown.SystemSharePercent[1][1] = 7;
+    m.shown.SystemSharePercent[7][15] = 100;
+    m.shown.SingleRowSharePercent[4][2] = 250;
     SetMultiCouponShareBars(m);
     SetSingleRowShareBars(m);
     EXPECT_EQ(m.chart.bars[chart::MultiCoupon][1][1].width, 7);
@@ -85,7 +85,7 @@ TEST_F(ChartRefresh, SystemBarsAndTheShareGridFollowTheirTables) {
 TEST_F(ChartRefresh, ClearComputedSystemBlanksTheLabelsOfTheOneSystemSeriesShown) {
     m.ShowPublicShareSeries = 0;
     m.ShowReducedSeries = 1;
-    m.SingleRowSharePercent[1][1] = 30;
+    m.shown.SingleRowSharePercent[1][1] = 30;
     SetSingleRowShareBars(m);
     RefreshChartForm(m);
     ASSERT_EQ(m.results.chartPercentLabels[1][1], "30 %");

@@ -92,13 +92,13 @@ TEST_P(BuildButtonsShares, TheBuildShowsTheSharesFlerkupongsystemShowsForTheSame
     // "Nej": the rows stay, and so does every display.
     dialogs.answers.push_back(false);
     press(w, b.button);
-    EXPECT_EQ(m.SingleRowsPresent, 1);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 1);
     EXPECT_EQ(shown(), before);
 
     dialogs.answers.push_back(true);
     press(w, b.button);
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
-    EXPECT_EQ(m.SingleRowsPresent, 0);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 0);
     const ShownShares built = shown();
     EXPECT_EQ(built.reducedBars, QStringList(105, QStringLiteral("0")));
 
@@ -110,7 +110,7 @@ TEST_P(BuildButtonsShares, TheBuildShowsTheSharesFlerkupongsystemShowsForTheSame
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
             const int i = (leg - 1) * 15 + h - 1;
-            EXPECT_EQ(reference.grid[i], QString::number(m.SystemSharePercent[leg][h]));
+            EXPECT_EQ(reference.grid[i], QString::number(m.shown.SystemSharePercent[leg][h]));
             EXPECT_EQ(reference.grid[i] == QStringLiteral("0"), m.HorseRanks[leg].b[0][h] == 0) << leg << " " << h;
         }
 }

@@ -67,7 +67,7 @@ TEST_F(ChartCommandsTest, FlerkupongsystemDrawsTheSystemsSharesAndRemovingTheMar
     ASSERT_EQ(m.ShowPublicShareSeries, 0);
 
     QTest::mouseClick(find<QPushButton>(windows->mainWindow(), QStringLiteral("Berekna")), Qt::LeftButton);
-    ASSERT_EQ(m.SystemRowCount, 2);
+    ASSERT_EQ(m.shown.SystemRowCount, 2);
     EXPECT_EQ(shape(QStringLiteral("sf11")).rect.width(), 50);
     EXPECT_EQ(shape(QStringLiteral("sf12")).rect.width(), 50);
     EXPECT_EQ(shape(QStringLiteral("sf71")).rect.width(), 100);

@@ -83,8 +83,8 @@ TEST_F(ChartWindowTest, BackgroundDividersAndA37PercentBar) {
 TEST_F(ChartWindowTest, EverySwitchCombinationStacksTheBarsInTheRowBand) {
     startList();
     m.PublicSharePercent[1][1] = 30;
-    m.SystemSharePercent[1][1] = 50;
-    m.SingleRowSharePercent[1][1] = 70;
+    m.shown.SystemSharePercent[1][1] = 50;
+    m.shown.SingleRowSharePercent[1][1] = 70;
     SetMultiCouponShareBars(m);
     SetSingleRowShareBars(m);
     RefreshChartForm(m);
@@ -128,7 +128,7 @@ TEST_F(ChartWindowTest, EverySwitchCombinationStacksTheBarsInTheRowBand) {
 
 TEST_F(ChartWindowTest, AChosenColourPaintsTheBarsAndTheLegend) {
     startList();
-    m.SystemSharePercent[2][1] = 40;
+    m.shown.SystemSharePercent[2][1] = 40;
     SetMultiCouponShareBars(m);
     RefreshChartForm(m);
     tick(false, true, false);

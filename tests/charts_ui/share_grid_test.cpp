@@ -41,7 +41,7 @@ TEST_F(ShareGridTest, ActivationWritesThePublicSharesAndTheBuildTheSystemShares)
     EXPECT_EQ(w->publicShare(3, 4)->text(), QStringLiteral("  8"));
     EXPECT_EQ(w->publicShare(3, 5)->text(), QStringLiteral("21"));
 
-    m.SystemSharePercent[7][15] = 100;
+    m.shown.SystemSharePercent[7][15] = 100;
     SetMultiCouponShareBars(m);
     EXPECT_EQ(w->multiShare(7, 15)->text(), QStringLiteral("100"));
     EXPECT_EQ(w->multiShare(7, 14)->text(), QStringLiteral("0"));

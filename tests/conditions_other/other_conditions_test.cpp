@@ -9,8 +9,8 @@ namespace {
 void fakeBuiltSystem(Model& m) {
     m.display.LabelRadantal = "300";
     m.display.LabelKup = "12";
-    m.SystemRowCount = 300;
-    m.CouponSystemBuilt = 1;
+    m.shown.SystemRowCount = 300;
+    m.shown.CouponSystemBuilt = 1;
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ TEST_F(ConditionWindowsInSet, CountButtonBuildsAndTheNextEditDiscardsTheBuild) {
     click<QLabel>(other, QStringLiteral("ovrn10"));  // 1 must occur
     click<QPushButton>(other, QStringLiteral("Button3"));
     EXPECT_TRUE(dialogs.texts(RecordingDialogs::Kind::Notice).isEmpty());
-    EXPECT_EQ(m.SystemRowCount, 127);  // every row but 2222222
+    EXPECT_EQ(m.shown.SystemRowCount, 127);  // every row but 2222222
     EXPECT_FALSE(m.display.LabelRadantal.isEmpty());
 
     click<QLabel>(other, QStringLiteral("LU7"));
-    EXPECT_EQ(m.SystemRowCount, 0);
+    EXPECT_EQ(m.shown.SystemRowCount, 0);
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
 }

@@ -12,7 +12,7 @@ namespace {
 
 void fakeBuiltSystem(Model& m) {
     m.display.LabelRadantal = "300";
-    m.SystemRowCount = 300;
+    m.shown.SystemRowCount = 300;
 }
 
 }  // namespace

@@ -38,17 +38,17 @@ TEST_F(Groups, TypedBoundsAreStoredWithin0To100) {
 }
 
 TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
-    m.CouponSystemBuilt = 1;
-    m.GroupBoundsOfSystem = m.GroupConditionBounds;
+    m.shown.CouponSystemBuilt = 1;
+    m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
     // "150" stored 100; leaving says "Antal villkor?", shows 100 and recounts nothing.
     GroupBoundTextChanged(m, 1, true, QStringLiteral("150"));
     auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "100");
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 
-    (*m.GroupBoundsOfSystem)[3].low = 7;  // the system was built with 7
+    (*m.shown.GroupBoundsOfSystem)[3].low = 7;  // the system was built with 7
     GroupBoundTextChanged(m, 3, false, QStringLiteral("07"));
     back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
     ASSERT_TRUE(back.has_value());
@@ -58,7 +58,7 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainStoredNumber) {
     back = GroupBoundEditLeft(m, 3, false, QString());  // emptied: the old value comes back
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 }
 
 // A bound is typed a digit at a time: typing discards nothing, and leaving
@@ -88,18 +88,18 @@ TEST_F(Groups, LeavingDiscardsTheSystemOnlyWhenABoundDiffersFromItsOwn) {
         for (const Case& c : cases) {
             const std::string name = std::string(c.name) + (singleRows ? " (single rows)" : " (coupons)");
             m.GroupConditionBounds[3] = {7, 100};
-            m.GroupBoundsOfSystem = m.GroupConditionBounds;
-            m.CouponSystemBuilt = singleRows ? 0 : 1;
-            m.SingleRowsPresent = singleRows ? 1 : 0;
+            m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
+            m.shown.CouponSystemBuilt = singleRows ? 0 : 1;
+            m.shown.SingleRowsPresent = singleRows ? 1 : 0;
             dialogs.clear();
             QString shown;
             for (const char* text : c.typed) {
                 shown = QString::fromUtf8(text);
                 if (const auto back = GroupBoundTextChanged(m, 3, c.high, shown)) shown = *back;
-                EXPECT_EQ(m.SingleRowsPresent + m.CouponSystemBuilt, 1) << name << " while typing " << text;
+                EXPECT_EQ(m.shown.SingleRowsPresent + m.shown.CouponSystemBuilt, 1) << name << " while typing " << text;
             }
             GroupBoundEditLeft(m, 3, c.high, shown);
-            EXPECT_EQ(m.SingleRowsPresent + m.CouponSystemBuilt == 0, c.discards) << name;
+            EXPECT_EQ(m.shown.SingleRowsPresent + m.shown.CouponSystemBuilt == 0, c.discards) << name;
             EXPECT_EQ(!dialogs.texts(RecordingDialogs::Kind::Notice).isEmpty(), c.notice) << name;
             EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{}) << name;
         }
@@ -134,15 +134,15 @@ TEST_F(Groups, SettlingTakesAwayWhatWasComputedWithOtherBounds) {
     };
     for (const auto& c : cases) {
         m.GroupConditionBounds = stored;
-        m.CouponSystemBuilt = c.systemOnShow ? 1 : 0;
+        m.shown.CouponSystemBuilt = c.systemOnShow ? 1 : 0;
         m.display.LabelRadantal = QStringLiteral("9 rader");
-        m.GroupBoundsOfSystem = c.systemBounds;
+        m.shown.GroupBoundsOfSystem = c.systemBounds;
         m.chance.Lch[7] = QStringLiteral("1");
         m.GroupBoundsOfChance = c.chanceBounds;
         EXPECT_EQ(SettleGroupBounds(m), c.systemGoes || c.chanceGoes) << c.name;
-        EXPECT_EQ(m.CouponSystemBuilt == 0, c.systemGoes || !c.systemOnShow) << c.name;
+        EXPECT_EQ(m.shown.CouponSystemBuilt == 0, c.systemGoes || !c.systemOnShow) << c.name;
         EXPECT_EQ(m.display.LabelRadantal.isEmpty(), c.systemGoes) << c.name;
-        EXPECT_EQ(m.GroupBoundsOfSystem.has_value(), c.systemBounds && !c.systemGoes) << c.name;
+        EXPECT_EQ(m.shown.GroupBoundsOfSystem.has_value(), c.systemBounds && !c.systemGoes) << c.name;
         EXPECT_EQ(m.chance.Lch[7].isEmpty(), c.chanceGoes || c.systemGoes) << c.name;
         EXPECT_EQ(m.GroupBoundsOfChance.has_value(), c.chanceBounds && !c.chanceGoes && !c.systemGoes) << c.name;
         EXPECT_FALSE(SettleGroupBounds(m)) << c.name << ": settled once";
@@ -170,17 +170,17 @@ TEST_F(Groups, BoxesFollowActiveConditionsOnlyWhileTheWindowIsOpen) {
 }
 
 TEST_F(Groups, TicksRecountOnlyWhenTheyChange) {
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     SetGroupConditionMember(m, 2, 50, false);  // no change
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
     SetGroupConditionMember(m, 2, 50, true);
     EXPECT_EQ(m.GroupConditionMember[2][50], 1);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
 
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     SetGroupConditionSwitch(m, 3, true);
     EXPECT_EQ(m.GroupConditionActive[3], 1);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     // A disabled (inactive) condition keeps its tick.
     EXPECT_FALSE(m.StartNumberConditionActive[50]);
     EXPECT_EQ(m.GroupConditionMember[2][50], 1);

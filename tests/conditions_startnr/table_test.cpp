@@ -136,15 +136,15 @@ TEST_F(Table, CopyThenScrollWithoutBoxChangeStillPastes) {
 TEST_F(Table, RefreshTicksABoxChangedBehindItsBackOnceAndClearsTheSystem) {
     RefreshStartNumberConditions(m);
     m.StartNumberConditionActive[1] = 1;  // as a loaded file leaves it
-    m.CouponSystemBuilt = 1;
-    m.SystemSaved = 1;
+    m.shown.CouponSystemBuilt = 1;
+    m.shown.SystemSaved = 1;
     RefreshStartNumberConditions(m);
     EXPECT_TRUE(view().aktivTicked[1]);
     EXPECT_FALSE(view().refreshing);
     EXPECT_EQ(m.StartNumberConditionActive[1], 1);
     EXPECT_EQ(m.ActiveStartNumberConditionCount, 1);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.SystemSaved, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.SystemSaved, 0);
     EXPECT_EQ(view().Laktiva, "aktiva: 1 st");
 }
 

@@ -120,7 +120,7 @@ TEST_F(StartNumberWindowTest, CopyInPanelTwoPasteInPanelOne) {
     click("v21");  // count 1 of condition 2 forbidden
     type(control<QLineEdit>("Edit2"), QStringLiteral("två hästar"));
     click("Button6");  // "Kopiera" of panel 2
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     click("Button5");  // "Klistra in" in panel 1
     EXPECT_EQ(m.StartNumberConditionMarks[2][2][1], 1);
     EXPECT_EQ(m.StartNumberConditionMarks[5][3][1], 1);
@@ -128,7 +128,7 @@ TEST_F(StartNumberWindowTest, CopyInPanelTwoPasteInPanelOne) {
     EXPECT_EQ(m.StartNumberConditionComment[1], "två hästar");
     EXPECT_EQ(control<QLineEdit>("Edit1")->text(), "två hästar");
     EXPECT_EQ(m.StartNumberConditionActive[1], 0);  // not copied
-    EXPECT_EQ(m.CouponSystemBuilt, 1);               // the paste keeps the built system
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);               // the paste keeps the built system
     EXPECT_EQ(background("v1a53"), colours::fromBgr(colours::clAqua));
     EXPECT_EQ(background("v11"), kRed);
 
@@ -337,7 +337,7 @@ struct GroupBoundWindowTest : StartNumberWindowTest {
         return b;
     }
     QString mainLabel(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
-    bool onShow() const { return m.CouponSystemBuilt == 1 || m.SingleRowsPresent == 1; }
+    bool onShow() const { return m.shown.CouponSystemBuilt == 1 || m.shown.SingleRowsPresent == 1; }
     // A click into the edit.
     void enter(QLineEdit* e) {
         QTest::mouseClick(e, Qt::LeftButton);
@@ -468,7 +468,7 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              enter(edit(2, 'L'));
              retype(edit(2, 'L'), QStringLiteral("5"));
              build();
-             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
              EXPECT_EQ(m.GroupConditionBounds[2].low, 5);
              openGroup();
              enter(edit(2, 'L'));
@@ -483,7 +483,7 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              EXPECT_EQ(m.GroupConditionBounds[3].low, 2);
              QTest::keyClick(edit(3, 'L'), Qt::Key_1);  // over the selection still there
              EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("1"));
-             EXPECT_EQ(m.CouponSystemBuilt, 1);
+             EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
              tab();
          }, false, none, none},
         {"a load while typing", [&] {
@@ -495,7 +495,7 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              retype(edit(1, 'H'), QStringLiteral("7"));
              dialogs.files.push_back(dir.filePath(QStringLiteral("grupper.V75")));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
-             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
              EXPECT_EQ(bounds(), saved);
              builtWith = saved;
              EXPECT_FALSE(group->isVisible());
@@ -513,17 +513,17 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
          }, false, none, {QStringLiteral("Ska programmet stängas?")}},
     };
     for (const auto& step : steps) {
-        if (m.CouponSystemBuilt == 0) build();
-        ASSERT_EQ(m.CouponSystemBuilt, 1) << step.name;
+        if (m.shown.CouponSystemBuilt == 0) build();
+        ASSERT_EQ(m.shown.CouponSystemBuilt, 1) << step.name;
         if (!group->isVisible()) openGroup();
         QApplication::setActiveWindow(group);
         dialogs.clear();
         step.act();
         EXPECT_EQ(dialogs.texts(Kind::Notice), step.notices) << step.name;
         EXPECT_EQ(dialogs.texts(Kind::Question), step.questions) << step.name;
-        EXPECT_EQ(m.CouponSystemBuilt == 1, step.kept) << step.name;
+        EXPECT_EQ(m.shown.CouponSystemBuilt == 1, step.kept) << step.name;
         EXPECT_EQ(mainLabel("LabelRadantal").isEmpty(), !step.kept) << step.name;
-        if (m.CouponSystemBuilt == 1) EXPECT_EQ(bounds(), builtWith) << step.name;
+        if (m.shown.CouponSystemBuilt == 1) EXPECT_EQ(bounds(), builtWith) << step.name;
     }
     EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 9}));
 }
@@ -556,7 +556,7 @@ TEST_F(GroupBoundWindowTest, SmartSingleRowsStayUnlessABoundIsChanged) {
         tab();
         EXPECT_EQ(dialogs.texts(Kind::Notice), c.notices) << name;
         EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{}) << name;
-        EXPECT_EQ(m.SingleRowsPresent == 1, c.kept) << name;
+        EXPECT_EQ(m.shown.SingleRowsPresent == 1, c.kept) << name;
         EXPECT_EQ(mainLabel("LabelRadantal"), c.kept ? rows : QString()) << name;
     }
 }
@@ -596,7 +596,7 @@ TEST_F(GroupBoundWindowTest, ASystemBuiltAfterABoundChangedStaysOnATabThroughIt)
              ASSERT_TRUE(scenario::fourSmartRows(m));
              dialogs.files.push_back(path + QStringLiteral(".V75"));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
-             ASSERT_EQ(m.SingleRowsPresent, 1);
+             ASSERT_EQ(m.shown.SingleRowsPresent, 1);
          }},
     };
     int low = 0;

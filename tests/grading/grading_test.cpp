@@ -54,7 +54,7 @@ std::array<int64_t, 8> bruteForce(const Model& m, const std::vector<Coupon>& cou
 class GradingTest : public ModelTest<> {
 protected:
     void setMerged(const std::vector<Coupon>& coupons) {
-        m.MergedCouponCount = static_cast<int32_t>(coupons.size());
+        m.shown.MergedCouponCount = static_cast<int32_t>(coupons.size());
         for (size_t j = 0; j < coupons.size(); ++j) {
             (*m.MergedCouponList)[j + 1] = static_cast<int32_t>(j + 1);
             m.CouponTable.at(0, static_cast<int>(j + 1)) = 1;
@@ -62,9 +62,9 @@ protected:
         }
     }
     void setRows(const std::vector<std::array<int, 8>>& rows) {
-        m.SingleRowsPresent = 1;
+        m.shown.SingleRowsPresent = 1;
         m.RowTableHolds = Model::RowTableContent::SingleRows;
-        m.RowCount = static_cast<int32_t>(rows.size());
+        m.shown.RowCount = static_cast<int32_t>(rows.size());
         for (size_t r = 0; r < rows.size(); ++r)
             for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, static_cast<int>(r + 1)) = rows[r][leg];
     }
@@ -191,7 +191,7 @@ TEST_F(GradingTest, RandomCouponsAgreeWithTheirExpansion) {
 
 TEST_F(GradingTest, ConditionedListIsGradedInListOrder) {
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.CouponListCount = 2;
     m.CouponList[1] = 7;
@@ -316,7 +316,7 @@ TEST_F(GradingTest, ResultsAreSizedToTheGradedStore) {
     ASSERT_EQ(m.gradingDisplay.Rettlista.size(), 1u);
     EXPECT_EQ(m.gradingDisplay.Rettlista[0][0], "  6000");
 
-    m.MergedCouponCount = 0;
+    m.shown.MergedCouponCount = 0;
     std::vector<std::array<int, 8>> rows(100005, std::array<int, 8>{0, 2, 2, 2, 2, 2, 2, 2});
     rows.back() = {0, 1, 1, 1, 1, 1, 2, 2};
     setRows(rows);
@@ -436,7 +436,7 @@ TEST_F(GradingTest, ResultFileOfCouponsMatchesTheFixture) {
     setWinners(kOnes);
     m.SystemName = "Lördag";
     m.SystemDate = "2026-12-12";
-    m.SystemRowCount = 6;
+    m.shown.SystemRowCount = 6;
     m.CouponListCount = 3;
     grading::LeavePayoutEdit(m, 7, "1000");
     grading::LeavePayoutEdit(m, 5, "25");

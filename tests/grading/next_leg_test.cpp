@@ -80,8 +80,8 @@ protected:
     // A conditioned store holding `coupons` as horse masks.
     void setCoupons(const std::vector<Coupon>& coupons) {
         m.PlainCountUsed = 0;
-        m.CouponSystemBuilt = 1;
-        m.SingleRowsPresent = 0;
+        m.shown.CouponSystemBuilt = 1;
+        m.shown.SingleRowsPresent = 0;
         m.RowTableHolds = Model::RowTableContent::CouponMasks;
         m.CouponListCount = static_cast<int32_t>(coupons.size());
         for (size_t i = 0; i < coupons.size(); ++i) {
@@ -92,9 +92,9 @@ protected:
         }
     }
     void setRows(const std::vector<std::array<int, 8>>& rows) {
-        m.SingleRowsPresent = 1;
+        m.shown.SingleRowsPresent = 1;
         m.RowTableHolds = Model::RowTableContent::SingleRows;
-        m.RowCount = static_cast<int32_t>(rows.size());
+        m.shown.RowCount = static_cast<int32_t>(rows.size());
         for (size_t r = 0; r < rows.size(); ++r)
             for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, static_cast<int>(r + 1)) = rows[r][leg];
     }
@@ -279,7 +279,7 @@ TEST_F(NextLegTest, ScratchedSingleRowWithoutCandidateIsWrongInThatLeg) {
 
 TEST_F(NextLegTest, SingleRowsAreCountedWhateverTheMergedStoreHolds) {
     setRows({{0, 4, 1, 1, 1, 1, 1, 1}, {0, 4, 2, 1, 1, 1, 1, 1}, {0, 5, 2, 1, 1, 1, 1, 1}});
-    m.MergedCouponCount = 1;
+    m.shown.MergedCouponCount = 1;
     (*m.MergedCouponList)[1] = 1;
     for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, 1) = 0x7FFF;
     setNext(1, 0);

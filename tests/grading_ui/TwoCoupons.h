@@ -11,9 +11,9 @@ inline void buildTwoCoupons(Model& m) {
     const int counts[] = {0, 3, 2, 2, 1, 1, 1, 1};
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 2;
-    m.SystemRowCount = 13;
+    m.shown.SystemRowCount = 13;
     for (int c = 1; c <= 2; ++c) m.CouponList[c] = c;
     for (int leg = 1; leg <= 7; ++leg) {
         m.RowTable.at(leg, 1) = (1 << counts[leg]) - 1;

@@ -53,8 +53,8 @@ struct GradingRound : WindowTest<> {
         for (const char* c : {"R1101", "R1102", "R1103", "R2101", "R2102", "R3101", "R3102", "R4101", "R5101", "R6101", "R7101"})
             pressLabel(main, QString::fromLatin1(c));
         click<QPushButton>(main, QStringLiteral("Berekna"));
-        ASSERT_EQ(m.CouponSystemBuilt, 1);
-        ASSERT_EQ(m.SystemRowCount, 12);
+        ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+        ASSERT_EQ(m.shown.SystemRowCount, 12);
         ASSERT_EQ(m.CouponListCount, 1);
     }
     // Leg 1 won by horse 4, which is not on the coupon; the others by horse 1.
@@ -133,8 +133,8 @@ TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
     const QString path = data.base() + QStringLiteral("/omgang.V75");
     dialogs.files.push_back(path);
     click<QPushButton>(grading, QStringLiteral("Button9"));
-    ASSERT_EQ(m.RoundSaved, 1);
-    ASSERT_EQ(m.SystemSaved, 1);
+    ASSERT_EQ(m.shown.RoundSaved, 1);
+    ASSERT_EQ(m.shown.SystemSaved, 1);
     EXPECT_TRUE(readBytes(path).contains(kRaceDayBlock));
 
     // The user moves on: another winner in leg 7, another payout.
@@ -146,7 +146,7 @@ TEST_F(GradingRound, SavedRoundComesBackOncePerLoad) {
         const auto before = m.CorrectRow;
         dialogs.files.push_back(path);
         click<QPushButton>(main, QStringLiteral("Button8"));
-        ASSERT_EQ(m.RoundSaved, 1);
+        ASSERT_EQ(m.shown.RoundSaved, 1);
         ASSERT_EQ(m.SuppressSavedRowPrefill, 0);
         // The loader keeps the saved values apart; the window puts them on show.
         EXPECT_EQ(m.CorrectRow, before);
@@ -198,11 +198,11 @@ TEST_P(SavedRoundOnShow, StaysOnTheWindowAndGoesIntoTheNextSave) {
         const QString plain = data.base() + QStringLiteral("/utan.V75");
         dialogs.files.push_back(plain);
         click<QPushButton>(main, QStringLiteral("Button9"));
-        ASSERT_EQ(m.SystemSaved, 1);
+        ASSERT_EQ(m.shown.SystemSaved, 1);
         dialogs.files.push_back(plain);
         click<QPushButton>(main, QStringLiteral("Button8"));
-        ASSERT_EQ(m.RoundSaved, 0);
-        ASSERT_EQ(m.CouponSystemBuilt, 1);
+        ASSERT_EQ(m.shown.RoundSaved, 0);
+        ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     }
     enterRaceDay();
     main->show();
@@ -211,7 +211,7 @@ TEST_P(SavedRoundOnShow, StaysOnTheWindowAndGoesIntoTheNextSave) {
     ASSERT_EQ(text("VinstSummaEdit"), "   11100");
     dialogs.files.push_back(data.base() + QStringLiteral("/omgang.V75"));
     click<QPushButton>(grading, QStringLiteral("Button9"));
-    ASSERT_EQ(m.RoundSaved, 1);
+    ASSERT_EQ(m.shown.RoundSaved, 1);
 
     activate(main);
     activate(grading);

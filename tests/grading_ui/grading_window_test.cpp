@@ -103,8 +103,8 @@ TEST_F(GradingWindowTest, ScratchedHorseAndPriorityBoxes) {
 TEST_F(GradingWindowTest, SingleRowsShowTheWinningRows) {
     for (int r = 1; r <= 6; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = leg <= r ? 1 : 2;
-    m.RowCount = 6;
-    m.SingleRowsPresent = 1;
+    m.shown.RowCount = 6;
+    m.shown.SingleRowsPresent = 1;
     click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
     for (int leg = 1; leg <= 3; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
     click<QPushButton>(grading(), QStringLiteral("Button1"));
@@ -126,8 +126,8 @@ TEST_F(GradingWindowTest, EveryLevelOfTheWinningRowsReadsWhole) {
     // Row r is right in legs 1..r+4: 7, 6 and 5 correct, best first.
     for (int r = 1; r <= 3; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = leg <= 8 - r ? 1 : 2;
-    m.RowCount = 3;
-    m.SingleRowsPresent = 1;
+    m.shown.RowCount = 3;
+    m.shown.SingleRowsPresent = 1;
     click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
     for (int leg = 1; leg <= 7; ++leg) press(QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0')));
     click<QPushButton>(grading(), QStringLiteral("Button1"));
@@ -146,7 +146,7 @@ TEST_F(GradingWindowTest, EveryLevelOfTheWinningRowsReadsWhole) {
 
 TEST_F(GradingWindowTest, SavedResultComesBackOnce) {
     buildTwoCoupons();
-    m.RoundSaved = 1;
+    m.shown.RoundSaved = 1;
     m.SavedCorrectRow = {0, 3, 0, 0, 0, 0, 0, 0};
     m.SavedPayouts = {0, 0, 0, 0, 0, 5, 6, 7};
     click<QPushButton>(windows->mainWindow(), QStringLiteral("Button5"));
@@ -173,7 +173,7 @@ TEST_F(GradingWindowTest, SaveRoundWritesTheResultBlock) {
     const QString path = data.base() + QStringLiteral("/omg.V75");
     dialogs.files.push_back(path);
     click<QPushButton>(grading(), QStringLiteral("Button9"));
-    EXPECT_EQ(m.RoundSaved, 1);
+    EXPECT_EQ(m.shown.RoundSaved, 1);
     const QByteArray bytes = readBytes(path);
     // The saved-result word, the start-list word, then the correct row and the payouts for 5, 6 and 7.
     const QByteArray values = "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n12\r\n789\r\n123456\r\n";

@@ -46,7 +46,7 @@ struct ResultPrintTest : ModelTest<> {
     // seven and two sixes at most one five is left).
     void gradeCoupons(int count) {
         for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = 1;
-        m.MergedCouponCount = count;
+        m.shown.MergedCouponCount = count;
         for (int j = 1; j <= count; ++j)
             for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, j) = 1;
         grading::GradeSystem(m);
@@ -177,9 +177,9 @@ TEST_F(ResultPrintTest, CouponLayoutInTheDevicesPixels) {
 }
 
 TEST_F(ResultPrintTest, RowsAndNoWin) {
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = 12;
+    m.shown.RowCount = 12;
     for (int r = 1; r <= 12; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = 2;
     for (int leg = 1; leg <= 7; ++leg) {
@@ -229,8 +229,8 @@ struct GradingPrintButtons : WindowTest<> {
         createWindows();
         w = windows->as<GradingWindow>("Retta2");
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, 1) = 1;
-        m.RowCount = 1;
-        m.SingleRowsPresent = 1;
+        m.shown.RowCount = 1;
+        m.shown.SingleRowsPresent = 1;
         m.RowTableHolds = Model::RowTableContent::SingleRows;
         m.SystemName = QStringLiteral("Lördag");
         // Printouts go to the PDF printer; its dialog ("Skrivare") turns the page.

@@ -108,7 +108,7 @@ struct ProgramRun {
     void saveRound(const QString& path, RecordingDialogs& dialogs) {
         dialogs.files.push_back(path);
         press(grading, "Button9");  // "Spara omgången"
-        ASSERT_EQ(m.RoundSaved, 1);
+        ASSERT_EQ(m.shown.RoundSaved, 1);
     }
 
     Model& m;
@@ -144,7 +144,7 @@ struct SharedPayouts : WindowTest<> {
             QTest::mouseRelease(rank, Qt::LeftButton, {}, QPoint(5, 5));
         }
         ProgramRun::press(run.main, "Berekna");  // "Flerkupongsystem"
-        EXPECT_EQ(m.SystemRowCount, 12);
+        EXPECT_EQ(m.shown.SystemRowCount, 12);
         return run;
     }
     // Every payout field of both windows shows `p`, the same text in both,
@@ -206,7 +206,7 @@ TEST_F(SharedPayouts, EveryFieldShowsThePayoutGradedAndSavedAcrossWindowsAndRuns
     ProgramRun run(next, nextWindows);
     dialogs.files.push_back(path);
     ProgramRun::press(run.main, "Button8");  // "Hämta system"
-    ASSERT_EQ(next.RoundSaved, 1);
+    ASSERT_EQ(next.shown.RoundSaved, 1);
     expectShownEverywhere(run, {0, 0, 0}, "loaded, not yet on Rätta");
 
     run.openGrading();

@@ -10,24 +10,24 @@ void fakeBuiltSystem(Model& m) {
     m.display.LabelRadantal = "300 rader";
     m.display.LRaderoreduc = "300";
     m.display.Prisrader = "300 kr";
-    m.AbcdCouponCount = 12;
-    m.CouponSystemBuilt = 1;
-    m.SingleRowsPresent = 1;
-    m.SystemRowCount = 300;
-    m.BuiltRowCount = 300;
-    m.SystemSaved = 1;
-    m.StakeKronor = 300;
-    m.StakeHalfKrona = 1;
-    m.CouponFeesV75 = 416;
-    m.CouponFeesRA75 = 830;
+    m.shown.AbcdCouponCount = 12;
+    m.shown.CouponSystemBuilt = 1;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.SystemRowCount = 300;
+    m.shown.BuiltRowCount = 300;
+    m.shown.SystemSaved = 1;
+    m.shown.StakeKronor = 300;
+    m.shown.StakeHalfKrona = 1;
+    m.shown.CouponFeesV75 = 416;
+    m.shown.CouponFeesRA75 = 830;
     m.CouponFeeInUse = 416;
-    m.MergedCouponCount = 4;
-    m.PackedCouponFeesV75 = 8;
-    m.PackedCouponFeesRA75 = 10;
-    m.SystemSharePercent[3][4] = 55;
-    m.SystemShareValid = 1;
-    m.results.multiShareLabels[3][4] = "  55";
-    m.SingleRowSharePercent[2][1] = 40;
+    m.shown.MergedCouponCount = 4;
+    m.shown.PackedCouponFeesV75 = 8;
+    m.shown.PackedCouponFeesRA75 = 10;
+    m.shown.SystemSharePercent[3][4] = 55;
+    m.shown.SystemShareValid = 1;
+    m.results.multiShareLabels[3][4] = " 55";
+    m.shown.SingleRowSharePercent[2][1] = 40;
     m.results.singleShareLabels[2][1] = "40";
     m.results.Label21 = "17 kuponger";
     m.results.payoutBarWidths[5] = 80;
@@ -48,18 +48,18 @@ TEST(ClearComputedSystem, LeavesNoBuiltSystem) {
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
     EXPECT_TRUE(m.display.LRaderoreduc.isEmpty());
     EXPECT_TRUE(m.display.Prisrader.isEmpty());
-    for (int v : {m.AbcdCouponCount, int(m.CouponSystemBuilt), int(m.SingleRowsPresent), m.SystemRowCount,
-                  m.BuiltRowCount, int(m.SystemSaved), m.StakeKronor, m.StakeHalfKrona, m.CouponFeesV75,
-                  m.CouponFeesRA75, m.CouponFeeInUse, m.MergedCouponCount, m.PackedCouponFeesV75, m.PackedCouponFeesRA75})
+    for (int v : {m.shown.AbcdCouponCount, int(m.shown.CouponSystemBuilt), int(m.shown.SingleRowsPresent), m.shown.SystemRowCount,
+                  m.shown.BuiltRowCount, int(m.shown.SystemSaved), m.shown.StakeKronor, m.shown.StakeHalfKrona, m.shown.CouponFeesV75,
+                  m.shown.CouponFeesRA75, m.CouponFeeInUse, m.shown.MergedCouponCount, m.shown.PackedCouponFeesV75, m.shown.PackedCouponFeesRA75})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(m.results.Label21, "   ");
     EXPECT_EQ(m.results.payoutBarWidths[5], 0);
     EXPECT_TRUE(m.results.LSP[5].isEmpty());
     EXPECT_TRUE(m.results.Lrader[5].isEmpty());
-    EXPECT_EQ(m.SystemSharePercent[3][4], 0);
-    EXPECT_EQ(m.SystemShareValid, 0);
+    EXPECT_EQ(m.shown.SystemSharePercent[3][4], 0);
+    EXPECT_EQ(m.shown.SystemShareValid, 0);
     EXPECT_EQ(m.results.multiShareLabels[3][4], "   0");
-    EXPECT_EQ(m.SingleRowSharePercent[2][1], 0);
+    EXPECT_EQ(m.shown.SingleRowSharePercent[2][1], 0);
     EXPECT_EQ(m.results.singleShareLabels[2][1], "0");
     EXPECT_EQ(notified, 1);  // one repaint for the whole clear
 }
@@ -70,16 +70,16 @@ TEST(ClearComputedSystem, KeepMultiCouponResultsKeepsOnlyTheMultiCouponShares) {
     m.KeepMultiCouponResults = 1;
     ClearComputedSystem(m);
 
-    EXPECT_EQ(m.SystemSharePercent[3][4], 55);
-    EXPECT_EQ(m.SystemShareValid, 1);
-    EXPECT_EQ(m.results.multiShareLabels[3][4], "  55");
+    EXPECT_EQ(m.shown.SystemSharePercent[3][4], 55);
+    EXPECT_EQ(m.shown.SystemShareValid, 1);
+    EXPECT_EQ(m.results.multiShareLabels[3][4], " 55");
     // Everything else goes.
-    EXPECT_EQ(m.SingleRowSharePercent[2][1], 0);
+    EXPECT_EQ(m.shown.SingleRowSharePercent[2][1], 0);
     EXPECT_EQ(m.results.singleShareLabels[2][1], "0");
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_TRUE(m.display.Prisrader.isEmpty());
-    EXPECT_EQ(m.CouponFeesV75, 0);
-    EXPECT_EQ(m.CouponFeesRA75, 0);
+    EXPECT_EQ(m.shown.CouponFeesV75, 0);
+    EXPECT_EQ(m.shown.CouponFeesRA75, 0);
 }
 
 TEST(ClearComputedSystem, ChartPercentLabelsFollowTheOneShownSeries) {

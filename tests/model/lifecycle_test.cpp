@@ -145,10 +145,10 @@ TEST_F(LifecycleTest, CloseQuestions) {
         Model fresh;
         RecordingDialogs d;
         fresh.setDialogs(&d);
-        fresh.CouponSystemBuilt = c.built;
-        fresh.SingleRowsPresent = c.singles;
-        fresh.GroupBoundsOfSystem = fresh.GroupConditionBounds;  // built with the bounds stored
-        fresh.SystemSaved = c.saved;
+        fresh.shown.CouponSystemBuilt = c.built;
+        fresh.shown.SingleRowsPresent = c.singles;
+        fresh.shown.GroupBoundsOfSystem = fresh.GroupConditionBounds;  // built with the bounds stored
+        fresh.shown.SystemSaved = c.saved;
         d.answers = c.answers;
         EXPECT_EQ(MainFormCloseQuery(fresh), c.mayClose) << c.what;
         EXPECT_EQ(d.texts(Kind::Question), c.asked) << c.what;

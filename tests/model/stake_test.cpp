@@ -4,6 +4,7 @@
 
 #include "model/Model.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,25 @@ using Form = PriceTextForm;
 // A model that holds an odd V75 stake from an earlier system, so that a
 // half krona left behind shows.
 void holdOddV75Stake(Model& m) {
-    m.StakeKronor = 99;
-    m.StakeHalfKrona = 1;
+    m.shown.StakeKronor = 99;
+    m.shown.StakeHalfKrona = 1;
     m.display.Prisrader = QStringLiteral("99,50 kr");
 }
 
-void showSingleRows(Model& m, int rows) {
-    m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = rows;
-    m.SingleRowsPresent = 1;
-    m.CouponSystemBuilt = 0;
-}
-
-void showCouponSystem(Model& m, int rows) {
-    m.SystemRowCount = rows;
-    m.CouponSystemBuilt = 1;
-    m.SingleRowsPresent = 0;
+// Puts a system of `rows` rows on show as its road does: single rows
+// (packed into one coupon, for the "rader" form) or a coupon system.
+void show(Model& m, int rows, Form form) {
+    ShownSystem s;
+    if (form == Form::SingleRows) {
+        m.RowTableHolds = Model::RowTableContent::SingleRows;
+        s.SingleRowsPresent = 1;
+        s.RowCount = rows;
+        s.MergedCouponCount = 1;
+    } else {
+        s.CouponSystemBuilt = 1;
+        s.SystemRowCount = rows;
+    }
+    PutSystemOnShow(m, std::move(s));
 }
 
 }  // namespace
@@ -59,10 +63,10 @@ TEST(Stake, RowsAtTheGamesRowPriceInEveryRoadsForm) {
         Model m;
         m.GameType = QString::fromLatin1(c.game);
         holdOddV75Stake(m);
-        PriceRows(m, c.rows, c.form);
+        show(m, c.rows, c.form);
         SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.rows) + " " + c.price);
-        EXPECT_EQ(m.StakeKronor, c.kronor);
-        EXPECT_EQ(m.StakeHalfKrona, c.half);
+        EXPECT_EQ(m.shown.StakeKronor, c.kronor);
+        EXPECT_EQ(m.shown.StakeHalfKrona, c.half);
         EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
         EXPECT_EQ(RowsPriceText(m.GameType, c.rows, c.form), QString::fromLatin1(c.price));
     }
@@ -70,12 +74,13 @@ TEST(Stake, RowsAtTheGamesRowPriceInEveryRoadsForm) {
 
 TEST(Stake, AGameWithoutARowPriceChangesNothing) {
     Model m;
+    m.GameType = QStringLiteral("v75");
+    show(m, 199, Form::CouponSystem);
     m.GameType = QStringLiteral("t75");
-    holdOddV75Stake(m);
     EXPECT_FALSE(RowPriceOre(m.GameType).has_value());
-    PriceRows(m, 40, Form::CouponSystem);
-    EXPECT_EQ(m.StakeKronor, 99);
-    EXPECT_EQ(m.StakeHalfKrona, 1);
+    RepriceSystemOnShow(m);
+    EXPECT_EQ(m.shown.StakeKronor, 99);
+    EXPECT_EQ(m.shown.StakeHalfKrona, 1);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("99,50 kr"));
     EXPECT_TRUE(RowsPriceText(m.GameType, 40, Form::SingleRows).isNull());
 }
@@ -99,25 +104,23 @@ TEST(Stake, TheRowsOnShowArePricedAgainWhenTheGameChanges) {
         SCOPED_TRACE(c.name);
         Model m;
         m.GameType = QString::fromLatin1(c.before);
-        if (c.singleRows) showSingleRows(m, c.rows);
-        else showCouponSystem(m, c.rows);
-        PriceRows(m, c.rows, c.singleRows ? Form::SingleRows : Form::CouponSystem);
+        show(m, c.rows, c.singleRows ? Form::SingleRows : Form::CouponSystem);
         m.GameType = QString::fromLatin1(c.after);
         RepriceSystemOnShow(m);
         EXPECT_EQ(RowsOnShow(m), c.rows);
-        EXPECT_EQ(m.StakeKronor, c.kronor);
-        EXPECT_EQ(m.StakeHalfKrona, c.half);
+        EXPECT_EQ(m.shown.StakeKronor, c.kronor);
+        EXPECT_EQ(m.shown.StakeHalfKrona, c.half);
         EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
     }
 
     // No system on show: nothing is priced, whatever the labels hold.
     Model none;
     none.GameType = QStringLiteral("ra75");
-    none.SystemRowCount = 12;
+    none.shown.SystemRowCount = 12;
     holdOddV75Stake(none);
     RepriceSystemOnShow(none);
     EXPECT_EQ(RowsOnShow(none), 0);
-    EXPECT_EQ(none.StakeKronor, 99);
+    EXPECT_EQ(none.shown.StakeKronor, 99);
     EXPECT_EQ(none.display.Prisrader, QStringLiteral("99,50 kr"));
 }
 
@@ -141,9 +144,12 @@ TEST(Stake, TheSmartWindowsAverageFollowsTheGame) {
     // line is priced again with the stake.
     Model m;
     m.GameType = QStringLiteral("v75");
-    showSingleRows(m, 301);
-    m.MergedCouponCount = 291;
-    m.results.Label21 = CouponSummaryText(m.GameType, 291, 301);
+    ShownSystem packed;
+    packed.SingleRowsPresent = 1;
+    packed.RowCount = 301;
+    packed.MergedCouponCount = 291;
+    PutSystemOnShow(m, std::move(packed));
+    EXPECT_EQ(m.results.Label21, QStringLiteral("291 kuponger, 301 rader.  Medelvärde 0,51 kr / kupong"));
     m.GameType = QStringLiteral("ra75");
     RepriceSystemOnShow(m);
     EXPECT_EQ(m.results.Label21, QStringLiteral("291 kuponger, 301 rader.  Medelvärde 1,03 kr / kupong"));

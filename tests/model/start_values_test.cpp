@@ -22,7 +22,7 @@ TEST(StartValues, ScalarsTakeTheirDocumentedStartValues) {
         {"StartListWindowTopOffset", m.StartListWindowTopOffset, 100},
         {"PaperCouponSpareSetting", m.PaperCouponSpareSetting, 1},
         {"SystemPrintPortrait", m.SystemPrintPortrait, 1},
-        {"CouponSystemBuilt", m.CouponSystemBuilt, 0},
+        {"CouponSystemBuilt", m.shown.CouponSystemBuilt, 0},
         {"FullSystemRows", m.FullSystemRows, 0},
         {"VersionCheckCount", m.VersionCheckCount, 0},
     };

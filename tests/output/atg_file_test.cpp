@@ -29,7 +29,7 @@ namespace {
 void buildFixture(Model& m) {
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 2;
     m.CouponList[1] = 2;
     m.CouponList[2] = 1;
@@ -46,7 +46,7 @@ void buildFixture(Model& m) {
         m.FixedReserves[leg][1] = fixed[leg][0];
         m.FixedReserves[leg][2] = fixed[leg][1];
     }
-    m.SystemRowCount = 15 * 14 * 2 * 3 + 3;
+    m.shown.SystemRowCount = 15 * 14 * 2 * 3 + 3;
     m.TrackName = QStringLiteral("Solvalla");
     m.TrackCode = QStringLiteral("05");
 }
@@ -248,7 +248,7 @@ TEST_F(AtgFileTest, WrittenFilesOfEveryStoreFollowTheSchema) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 12; ++h) setHorseRank(abcd, leg, h, (h - 1) % 4 + 1);
     abcd.PlainCountUsed = 1;
-    abcd.CouponSystemBuilt = 1;
+    abcd.shown.CouponSystemBuilt = 1;
     abcd.CouponListCount = 40;
     for (int c = 1; c <= 40; ++c) {
         abcd.CouponList[c] = 41 - c;
@@ -307,8 +307,8 @@ TEST_F(AtgFileTest, ReservesOfTheFileRule) {
 // merged list), else the rows; the shared coupon-list count stays.
 TEST_F(AtgFileTest, SingleRowSystemsKeepTheSharedCouponCount) {
     Model s;
-    s.SingleRowsPresent = 1;
-    s.RowCount = 3;
+    s.shown.SingleRowsPresent = 1;
+    s.shown.RowCount = 3;
     for (int r = 1; r <= 3; ++r)
         for (int leg = 1; leg <= 7; ++leg) s.RowTable.at(leg, r) = r + leg;
     s.CouponListCount = 17;  // of an earlier coupon system
@@ -317,7 +317,7 @@ TEST_F(AtgFileTest, SingleRowSystemsKeepTheSharedCouponCount) {
     EXPECT_EQ(c.couponCount, 3);
     EXPECT_EQ(c.lines[6 + 9 * 2 + 1], "<leg legno=\"1\" marks=\"000100000000000\" />");  // row 3 holds 4 in leg 1
 
-    s.MergedCouponCount = 2;
+    s.shown.MergedCouponCount = 2;
     (*s.MergedCouponList)[1] = 2;
     (*s.MergedCouponList)[2] = 1;
     for (int leg = 1; leg <= 7; ++leg) {
@@ -354,7 +354,7 @@ TEST_F(AtgFileTest, ChecksRefuseBeforeAnythingIsWritten) {
         SCOPED_TRACE(c.what);
         dialogs.clear();
         buildFixture(m);
-        if (!c.system) m.CouponSystemBuilt = 0;
+        if (!c.system) m.shown.CouponSystemBuilt = 0;
         m.TrackCode = QString::fromUtf8(c.typedCode);
         m.TrackName = QString::fromUtf8(c.trackName);
         m.GameDateText = QStringLiteral("förut");
@@ -469,19 +469,19 @@ TEST_F(AtgFileTest, SchemaAddressIsASettingWithOneDefault) {
 }
 
 TEST_F(AtgFileTest, PriceIsRowsTimesMultiplierIn64Bits) {
-    m.SystemRowCount = 486;
+    m.shown.SystemRowCount = 486;
     EXPECT_EQ(AtgFilePrice(m, 10), 4860);
     EXPECT_EQ(PriceLabelText(AtgFilePrice(m, 10)), "Pris, alla kup. 4860 kr");
     // The file's coupons are RA75 coupons: a krona a row under a V75 game too.
     m.GameType = QStringLiteral("v75");
     EXPECT_EQ(AtgFilePrice(m, 1), 486);
-    m.SystemRowCount = 170859375;  // 15^7
+    m.shown.SystemRowCount = 170859375;  // 15^7
     EXPECT_EQ(AtgFilePrice(m, 100), int64_t{17085937500});
-    m.CouponSystemBuilt = 0;
+    m.shown.CouponSystemBuilt = 0;
     EXPECT_EQ(AtgFilePrice(m, 10), std::nullopt);
     EXPECT_EQ(PriceLabelText(std::nullopt), "Pris");
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = 7;
+    m.shown.RowCount = 7;
     EXPECT_EQ(AtgFilePrice(m, 5), 35);
 }

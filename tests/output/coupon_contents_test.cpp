@@ -121,7 +121,7 @@ TEST(CouponContents, HorsesOfALetterSetCodeComeInStartNumberOrder) {
     } cases[] = {{5, {1, 3, 7}}, {1, {3, 7}}, {2, {1}}, {3, {9}}, {4, {}}, {15, {1, 3, 7, 9}}, {0, {}}, {16, {}}};
     for (const Case& c : cases) EXPECT_EQ(Horses(AbcdCodeMask(m, 2, c.code)), c.horses) << c.code;
 
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 1;
     m.CouponList[1] = 1;
     for (int leg = 1; leg <= 7; ++leg) {
@@ -139,12 +139,12 @@ TEST(CouponContents, HorsesOfALetterSetCodeComeInStartNumberOrder) {
 
 TEST(CouponContents, MaskStoresAndSingleRowsAreNeverReadAsEachOther) {
     Model m;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 1;
     m.CouponList[1] = 1;
     m.PlainCountUsed = 0;
     for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, 1) = maskOf({2, 15}) | 0x10000;  // high bits ignored
-    m.RowCount = 1;
+    m.shown.RowCount = 1;
 
     // The table holds single rows: 0x...4002 is no start number and no mask.
     EXPECT_EQ(ListCount(m, Store::Conditioned), 0);
@@ -164,7 +164,7 @@ TEST(CouponContents, MaskStoresAndSingleRowsAreNeverReadAsEachOther) {
     EXPECT_EQ(CouponRows(CouponMasks(m, Store::SingleRows, 1)), 1);
     EXPECT_EQ(StoredRows(m, Store::SingleRows, 1), 1);
 
-    m.MergedCouponCount = 1;
+    m.shown.MergedCouponCount = 1;
     (*m.MergedCouponList)[1] = 1;
     (*m.MergedCouponRows)[1] = 4;
     m.CouponTable.at(3, 1) = maskOf({1, 2, 3, 4});
@@ -188,8 +188,8 @@ TEST(CouponContents, LiveStoreByReader) {
     };
     for (const Case& c : cases) {
         Model m;
-        m.MergedCouponCount = c.merged;
-        m.SingleRowsPresent = c.singles;
+        m.shown.MergedCouponCount = c.merged;
+        m.shown.SingleRowsPresent = c.singles;
         m.PlainCountUsed = c.plain;
         EXPECT_EQ(LiveStore(m), c.mergedFirst) << c.merged << c.singles << c.plain;
         EXPECT_EQ(LiveStore(m, StoreChoice::CouponSystemFirst), c.couponSystemFirst) << c.merged << c.singles << c.plain;
@@ -203,16 +203,16 @@ TEST(CouponContents, ListsGiveNoCouponOutsideTheirRange) {
     m.CouponList[1] = 7;
     m.CouponList[2] = 4;
     EXPECT_EQ(CouponAt(m, Store::Abcd, 1), 0);  // a cleared system lists nothing
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     EXPECT_EQ(CouponAt(m, Store::Abcd, 1), 7);
     EXPECT_EQ(CouponAt(m, Store::Abcd, 2), 4);
     EXPECT_EQ(CouponAt(m, Store::Abcd, 3), 0);
     EXPECT_EQ(CouponAt(m, Store::Abcd, 0), 0);
     m.CouponListCount = 9000;  // over the list's capacity
     EXPECT_EQ(ListCount(m, Store::Abcd), 5500);
-    m.MergedCouponCount = 2;
+    m.shown.MergedCouponCount = 2;
     (*m.MergedCouponList)[2] = 1;
     EXPECT_EQ(CouponAt(m, Store::Merged, 2), 1);
-    m.RowCount = 3;
+    m.shown.RowCount = 3;
     EXPECT_EQ(CouponAt(m, Store::SingleRows, 3), 3);
 }

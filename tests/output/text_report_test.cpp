@@ -43,14 +43,14 @@ void buildAbcdSystem(Model& m) {
     m.ReserveOrder[1][7] = 4;
     m.ReserveMode = 2;
     m.PlainCountUsed = 1;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 2;
     m.CouponList[1] = 1;
     m.CouponList[2] = 2;
     m.AbcdCouponRows[1] = 48;
     m.AbcdCouponRows[2] = 4;
-    m.SystemRowCount = 52;
-    m.BuiltRowCount = 52;
+    m.shown.SystemRowCount = 52;
+    m.shown.BuiltRowCount = 52;
     m.FullSystemRows = 48;
 }
 
@@ -294,15 +294,15 @@ TEST_F(TextReport, WithoutTheDescriptionOnlyHeaderAndRange) {
 }
 
 TEST_F(TextReport, SingleRows) {
-    m.SingleRowsPresent = 1;
-    m.RowCount = 20;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 20;
     m.FullSystemRows = 900;
     const int row12[8] = {0, 1, 4, 2, 7, 3, 1, 5};
     for (int r = 1; r <= 20; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = r == 12 ? row12[leg] : 1;
     m.SingleRowPointPercent[1][3] = 60;
     m.SingleRowPointPercent[1][7] = 40;
-    m.CouponSystemBuilt = 1;  // an earlier coupon system: single rows come first
+    m.shown.CouponSystemBuilt = 1;  // an earlier coupon system: single rows come first
     m.CouponListCount = 3;
 
     QStringList lines = BuildTextReport(m, range(12, 13));
@@ -326,7 +326,7 @@ TEST_F(TextReport, ReserveTextsByModeAndStore) {
         Model& m = *owned;
         for (int leg = 1; leg <= 7; ++leg)
             for (int s = 1; s <= 15; ++s) m.ReserveOrder[leg][s] = static_cast<uint8_t>(leg == 1 ? 16 - s : s);
-        m.CouponSystemBuilt = 1;
+        m.shown.CouponSystemBuilt = 1;
         m.CouponListCount = 1;
         m.CouponList[1] = 1;
         if (abcd) {
@@ -395,8 +395,8 @@ TEST_F(TextReport, RangeLimitsAndTypedNumbers) {
     for (const auto& t : typed) EXPECT_EQ(TakeRangeNumber(m, QString::fromLatin1(t.typed), 7), t.result) << t.typed;
 
     Model rows;
-    rows.SingleRowsPresent = 1;
-    rows.RowCount = 800;
+    rows.shown.SingleRowsPresent = 1;
+    rows.shown.RowCount = 800;
     EXPECT_EQ(DefaultLast(rows), 500);
     EXPECT_EQ(RangeProblem(rows, 1, 500), "");
     EXPECT_EQ(RangeProblem(rows, 1, 501), "Högst 500 rader i taget. Ändra!");
@@ -416,7 +416,7 @@ TEST_F(TextReport, FingerprintFollowsTheSystem) {
     setHorseRank(m, 3, 2, 0);  // leg 3's A horse goes: the coupons change
     setHorseRank(m, 3, 5, 1);
     EXPECT_NE(SystemFingerprint(m), before);
-    m.CouponSystemBuilt = 0;
+    m.shown.CouponSystemBuilt = 0;
     EXPECT_NE(SystemFingerprint(m), before);
 }
 
@@ -541,7 +541,7 @@ TEST_F(TextReportFiles, AReportOfARankedDayListsOnlyTheClassesWithRowsLeft) {
     clickClass("0  7  0  0");
     clickClass("0  7  0  0");
     BuildMultiCouponSystemCommand(m);
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     m.SystemName = QStringLiteral("Lördag Åby");
     m.SystemDate = QStringLiteral("2026-12-19");
 

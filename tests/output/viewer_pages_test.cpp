@@ -54,13 +54,13 @@ struct CouponPageTest : ModelTest<> {
             table.at(leg, 1) = mask;
         }
         if (merged) {
-            m.MergedCouponCount = 1;
+            m.shown.MergedCouponCount = 1;
             (*m.MergedCouponList)[1] = 1;
             (*m.MergedCouponRows)[1] = storedRows;
         } else {
             m.RowTableHolds = Model::RowTableContent::CouponMasks;
             m.PlainCountUsed = 0;
-            m.CouponSystemBuilt = 1;
+            m.shown.CouponSystemBuilt = 1;
             m.CouponListCount = 1;
             m.CouponList[1] = 1;
             m.AbcdCouponRows[1] = storedRows;
@@ -115,7 +115,7 @@ TEST_F(CouponPageTest, AbcdCouponShowsEverythingAlsoOnADifference) {
     for (int leg = 2; leg <= 7; ++leg)
         for (int h = 1; h <= counts[leg]; ++h) setHorseRank(m, leg, h, 3);
     for (int leg = 1; leg <= 7; ++leg) m.AbcdCouponTable.at(leg, 3) = leg == 1 ? 5 : 3;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 4;
     m.CouponList[2] = 3;
     m.CouponListPos = 2;
@@ -160,8 +160,8 @@ TEST_F(CouponPageTest, SingleRowTextsAndShares) {
     for (int r = 1; r <= 3; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = leg == 1 ? legOne[r - 1] : 15;
     m.RowTable.at(1, 4) = 9;  // left over past the rows
-    m.RowCount = 3;
-    m.SingleRowsPresent = 1;
+    m.shown.RowCount = 3;
+    m.shown.SingleRowsPresent = 1;
     const auto shares = SingleRowShares(m);
     EXPECT_EQ(shares[1][1], 67);
     EXPECT_EQ(shares[1][2], 33);
@@ -179,7 +179,7 @@ TEST_F(CouponPageTest, SingleRowTextsAndShares) {
 
     // 1 of 8 rows: 12.5 % rounds to 12, 3 of 8: 37.5 % to 38.
     for (int r = 1; r <= 8; ++r) m.RowTable.at(3, r) = r <= 1 ? 4 : r <= 4 ? 5 : 6;
-    m.RowCount = 8;
+    m.shown.RowCount = 8;
     const auto eighths = SingleRowShares(m);
     EXPECT_EQ(eighths[3][4], 12);
     EXPECT_EQ(eighths[3][5], 38);

@@ -92,7 +92,7 @@ struct PrintFixture : ModelTest<> {
         m.SystemName = QStringLiteral("Lördag Solvalla");
         m.SystemDate = QStringLiteral("2024-05-11");
         ASSERT_TRUE(ConfirmAndBuildSystem(m));
-        ASSERT_EQ(m.SystemRowCount, 48);
+        ASSERT_EQ(m.shown.SystemRowCount, 48);
     }
 
     systemprint::Outcome print() { return systemprint::PrintSystem(m, pdf); }

@@ -43,13 +43,13 @@ struct AtgWindowTest : WindowTest<> {
     void buildCoupons(int n, int rows) {
         m.RowTableHolds = Model::RowTableContent::CouponMasks;
         m.PlainCountUsed = 0;
-        m.CouponSystemBuilt = 1;
+        m.shown.CouponSystemBuilt = 1;
         m.CouponListCount = n;
         for (int c = 1; c <= n; ++c) {
             m.CouponList[c] = c;
             for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, c) = 1;
         }
-        m.SystemRowCount = rows;
+        m.shown.SystemRowCount = rows;
     }
 
     QDate today{2026, 12, 16};  // a Wednesday
@@ -163,7 +163,7 @@ TEST_F(AtgWindowTest, PriceFollowsTheMultiplier) {
     buildCoupons(2, 486);
     for (const char* game : {"ra75", "v75"}) {
         m.GameType = QString::fromLatin1(game);
-        PriceRows(m, 486, PriceTextForm::CouponSystem);
+        RepriceSystemOnShow(m);
         open();
         // The file bets RA75 coupons, a krona a row, times the multiplier.
         EXPECT_EQ(text("Pris"), "Pris, alla kup. 486 kr") << game;
@@ -173,7 +173,7 @@ TEST_F(AtgWindowTest, PriceFollowsTheMultiplier) {
         // The main window keeps the system's own stake.
         EXPECT_EQ(find<QLabel>(windows->mainWindow(), QStringLiteral("Prisrader"))->text(),
                   QLatin1String(game) == QLatin1String("ra75") ? "486 kr" : "243,00 kr");
-        EXPECT_EQ(m.StakeKronor, QLatin1String(game) == QLatin1String("ra75") ? 486 : 243);
+        EXPECT_EQ(m.shown.StakeKronor, QLatin1String(game) == QLatin1String("ra75") ? 486 : 243);
         click<QRadioButton>(window(), QStringLiteral("RBMulti1"));
         window()->close();
     }
@@ -188,7 +188,7 @@ TEST_F(AtgWindowTest, PriceFollowsTheMultiplier) {
         EXPECT_EQ(text("Pris"), QStringLiteral("Pris, alla kup. %1 kr").arg(486 * b.multiplier));
     }
     // Without a system there is no price.
-    m.CouponSystemBuilt = 0;
+    m.shown.CouponSystemBuilt = 0;
     window()->formActivate();
     EXPECT_EQ(text("Pris"), "Pris");
 }

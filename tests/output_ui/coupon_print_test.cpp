@@ -27,7 +27,7 @@ void conditionedCoupons(Model& m, int count) {
             m.HorseRanks[leg].b[1][h] = 1;
         }
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.CouponListCount = count;
     for (int c = 1; c <= count; ++c) {
@@ -198,9 +198,9 @@ TEST_F(PrintFixture, ARangeOfCouponsKeepsItsNumbersAndAnEmptyOnePrintsNone) {
 }
 
 TEST_F(PrintFixture, MergedCouponsArePrintedBeforeTheSingleRows) {
-    m.SingleRowsPresent = 1;
-    m.RowCount = 2;
-    m.MergedCouponCount = 1;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 2;
+    m.shown.MergedCouponCount = 1;
     (*m.MergedCouponList)[1] = 1;
     (*m.MergedCouponRows)[1] = 2;
     m.CouponTable.at(0, 1) = 1;

@@ -129,7 +129,7 @@ TEST_F(PrintWindowTest, AFailedSaveIsReported) {
 
 TEST_F(PrintWindowTest, TheRangeIsSetUpWhenTheWindowIsShown) {
     create();
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 49;
     windows->open(QStringLiteral("Skriva"));
     EXPECT_EQ(label("LabelNKup"), QStringLiteral("Totalt 49 kup."));
@@ -155,16 +155,16 @@ TEST_F(PrintWindowTest, TheRangeIsSetUpWhenTheWindowIsShown) {
     EXPECT_EQ(in<QSpinBox>("TomkupEdit")->value(), 60);
     w->close();
 
-    m.MergedCouponCount = 12;  // merged coupons count instead
+    m.shown.MergedCouponCount = 12;  // merged coupons count instead
     windows->open(QStringLiteral("Skriva"));
     EXPECT_EQ(label("LabelNKup"), QStringLiteral("Totalt 12 kup."));
     EXPECT_EQ(in<QSpinBox>("TomkupEdit")->value(), 12);
     w->close();
 
-    m.MergedCouponCount = 0;
-    m.CouponSystemBuilt = 0;
-    m.SingleRowsPresent = 1;
-    m.RowCount = 25;
+    m.shown.MergedCouponCount = 0;
+    m.shown.CouponSystemBuilt = 0;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 25;
     windows->open(QStringLiteral("Skriva"));
     EXPECT_EQ(label("LabelNKup"), QStringLiteral("Totalt 25 rader"));
     EXPECT_EQ(in<QRadioButton>("KnappValdaKup")->text(), QStringLiteral("Fr o m radnr"));
@@ -173,8 +173,8 @@ TEST_F(PrintWindowTest, TheRangeIsSetUpWhenTheWindowIsShown) {
 
 TEST_F(PrintWindowTest, TheFeeFollowsTheGame) {
     create();
-    m.CouponFeesRA75 = 7;
-    m.CouponFeesV75 = 4;
+    m.shown.CouponFeesRA75 = 7;
+    m.shown.CouponFeesV75 = 4;
     m.GameType = QStringLiteral("ra75");
     windows->open(QStringLiteral("Skriva"));
     EXPECT_EQ(label("LabelAvgift"), QStringLiteral("7 kr"));
@@ -296,8 +296,8 @@ TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
         for (int leg = 1; leg <= 7; ++leg) typeAndLeave(QStringLiteral("p%1%2").arg(leg).arg(3), QStringLiteral("0"));
         typeAndLeave(QStringLiteral("Editradantal"), QStringLiteral("128"));
         clickSmart("Konstrueraknapp");
-        ASSERT_EQ(m.RowCount, 128);
-        ASSERT_EQ(m.MergedCouponCount, 1);
+        ASSERT_EQ(m.shown.RowCount, 128);
+        ASSERT_EQ(m.shown.MergedCouponCount, 1);
         smart->hide();
     };
     const QString file = pdf.dir.filePath(QStringLiteral("enkelrader"));
@@ -318,11 +318,11 @@ TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
              clickMain("Button9");  // "Spara system"
              dialogs.answers = {true};  // "Enkelraderna raderas. Är det OK?    "
              clickMain("Berekna");  // a multi-coupon system in its place
-             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
              dialogs.files = {file + m.GameType + QStringLiteral(".V75")};
              clickMain("Button8");  // "Hämta system", the multi-coupon system not saved
-             ASSERT_EQ(m.SingleRowsPresent, 1);
-             ASSERT_EQ(m.MergedCouponCount, 1);
+             ASSERT_EQ(m.shown.SingleRowsPresent, 1);
+             ASSERT_EQ(m.shown.MergedCouponCount, 1);
          }, 64, 4, 128, 5},
     };
     InitAbcdList(m);
@@ -335,8 +335,8 @@ TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
             rankField();
             dialogs.answers = {true};  // "Enkelraderna raderas. Är det OK?    " after single rows
             clickMain("Berekna");  // "Flerkupongsystem"
-            ASSERT_EQ(m.CouponSystemBuilt, 1) << name;
-            const int multiFee = v75 ? m.CouponFeesV75 : m.CouponFeesRA75;
+            ASSERT_EQ(m.shown.CouponSystemBuilt, 1) << name;
+            const int multiFee = v75 ? m.shown.CouponFeesV75 : m.shown.CouponFeesRA75;
             ASSERT_GT(multiFee, 0) << name;
             clickMain("Button3");  // "Papper PDF"
             ASSERT_TRUE(w->isVisible()) << name;
@@ -344,7 +344,7 @@ TEST_F(PrintWindowTest, TheCouponFeeIsThatOfTheSystemOnShow) {
             press("Button4");  // "Tillbaka"
 
             c.change();
-            ASSERT_EQ(m.CouponSystemBuilt, 0) << name;
+            ASSERT_EQ(m.shown.CouponSystemBuilt, 0) << name;
             const int fee = v75 ? c.feeV75 : c.feeRA75;
             const int stake = v75 ? c.stakeV75 : c.stakeRA75;
             clickMain("Button3");

@@ -95,8 +95,8 @@ protected:
         clickSmart(extend ? "RadioButton2" : "RBNyttNy");
         typeInSmart("Editradantal", QString::number(rows));
         clickSmart("Konstrueraknapp");
-        ASSERT_EQ(m.RowCount, rows);
-        ASSERT_EQ(m.SingleRowsPresent, 1);
+        ASSERT_EQ(m.shown.RowCount, rows);
+        ASSERT_EQ(m.shown.SingleRowsPresent, 1);
         smart->hide();
     }
 
@@ -105,8 +105,8 @@ protected:
         case Step::Multi:
             dialogs.answers = {true};  // "Enkelraderna raderas. Är det OK?    ", when asked
             clickMain("Berekna");
-            ASSERT_EQ(m.CouponSystemBuilt, 1);
-            ASSERT_EQ(m.SystemRowCount, 2187);
+            ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+            ASSERT_EQ(m.shown.SystemRowCount, 2187);
             break;
         case Step::Smart301: smartReduction(301, false); break;
         case Step::Smart300: smartReduction(300, false); break;
@@ -164,8 +164,8 @@ TEST_P(StakeRoads, TheStakeIsTheRowsOnShowAtTheGamesRowPrice) {
                             .arg(kronorText(e.stakeOre + 100 * fee)));
 
         // The smart-reduction window's average a coupon, at the same row price.
-        if (m.SingleRowsPresent == 1) {
-            const int perCoupon = m.RowCount * (v75 ? 50 : 100) / m.MergedCouponCount;
+        if (m.shown.SingleRowsPresent == 1) {
+            const int perCoupon = m.shown.RowCount * (v75 ? 50 : 100) / m.shown.MergedCouponCount;
             EXPECT_TRUE(find<QLabel>(smart, QStringLiteral("Label21"))
                             ->text()
                             .endsWith(QStringLiteral("Medelvärde %1,%2 kr / kupong")
@@ -220,7 +220,7 @@ TEST_F(StakeRoads, TheFilesPriceTheSameRowsAfterAPaste) {
     click<QRadioButton>(atg, QStringLiteral("RBMulti10"));
     EXPECT_EQ(find<QLabel>(atg, QStringLiteral("Pris"))->text(), QStringLiteral("Pris, alla kup. 21870 kr"));
     EXPECT_EQ(mainText("Prisrader"), QStringLiteral("2187 kr"));
-    EXPECT_EQ(m.StakeKronor, 2187);
+    EXPECT_EQ(m.shown.StakeKronor, 2187);
     atg->close();
 
     clickMain("Button20");  // "V-fil"

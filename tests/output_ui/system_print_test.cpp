@@ -38,7 +38,7 @@ TEST_F(PrintFixture, HeaderRankingWinnersAndAbcdConditionsOfABuiltSystem) {
     EXPECT_TRUE(text.contains(QStringLiteral("Storlek: 48 rader, 1 kuponger.")));
     EXPECT_TRUE(text.contains(QStringLiteral("Insats: 48 kr + kup.avg. 2 kr = 50 kr")));
     EXPECT_TRUE(text.contains(QStringLiteral("Inom ramen: 48 rader.")));
-    EXPECT_EQ(m.CouponFeeInUse, m.CouponFeesRA75);
+    EXPECT_EQ(m.CouponFeeInUse, m.shown.CouponFeesRA75);
     EXPECT_TRUE(text.contains(QStringLiteral("Ranking Vinnare Villkor på ABCD")));
     EXPECT_TRUE(text.contains(QStringLiteral("Finns ej")));
     EXPECT_TRUE(text.contains(QStringLiteral("Avd 7")));
@@ -102,9 +102,9 @@ TEST_F(PrintFixture, ADateOfDdIsClearedByPrintingAndNeverPrinted) {
 
 TEST_F(PrintFixture, HalfKronaAfterTheStakeAndTheTotalAtV75Prices) {
     buildFortyEight();
-    m.StakeKronor = 24;
-    m.StakeHalfKrona = 1;
-    m.CouponFeesV75 = 3;
+    m.shown.StakeKronor = 24;
+    m.shown.StakeHalfKrona = 1;
+    m.shown.CouponFeesV75 = 3;
     m.systemPrint.v75Fee = true;
     const QString text = printedText();
     EXPECT_TRUE(text.contains(QStringLiteral("Insats: 24,50 kr + kup.avg. 3 kr = 27,50 kr")));
@@ -112,8 +112,8 @@ TEST_F(PrintFixture, HalfKronaAfterTheStakeAndTheTotalAtV75Prices) {
 }
 
 TEST_F(PrintFixture, SingleRowsSizeLine) {
-    m.SingleRowsPresent = 1;
-    m.RowCount = 3;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 3;
     onlySections(m, {});
     EXPECT_TRUE(printedText().contains(QStringLiteral("Storlek: 3 rader\n")));
 }
@@ -550,10 +550,10 @@ TEST_F(PrintFixture, WinChancesLongerThanAPageContinueUnderTheirOwnTitle) {
 }
 
 TEST_F(PrintFixture, ShareDistributionLeavesZeroEmpty) {
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     onlySections(m, {S::Shares});
-    m.SingleRowSharePercent[1][1] = 100;
-    m.SingleRowSharePercent[2][15] = 7;
+    m.shown.SingleRowSharePercent[1][1] = 100;
+    m.shown.SingleRowSharePercent[2][15] = 7;
     const QString text = squeezed(printedText());
     EXPECT_TRUE(text.contains(QStringLiteral("Systemets streckfördelning [%]")));
     EXPECT_TRUE(text.contains(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15")));
@@ -564,9 +564,9 @@ TEST_F(PrintFixture, ShareDistributionLeavesZeroEmpty) {
 
 namespace {
 void singleRows(Model& m, int count) {
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = count;
+    m.shown.RowCount = count;
     for (int r = 1; r <= count; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = (r + leg) % 15 + 1;
 }

@@ -44,13 +44,13 @@ struct TextReportWindowTest : WindowTest<> {
         setHorseRank(m, 1, 2, 2);
         setHorseRank(m, 1, 3, 2);
         m.PlainCountUsed = 1;
-        m.CouponSystemBuilt = 1;
+        m.shown.CouponSystemBuilt = 1;
         m.CouponListCount = n;
         for (int c = 1; c <= n; ++c) {
             m.CouponList[c] = c;
             for (int leg = 1; leg <= 7; ++leg) m.AbcdCouponTable.at(leg, c) = (leg == 1 && c % 2 == 1) ? 5 : 1;
         }
-        m.SystemRowCount = n * 2;
+        m.shown.SystemRowCount = n * 2;
     }
 
     QTemporaryDir dir;
@@ -112,8 +112,8 @@ TEST_F(TextReportWindowTest, CouponRangeAndItsLimit) {
 }
 
 TEST_F(TextReportWindowTest, SingleRows) {
-    m.SingleRowsPresent = 1;
-    m.RowCount = 600;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 600;
     const int row12[8] = {0, 1, 4, 2, 7, 3, 1, 5};
     for (int r = 1; r <= 600; ++r)
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = r == 12 ? row12[leg] : 2;
@@ -149,7 +149,7 @@ TEST_F(TextReportWindowTest, ActivationKeepsTheMemoUntilTheSystemChanges) {
     m.AbcdCouponTable.at(1, 2) = 5;  // another system
     window()->formActivate();
     EXPECT_EQ(memo(), "Klicka på knappen \"Visa\".");
-    m.CouponSystemBuilt = 0;
+    m.shown.CouponSystemBuilt = 0;
     window()->formActivate();
     EXPECT_EQ(memo(), "Det finns inget system.");
 }

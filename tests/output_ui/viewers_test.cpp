@@ -35,7 +35,7 @@ struct ViewersTest : WindowTest<> {
     void buildConditioned(int n) {
         m.RowTableHolds = Model::RowTableContent::CouponMasks;
         m.PlainCountUsed = 0;
-        m.CouponSystemBuilt = 1;
+        m.shown.CouponSystemBuilt = 1;
         m.CouponListCount = n;
         for (int c = 1; c <= n; ++c) {
             m.CouponList[c] = c;
@@ -48,8 +48,8 @@ struct ViewersTest : WindowTest<> {
     void storeSingleRows(int n) {
         for (int r = 1; r <= n; ++r)
             for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = (r - 1) % 15 + 1;
-        m.RowCount = n;
-        m.SingleRowsPresent = 1;
+        m.shown.RowCount = n;
+        m.shown.SingleRowsPresent = 1;
     }
     SingleRowViewerWindow* singleRows() const { return dynamic_cast<SingleRowViewerWindow*>(window("Seenkelrader")); }
 };
@@ -59,7 +59,7 @@ TEST_F(ViewersTest, AOneCouponListStaysOnItsCoupon) {
         setHorseRank(m, leg, 4, 1);
         m.AbcdCouponTable.at(leg, 1) = 1;
     }
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 1;
     m.CouponList[1] = 1;
     m.AbcdCouponRows[1] = 1;
@@ -115,7 +115,7 @@ TEST_F(ViewersTest, TenHorsesInALegShowTheWholeRowsLine) {
     for (int leg = 2; leg <= 7; ++leg)
         for (int h = 1; h <= counts[leg]; ++h) setHorseRank(m, leg, h, 2);
     for (int leg = 1; leg <= 7; ++leg) m.AbcdCouponTable.at(leg, 1) = 2;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 1;
     m.CouponList[1] = 1;
     m.AbcdCouponRows[1] = 800;
@@ -133,7 +133,7 @@ TEST_F(ViewersTest, AClearedSystemShowsTheTwoMessageLines) {
     buildConditioned(3);
     seeCoupons();
     EXPECT_EQ(text("KupongerE", "Kupongnummer"), "Kupong 1 av 3");
-    m.CouponSystemBuilt = 0;  // a rank mark changed
+    m.shown.CouponSystemBuilt = 0;  // a rank mark changed
     seeCoupons();
     EXPECT_EQ(text("KupongerE", "Kupongnummer"), "");
     EXPECT_EQ(text("KupongerE", "Startnr1"), "");
@@ -147,7 +147,7 @@ TEST_F(ViewersTest, AClearedSystemShowsTheTwoMessageLines) {
 
 TEST_F(ViewersTest, MergedViewerReportsADifferenceOncePerCoupon) {
     storeSingleRows(2);
-    m.MergedCouponCount = 1;
+    m.shown.MergedCouponCount = 1;
     (*m.MergedCouponList)[1] = 1;
     (*m.MergedCouponRows)[1] = 3;  // the table now holds a one-row coupon
     for (int leg = 1; leg <= 7; ++leg) m.CouponTable.at(leg, 1) = 1;
@@ -244,8 +244,8 @@ TEST_F(ViewersTest, ScrollingPagesThroughTheRows) {
 }
 
 TEST_F(ViewersTest, SingleRowViewerDoesNothingWithoutRows) {
-    m.SingleRowsPresent = 1;
-    m.RowCount = 5;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 5;
     m.RowTableHolds = Model::RowTableContent::CouponMasks;  // masks are no rows
     seeCoupons();
     EXPECT_EQ(text("Seenkelrader", "rn1"), "");

@@ -24,7 +24,7 @@ uint16_t horses(std::initializer_list<int> hs) {
 // A conditioned store whose coupon 1 holds `legs` (masks of legs 1..7).
 void oneCoupon(Model& m, const std::array<uint16_t, 8>& legs) {
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.CouponListCount = 1;
     m.CouponList[1] = 1;
@@ -177,7 +177,7 @@ TEST_F(CouponMarksTest, TheVWalkStopsAtSlotFifteenAndCompletesThePair) {
 
 TEST_F(CouponMarksTest, AnAbcdCouponTakesTheHorsesOfItsRanks) {
     m.PlainCountUsed = 1;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 2;
     m.CouponList[1] = 2;
     m.CouponList[2] = 1;

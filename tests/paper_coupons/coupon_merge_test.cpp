@@ -16,8 +16,8 @@ using Coupon = std::array<int32_t, 8>;
 
 void singleRows(Model& m, const std::vector<Row>& rows) {
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.SingleRowsPresent = 1;
-    m.RowCount = static_cast<int>(rows.size());
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = static_cast<int>(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         m.RowTable.at(0, static_cast<int>(i) + 1) = 1;
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, static_cast<int>(i) + 1) = rows[i][leg];
@@ -26,7 +26,7 @@ void singleRows(Model& m, const std::vector<Row>& rows) {
 
 std::vector<Coupon> merged(const Model& m) {
     std::vector<Coupon> out;
-    for (int i = 1; i <= m.MergedCouponCount; ++i) {
+    for (int i = 1; i <= m.shown.MergedCouponCount; ++i) {
         Coupon c{};
         for (int col = 0; col <= 7; ++col) c[col] = m.CouponTable.at(col, i);
         out.push_back(c);
@@ -99,7 +99,7 @@ TEST_F(CouponMergeTest, TwoRowsDifferingInLegSevenBecomeOneCoupon) {
     EXPECT_EQ(r->count, 1);
     EXPECT_EQ(r->leg1Mask, 1);
     EXPECT_EQ(r->leg2Mask, 1);
-    EXPECT_EQ(m.MergedCouponCount, 1);
+    EXPECT_EQ(m.shown.MergedCouponCount, 1);
     EXPECT_EQ(merged(m), (std::vector<Coupon>{{1, 1, 1, 1, 1, 1, 1, 3}}));
     EXPECT_EQ((*m.MergedCouponList)[1], 1);
     EXPECT_EQ((*m.MergedCouponRows)[1], 2);
@@ -133,16 +133,16 @@ TEST_F(CouponMergeTest, FewerThanTwoRows) {
     EXPECT_EQ(merged(m), (std::vector<Coupon>{{1, 8, 16, 32, 64, 128, 256, 512}}));
     singleRows(m, {});
     EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 0);
-    EXPECT_EQ(m.MergedCouponCount, 0);
+    EXPECT_EQ(m.shown.MergedCouponCount, 0);
     EXPECT_EQ(couponmerge::LegText(m, 1, 1), QString());
 }
 
 TEST_F(CouponMergeTest, CouponMasksInTheRowTableAreNoRows) {
     singleRows(m, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 2}});
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
-    m.MergedCouponCount = 5;
+    m.shown.MergedCouponCount = 5;
     EXPECT_EQ(couponmerge::MergeSingleRows(m)->count, 0);
-    EXPECT_EQ(m.MergedCouponCount, 0);
+    EXPECT_EQ(m.shown.MergedCouponCount, 0);
 }
 
 TEST_F(CouponMergeTest, TheResultIsThatOfThePassesDoneOneEntryAtATime) {

@@ -47,7 +47,7 @@ using LegHorses = std::array<uint16_t, 8>;  // [leg 1..7]
 // A conditioned store holding `coupons` in list order.
 inline void conditionedStore(Model& m, const std::vector<LegHorses>& coupons) {
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.CouponListCount = static_cast<int>(coupons.size());
     for (size_t i = 0; i < coupons.size(); ++i) {

@@ -221,13 +221,13 @@ TEST_F(CouponFillWindowTest, TheFontDialogGivesThePrintFontAndThePrinterKeepsIts
 TEST_F(CouponFillWindowTest, TheMergingPanelPacksSingleRowsAndStepsThroughThem) {
     create();
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     const int rows[][8] = {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 2}, {0, 2, 3, 1, 1, 1, 1, 1}};
-    m.RowCount = 3;
+    m.shown.RowCount = 3;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c <= 7; ++c) m.RowTable.at(c, r + 1) = c == 0 ? 1 : rows[r][c];
     press("Button5");
-    EXPECT_EQ(m.MergedCouponCount, 2);
+    EXPECT_EQ(m.shown.MergedCouponCount, 2);
     EXPECT_EQ(in<QLabel>("Label30")->text(), QStringLiteral("1"));
     EXPECT_EQ(in<QLabel>("Label32")->text(), QStringLiteral("1"));
     EXPECT_EQ(in<QLabel>("Lavd7")->text(), QStringLiteral("1 2 "));
@@ -246,17 +246,18 @@ TEST_F(CouponFillWindowTest, TheMergingPanelPacksSingleRowsAndStepsThroughThem) 
 TEST_F(CouponFillWindowTest, TheMergingPanelLeavesASystemThatReplacedTheSingleRowsAlone) {
     create();
     // Four rows of the smart reduction, then "Flerkupongsystem": the rows
-    // stay in the row table but are no longer the system.
+    // go with their system, though they stand in the row table still.
     ASSERT_TRUE(scenario::fourSmartRows(m));
     dialogs.answers.push_back(true);  // "Enkelraderna raderas. Är det OK?"
     click<QPushButton>(windows->mainWindow(), QStringLiteral("Berekna"));
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
-    ASSERT_EQ(m.SingleRowsPresent, 0);
-    ASSERT_GE(m.singleRowCount(), 2);  // what the panel once packed
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.SingleRowsPresent, 0);
+    ASSERT_EQ(m.singleRowCount(), 0);
+    ASSERT_EQ(m.RowTable.at(0, 2), 1);
 
     // The store and the printout as the coupons and every section read them.
     auto state = [this] {
-        QStringList s{QString::number(m.MergedCouponCount), QString::number(m.CouponListCount)};
+        QStringList s{QString::number(m.shown.MergedCouponCount), QString::number(m.CouponListCount)};
         for (int i = 0; i <= 8; ++i)
             for (int col = 0; col <= 7; ++col) s << QString::number(m.CouponTable.at(col, i));
         for (int i = 1; i <= 8; ++i) s << QString::number((*m.MergedCouponList)[i]) << QString::number((*m.MergedCouponRows)[i]);

@@ -80,12 +80,12 @@ TEST(AbcdList, RestoringAFullyRemovedClassShowsZero) {
 
 TEST(AbcdList, EmptyCellsAndTheHeaderDoNothing) {
     auto m = classOfEight(1, 1);
-    m->CouponSystemBuilt = 1;
+    m->shown.CouponSystemBuilt = 1;
     m->display.LabelKup = "1 kup.";
     clickList(*m, 0, 0);    // header
     clickList(*m, 0, 100);  // below the list
     clickList(*m, 3, 1);    // beside the last column
-    EXPECT_EQ(m->CouponSystemBuilt, 1);
+    EXPECT_EQ(m->shown.CouponSystemBuilt, 1);
     EXPECT_EQ(m->display.LabelKup, "1 kup.");
     EXPECT_EQ(m->ExcludedClassCount, 0);
 }

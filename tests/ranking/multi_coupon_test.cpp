@@ -151,7 +151,7 @@ LiteralSystem literalBuild(const Model& m) {
 }
 
 void expectSameAsLiteral(const Model& m, const LiteralSystem& lit, const std::string& what) {
-    ASSERT_EQ(m.AbcdCouponCount, lit.n) << what;
+    ASSERT_EQ(m.shown.AbcdCouponCount, lit.n) << what;
     for (int c = 1; c <= lit.n; ++c) {
         ASSERT_EQ(m.AbcdCouponTable.at(0, c), 1) << what;
         for (int leg = 1; leg <= 7; ++leg)
@@ -162,29 +162,29 @@ void expectSameAsLiteral(const Model& m, const LiteralSystem& lit, const std::st
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
             ASSERT_EQ(m.SystemRowsPerHorse[leg][h], lit.perHorse[leg][h]) << what;
-            if (lit.shareValid) ASSERT_EQ(m.SystemSharePercent[leg][h], lit.share[leg][h]) << what;
+            if (lit.shareValid) ASSERT_EQ(m.shown.SystemSharePercent[leg][h], lit.share[leg][h]) << what;
         }
-    ASSERT_EQ(m.SystemShareValid == 1, lit.shareValid) << what;
+    ASSERT_EQ(m.shown.SystemShareValid == 1, lit.shareValid) << what;
 }
 
 TEST(MultiCoupon, OneCouponWithABInTheLastLeg) {
     auto m = makeModel();
     markLegs(*m, {"", "AA", "AA", "AA", "AA", "AA", "AA", "ABB"});
     BuildSystemFromAbcdTable(*m);
-    ASSERT_EQ(m->AbcdCouponCount, 1);
+    ASSERT_EQ(m->shown.AbcdCouponCount, 1);
     for (int leg = 1; leg <= 6; ++leg) EXPECT_EQ(m->AbcdCouponTable.at(leg, 1), 1);
     EXPECT_EQ(m->AbcdCouponTable.at(7, 1), 5);
     EXPECT_EQ(m->AbcdCouponRows[1], 64 * 3);
-    EXPECT_EQ(m->SystemRowCount, 192);
+    EXPECT_EQ(m->shown.SystemRowCount, 192);
     EXPECT_EQ(m->display.LabelKup, "1 kup.");
     EXPECT_EQ(m->display.LabelRadantal, "192 rader");
     EXPECT_EQ(m->display.LRaderoreduc, "192");
-    EXPECT_EQ(m->CouponSystemBuilt, 1);
+    EXPECT_EQ(m->shown.CouponSystemBuilt, 1);
     EXPECT_EQ(m->CouponListCount, 1);
     EXPECT_EQ(m->CouponList[1], 1);
     EXPECT_EQ(m->CouponList[2], 0);
-    EXPECT_EQ(m->SystemSharePercent[7][1], 33);  // 64 of 192
-    EXPECT_EQ(m->SystemSharePercent[1][1], 50);
+    EXPECT_EQ(m->shown.SystemSharePercent[7][1], 33);  // 64 of 192
+    EXPECT_EQ(m->shown.SystemSharePercent[1][1], 50);
 }
 
 TEST(MultiCoupon, CrossedPatternsStayTwoCouponsInKeyOrder) {
@@ -194,7 +194,7 @@ TEST(MultiCoupon, CrossedPatternsStayTwoCouponsInKeyOrder) {
     ToggleWinnerCount(*m, 2, 2);
     ASSERT_EQ(m->RemainingRows, 2);
     BuildSystemFromAbcdTable(*m);
-    ASSERT_EQ(m->AbcdCouponCount, 2);
+    ASSERT_EQ(m->shown.AbcdCouponCount, 2);
     EXPECT_EQ(m->AbcdCouponTable.at(1, 1), 1);
     EXPECT_EQ(m->AbcdCouponTable.at(2, 1), 2);
     EXPECT_EQ(m->AbcdCouponTable.at(1, 2), 2);
@@ -208,11 +208,11 @@ TEST(MultiCoupon, AllRanksEverywhereMergeIntoOneCoupon) {
     const char* all = "ABCDABCDABCDABC";
     markLegs(*m, {"", all, all, all, all, all, all, all});
     BuildSystemFromAbcdTable(*m);
-    ASSERT_EQ(m->AbcdCouponCount, 1);
+    ASSERT_EQ(m->shown.AbcdCouponCount, 1);
     for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m->AbcdCouponTable.at(leg, 1), 15);
     EXPECT_EQ(m->AbcdCouponRows[1], 170859375);
-    EXPECT_EQ(m->SystemRowCount, 170859375);
-    EXPECT_EQ(m->SystemSharePercent[1][1], 7);  // 1/15 = 6.67 %, formed in 64 bits
+    EXPECT_EQ(m->shown.SystemRowCount, 170859375);
+    EXPECT_EQ(m->shown.SystemSharePercent[1][1], 7);  // 1/15 = 6.67 %, formed in 64 bits
     EXPECT_EQ(m->SystemRowsPerHorse[3][15], 170859375 / 15);
 }
 
@@ -230,9 +230,9 @@ TEST(MultiCoupon, StakeAndPriceTexts) {
         m->GameType = QString::fromLatin1(c.game);
         markLegs(*m, c.legs);
         ASSERT_TRUE(ConfirmAndBuildSystem(*m));
-        EXPECT_EQ(m->SystemRowCount, c.rows);
-        EXPECT_EQ(m->StakeKronor, c.kronor);
-        EXPECT_EQ(m->StakeHalfKrona, c.half);
+        EXPECT_EQ(m->shown.SystemRowCount, c.rows);
+        EXPECT_EQ(m->shown.StakeKronor, c.kronor);
+        EXPECT_EQ(m->shown.StakeHalfKrona, c.half);
         EXPECT_EQ(m->display.Prisrader, c.price);
         EXPECT_EQ(m->display.LabelRadantal, QString::number(c.rows) + " rader");
         EXPECT_EQ(m->PlainCountUsed, 1);
@@ -247,25 +247,29 @@ TEST(MultiCoupon, CouponFees) {
     auto m = makeModel();
     markLegs(*m, {"", "AB", "AAAAAAAAAA", "AAAAAAAAAA", "A", "A", "A", "A"});  // one coupon of 200 rows
     BuildSystemFromAbcdTable(*m);
-    ASSERT_EQ(m->AbcdCouponCount, 1);
-    EXPECT_EQ(m->CouponFeesV75, 4);
-    EXPECT_EQ(m->CouponFeesRA75, 7);
+    ASSERT_EQ(m->shown.AbcdCouponCount, 1);
+    EXPECT_EQ(m->shown.CouponFeesV75, 4);
+    EXPECT_EQ(m->shown.CouponFeesRA75, 7);
 }
 
-TEST(MultiCoupon, NoCouponLeavesTheOldResultsButEmptiesTheList) {
+// A build without coupons shows its count of no rows and nothing of the
+// system before it.
+TEST(MultiCoupon, NoCouponShowsNoRowsAndEmptiesTheList) {
     auto m = makeModel();
     markLegs(*m, {"", "AB", "A", "A", "A", "A", "A", "A"});
     BuildSystemFromAbcdTable(*m);
-    ASSERT_EQ(m->StoredCouponCount, 1);
+    ASSERT_EQ(m->shown.StoredCouponCount, 1);
     ExcludeAllAbcdRows(*m);
     BuildSystemFromAbcdTable(*m);
-    EXPECT_EQ(m->AbcdCouponCount, 0);
-    EXPECT_EQ(m->display.LabelKup, "0 kup.");
-    EXPECT_EQ(m->StoredCouponCount, 1);
+    EXPECT_EQ(m->shown.AbcdCouponCount, 0);
+    EXPECT_EQ(m->display.LabelKup, "");
+    EXPECT_EQ(m->display.LabelRadantal, "0 rader");
+    EXPECT_EQ(m->display.Prisrader, "");
+    EXPECT_EQ(m->shown.StoredCouponCount, 0);
     EXPECT_EQ(m->CouponListCount, 0);
     EXPECT_EQ(m->CouponList[1], 0);
     EXPECT_EQ(m->CouponIncluded[1], 0);
-    EXPECT_EQ(m->CouponSystemBuilt, 0);
+    EXPECT_EQ(m->shown.CouponSystemBuilt, 0);
 }
 
 TEST(MultiCoupon, LoadedCouponSelectionIsKeptOnce) {
@@ -273,7 +277,7 @@ TEST(MultiCoupon, LoadedCouponSelectionIsKeptOnce) {
     markLegs(*m, {"", "AB", "AB", "A", "A", "A", "A", "A"});
     ToggleWinnerCount(*m, 2, 1);  // leaves AA and BB: two coupons
     BuildSystemFromAbcdTable(*m);
-    ASSERT_EQ(m->AbcdCouponCount, 2);
+    ASSERT_EQ(m->shown.AbcdCouponCount, 2);
     m->CouponIncluded[2] = 0;
     m->KeepLoadedCouponSelection = 1;
     BuildSystemFromAbcdTable(*m);
@@ -326,8 +330,8 @@ TEST(MultiCoupon, FastMergeEqualsTheLiteralScan) {
             ++withCoupons;
             int64_t sum = 0;
             for (int c = 1; c <= lit.n; ++c) sum += m->AbcdCouponRows[c];
-            EXPECT_EQ(sum, m->SystemRowCount);
-            EXPECT_EQ(m->SystemRowCount, m->RemainingRows);
+            EXPECT_EQ(sum, m->shown.SystemRowCount);
+            EXPECT_EQ(m->shown.SystemRowCount, m->RemainingRows);
             for (int leg = 1; leg <= 7; ++leg) {
                 int64_t legSum = 0;
                 for (int h = 1; h <= 15; ++h) legSum += m->SystemRowsPerHorse[leg][h];
@@ -380,7 +384,7 @@ TEST(SystemBuild, CommandsAskAndRefuseAsTheyShould) {
 
     markLegs(*m, {"", "AB", "A", "A", "A", "A", "A", "A"});
     dialogs.clear();
-    m->SingleRowsPresent = 1;  // "Flerkupongsystem" asks before it replaces single rows
+    m->shown.SingleRowsPresent = 1;  // "Flerkupongsystem" asks before it replaces single rows
     dialogs.answers.push_back(true);
     BuildMultiCouponSystemCommand(*m);
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});
@@ -389,21 +393,21 @@ TEST(SystemBuild, CommandsAskAndRefuseAsTheyShould) {
 
     // A direct build asks before dropping single rows; No changes nothing.
     dialogs.clear();
-    m->SingleRowsPresent = 1;
+    m->shown.SingleRowsPresent = 1;
     EXPECT_FALSE(ConfirmAndBuildSystem(*m));
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});
-    EXPECT_EQ(m->SingleRowsPresent, 1);
+    EXPECT_EQ(m->shown.SingleRowsPresent, 1);
 
     // The smart reduction on an unsaved coupon system asks; a saved one keeps its row count.
     dialogs.clear();
-    m->SingleRowsPresent = 0;
+    m->shown.SingleRowsPresent = 0;
     BuildMultiCouponSystemCommand(*m);
     EXPECT_FALSE(PrepareSmartReduction(*m));
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Question), QStringList{"Kupongerna raderas. Är det OK?    "});
-    EXPECT_EQ(m->CouponSystemBuilt, 1);
-    m->SystemSaved = 1;
+    EXPECT_EQ(m->shown.CouponSystemBuilt, 1);
+    m->shown.SystemSaved = 1;
     EXPECT_TRUE(PrepareSmartReduction(*m));
-    EXPECT_EQ(m->CouponSystemBuilt, 0);
+    EXPECT_EQ(m->shown.CouponSystemBuilt, 0);
     EXPECT_EQ(m->display.LRaderoreduc, "2");
     EXPECT_EQ(m->KeepMultiCouponResults, 0);
 

@@ -129,13 +129,13 @@ TEST_F(MainRankTest, SelectorsToggleAndLockedOnesDoNot) {
     EXPECT_EQ(text("Lantalraderutan"), "3");
 
     m.display.LabelKup = "1 kup.";
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     const auto allowed = m.AllowedWinnerCounts;
     press("Bvin5");  // locked: B in two legs only
     EXPECT_EQ(m.AllowedWinnerCounts, allowed);
     EXPECT_EQ(background("Bvin5"), rgb(colours::clWhite));
     EXPECT_EQ(font("Bvin5"), rgb(colours::clSilver));
-    EXPECT_EQ(m.CouponSystemBuilt, 0);  // the press still discards the built system
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);  // the press still discards the built system
     EXPECT_EQ(text("LabelKup"), "");
 
     press(cell(2, 2, 2));  // B now in one leg: count 2 locks, stays forbidden
@@ -291,7 +291,7 @@ TEST_F(MainRankTest, FromPastedPageToPrice) {
     EXPECT_EQ(text("LabelRadantal"), "8 rader");
     EXPECT_EQ(text("Prisrader"), "4,00 kr");
     EXPECT_EQ(text("LRaderoreduc"), "8");
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 
     press("Avin7");  // forbids rows that "0" of B removed already; the build is discarded
     EXPECT_EQ(text("LabelKup"), "");
@@ -312,12 +312,12 @@ TEST_F(MainRankTest, SmartReductionSaveAndLoadButtons) {
     for (int leg = 1; leg <= 7; ++leg) press(cell(leg, 1, 1));
     press(cell(1, 2, 2));
     click("Berekna");
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     dialogs.clear();
     dialogs.answers = {false};
     click("Bereknaerader");  // unsaved coupons: No keeps them
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Kupongerna raderas. Är det OK?    "});
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
     EXPECT_FALSE(windows->get(QStringLiteral("ReduceraF"))->isVisible());
     dialogs.answers = {true};
     click("Bereknaerader");

@@ -30,28 +30,28 @@ void expectSameSystem(const Model& a, const Model& b) {
     EXPECT_EQ(a.display.LRaderoreduc, b.display.LRaderoreduc);
     EXPECT_EQ(a.display.LabelKup, b.display.LabelKup);
     EXPECT_EQ(a.display.Prisrader, b.display.Prisrader);
-    EXPECT_EQ(a.AbcdCouponCount, b.AbcdCouponCount);
-    EXPECT_EQ(a.StoredCouponCount, b.StoredCouponCount);
+    EXPECT_EQ(a.shown.AbcdCouponCount, b.shown.AbcdCouponCount);
+    EXPECT_EQ(a.shown.StoredCouponCount, b.shown.StoredCouponCount);
     EXPECT_EQ(a.CouponListCount, b.CouponListCount);
-    EXPECT_EQ(a.SystemRowCount, b.SystemRowCount);
-    EXPECT_EQ(a.BuiltRowCount, b.BuiltRowCount);
-    EXPECT_EQ(a.CouponSystemBuilt, b.CouponSystemBuilt);
-    EXPECT_EQ(a.StakeKronor, b.StakeKronor);
-    EXPECT_EQ(a.StakeHalfKrona, b.StakeHalfKrona);
-    EXPECT_EQ(a.CouponFeesV75, b.CouponFeesV75);
-    EXPECT_EQ(a.CouponFeesRA75, b.CouponFeesRA75);
+    EXPECT_EQ(a.shown.SystemRowCount, b.shown.SystemRowCount);
+    EXPECT_EQ(a.shown.BuiltRowCount, b.shown.BuiltRowCount);
+    EXPECT_EQ(a.shown.CouponSystemBuilt, b.shown.CouponSystemBuilt);
+    EXPECT_EQ(a.shown.StakeKronor, b.shown.StakeKronor);
+    EXPECT_EQ(a.shown.StakeHalfKrona, b.shown.StakeHalfKrona);
+    EXPECT_EQ(a.shown.CouponFeesV75, b.shown.CouponFeesV75);
+    EXPECT_EQ(a.shown.CouponFeesRA75, b.shown.CouponFeesRA75);
     EXPECT_EQ(a.CouponFeeInUse, b.CouponFeeInUse);
-    EXPECT_EQ(a.SystemShareValid, b.SystemShareValid);
+    EXPECT_EQ(a.shown.SystemShareValid, b.shown.SystemShareValid);
     EXPECT_EQ(a.SystemRowsPerHorse, b.SystemRowsPerHorse);
     EXPECT_EQ(a.SystemRowsPerHorseCopy, b.SystemRowsPerHorseCopy);
-    EXPECT_EQ(a.SystemSharePercent, b.SystemSharePercent);
+    EXPECT_EQ(a.shown.SystemSharePercent, b.shown.SystemSharePercent);
     EXPECT_EQ(a.CouponIncluded, b.CouponIncluded);
     EXPECT_EQ(a.CouponList, b.CouponList);
     EXPECT_EQ(a.AbcdCouponRows, b.AbcdCouponRows);
     EXPECT_EQ(a.KeepLoadedCouponSelection, b.KeepLoadedCouponSelection);
     EXPECT_EQ(a.PointProductMin, b.PointProductMin);
     EXPECT_EQ(a.PointProductMax, b.PointProductMax);
-    const int coupons = a.CouponSystemBuilt ? a.AbcdCouponCount : 0;
+    const int coupons = a.shown.CouponSystemBuilt ? a.shown.AbcdCouponCount : 0;
     for (int i = 1; i <= coupons; ++i)
         for (int col = 0; col <= 7; ++col)
             ASSERT_EQ(a.RowTable.at(col, i), b.RowTable.at(col, i)) << "coupon " << i << " column " << col;
@@ -63,7 +63,7 @@ void expectSameSystem(const Model& a, const Model& b) {
 // The rows that the published coupons play, by leg.
 std::set<Row> rowsOfCoupons(const Model& m) {
     std::set<Row> rows;
-    for (int i = 1; i <= m.AbcdCouponCount; ++i) {
+    for (int i = 1; i <= m.shown.AbcdCouponCount; ++i) {
         std::vector<Row> partial{Row{}};
         for (int leg = 1; leg <= 7; ++leg) {
             std::vector<Row> next;
@@ -194,11 +194,11 @@ TEST(EngineEquality, FastEngineEqualsLiteralBuildAndBruteForceOnRandomCases) {
         EXPECT_EQ(p1.calls, p2.calls);
         EXPECT_EQ(d1.allTexts(), d2.allTexts());
         expectSameSystem(fast, literal);
-        if (fast.CouponSystemBuilt) ++withCoupons;
+        if (fast.shown.CouponSystemBuilt) ++withCoupons;
         if (fast.display.LabelRadantal.isEmpty()) ++cancelled;
 
-        if (fast.CouponSystemBuilt) {
-            if (fast.ConditionedRowCount < fullRowCount(fast) && fast.AbcdCouponCount > 1) ++reduced;
+        if (fast.shown.CouponSystemBuilt) {
+            if (fast.ConditionedRowCount < fullRowCount(fast) && fast.shown.AbcdCouponCount > 1) ++reduced;
             const std::vector<Row> brute = BruteForceAcceptedRows(fast);
             EXPECT_EQ(static_cast<int>(brute.size()), fast.ConditionedRowCount);
             const std::set<Row> played = rowsOfCoupons(fast);
@@ -229,7 +229,7 @@ TEST(EngineThreads, OneTwoAndEightWorkersEqualTheLiteralBuild) {
         const int cancelAt = round % 10 == 3 ? 0 : round % 10 == 7 ? 2 : -1;
         literalProgress.cancelAtCall = cancelAt;
         LiteralBuildSystemWithRowConditions(literal, literalProgress.callback());
-        if (literal.CouponSystemBuilt) ++withCoupons;
+        if (literal.shown.CouponSystemBuilt) ++withCoupons;
         if (literal.display.LabelRadantal.isEmpty()) ++cancelled;
 
         for (int workers : {1, 2, 8}) {
@@ -315,7 +315,7 @@ TEST(EngineEquality, LargeGroupsEqualTheLiteralBuild) {
         LiteralBuildSystemWithRowConditions(literal, p2.callback());
         EXPECT_EQ(p1.calls, p2.calls);
         expectSameSystem(fast, literal);
-        if (fast.CouponSystemBuilt && fast.ConditionedRowCount < fullRowCount(fast)) ++reduced;
+        if (fast.shown.CouponSystemBuilt && fast.ConditionedRowCount < fullRowCount(fast)) ++reduced;
     }
     EXPECT_GT(reduced, rounds / 6);
 }
@@ -394,7 +394,7 @@ TEST(EngineEquality, WideLastLegsEqualTheLiteralBuild) {
         prepare(literal);
         ProgressLog literalProgress;
         LiteralBuildSystemWithRowConditions(literal, literalProgress.callback());
-        if (literal.CouponSystemBuilt && literal.ConditionedRowCount < fullRowCount(literal)) ++reduced;
+        if (literal.shown.CouponSystemBuilt && literal.ConditionedRowCount < fullRowCount(literal)) ++reduced;
         for (int workers : {1, 8}) {
             SCOPED_TRACE(workers);
             const ScopedWalkWorkers scoped(workers);
@@ -467,7 +467,7 @@ TEST_F(Engine, CancelDuringAThreadedRunEndsEveryWorkerAndClearsTheSystem) {
     const ScopedWalkWorkers scoped(8);
     markLegs(m, {0, 15, 15, 15, 15, 15, 15, 15});
     m.Vlkovrigt = true;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.display.LabelKup = QStringLiteral("3 kup.");
     // The first part (one start number in each of the first two positions)
     // holds 15^5 rows, all four polls; the workers wait before every later
@@ -494,7 +494,7 @@ TEST_F(Engine, CancelDuringAThreadedRunEndsEveryWorkerAndClearsTheSystem) {
     EXPECT_EQ(RunningWalkWorkers(), 0);
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
     EXPECT_TRUE(m.display.LabelKup.isEmpty());
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_FALSE(m.display.busy);
 }
 
@@ -514,13 +514,13 @@ TEST_F(Engine, APressWhileNoRowIsAcceptedCancelsTheThreadedRun) {
         held.release();
         return true;
     });
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     build();
     EXPECT_EQ(looks, 2);
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_EQ(RunningWalkWorkers(), 0);
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
 }
 
 TEST(EngineEquality, MergeEqualsMergeOverTheWholeTable) {
@@ -579,7 +579,7 @@ TEST_F(Engine, ProgressAt0And400And800ThenTheFinalCount) {
     EXPECT_EQ(shown, (std::vector<QString>{QString(), "0", "400", "1000 rader"}));
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("1000 rader"));
     EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("1000"));
-    EXPECT_EQ(m.AbcdCouponCount, 1);
+    EXPECT_EQ(m.shown.AbcdCouponCount, 1);
     EXPECT_FALSE(m.display.busy);
 }
 
@@ -597,9 +597,9 @@ TEST_F(Engine, PriceTextsByGameAndRowCount) {
         fresh.Vlkovrigt = true;
         BuildSystemWithRowConditions(fresh);
         SCOPED_TRACE(std::string(c.game) + " " + std::to_string(c.rows));
-        EXPECT_EQ(fresh.SystemRowCount, c.rows);
-        EXPECT_EQ(fresh.StakeKronor, c.kronor);
-        EXPECT_EQ(fresh.StakeHalfKrona, c.half);
+        EXPECT_EQ(fresh.shown.SystemRowCount, c.rows);
+        EXPECT_EQ(fresh.shown.StakeKronor, c.kronor);
+        EXPECT_EQ(fresh.shown.StakeHalfKrona, c.half);
         EXPECT_EQ(fresh.display.Prisrader, QString::fromUtf8(c.price));
         EXPECT_EQ(fresh.display.LabelKup, QStringLiteral("1 kup."));
     }
@@ -609,14 +609,14 @@ TEST_F(Engine, OneCouponOfOneRow) {
     markLegs(m, {0, 1, 1, 1, 1, 1, 1, 1}, 3);
     m.CBUtdelning = true;
     build();
-    EXPECT_EQ(m.AbcdCouponCount, 1);
+    EXPECT_EQ(m.shown.AbcdCouponCount, 1);
     EXPECT_EQ(m.AbcdCouponRows[1], 1);
     for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.RowTable.at(leg, 1), 1 << 2);
     EXPECT_EQ(m.RowTable.at(0, 1), 1);
-    EXPECT_EQ(m.SystemSharePercent[4][3], 100);
-    EXPECT_EQ(m.CouponFeesV75, 2);
-    EXPECT_EQ(m.CouponFeesRA75, 2);
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.SystemSharePercent[4][3], 100);
+    EXPECT_EQ(m.shown.CouponFeesV75, 2);
+    EXPECT_EQ(m.shown.CouponFeesRA75, 2);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
     EXPECT_EQ(m.PlainCountUsed, 0);
 }
 
@@ -627,7 +627,7 @@ TEST_F(Engine, RowsDifferingInOneLegShareACouponInTwoLegsDoNot) {
     removePair(m, 2, 6, 2, 7, 2);  // left: (1,1) and (2,1): differ in leg 6 only
     build();
     EXPECT_EQ(m.ConditionedRowCount, 2);
-    ASSERT_EQ(m.AbcdCouponCount, 1);
+    ASSERT_EQ(m.shown.AbcdCouponCount, 1);
     EXPECT_EQ(m.RowTable.at(6, 1), 0b11);
     EXPECT_EQ(m.RowTable.at(7, 1), 0b01);
 
@@ -638,7 +638,7 @@ TEST_F(Engine, RowsDifferingInOneLegShareACouponInTwoLegsDoNot) {
     removePair(two, 2, 6, 2, 7, 1);  // left: (1,1) and (2,2)
     BuildSystemWithRowConditions(two);
     EXPECT_EQ(two.ConditionedRowCount, 2);
-    EXPECT_EQ(two.AbcdCouponCount, 2);
+    EXPECT_EQ(two.shown.AbcdCouponCount, 2);
 }
 
 TEST_F(Engine, AllRowsOfSeveralCombinationsMergeIntoOneCoupon) {
@@ -651,11 +651,11 @@ TEST_F(Engine, AllRowsOfSeveralCombinationsMergeIntoOneCoupon) {
     m.VlkvinstchJA = true;
     build();
     EXPECT_EQ(m.ConditionedRowCount, 128);
-    ASSERT_EQ(m.AbcdCouponCount, 1);
+    ASSERT_EQ(m.shown.AbcdCouponCount, 1);
     for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.RowTable.at(leg, 1), (1 << 1) | (1 << 4));
     EXPECT_EQ(m.AbcdCouponRows[1], 128);
-    EXPECT_EQ(m.SystemSharePercent[1][2], 50);
-    EXPECT_EQ(m.SystemSharePercent[1][5], 50);
+    EXPECT_EQ(m.shown.SystemSharePercent[1][2], 50);
+    EXPECT_EQ(m.shown.SystemSharePercent[1][5], 50);
 }
 
 TEST_F(Engine, EqualCouponsEndInTheExchangeSortOrder) {
@@ -668,7 +668,7 @@ TEST_F(Engine, EqualCouponsEndInTheExchangeSortOrder) {
         for (int b = 1; b <= 4; ++b)
             if (!keep.count({a, b})) removePair(m, n++, 6, a, 7, b);
     build();
-    ASSERT_EQ(m.AbcdCouponCount, 4);
+    ASSERT_EQ(m.shown.AbcdCouponCount, 4);
     // The exchanges leave 3, then the second 2-row coupon before the first, then 1.
     const int leg6[] = {0, 0b1000, 0b0100, 0b0010, 0b0001};
     const int leg7[] = {0, 0b0111, 0b1100, 0b0011, 0b0001};
@@ -701,8 +701,8 @@ TEST_F(Engine, Exactly5500CouponsArePublished) {
     exactSum(m, {0, 4, 10, 14, 14, 14, 1, 1}, 25);
     build();
     EXPECT_EQ(m.ConditionedRowCount, 5500);
-    EXPECT_EQ(m.AbcdCouponCount, 5500);
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.AbcdCouponCount, 5500);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
     EXPECT_EQ(m.CouponList[5500], 5500);
     EXPECT_EQ(m.CouponIncluded[5500], 1);
     EXPECT_TRUE(dialogs.log.empty());
@@ -710,15 +710,15 @@ TEST_F(Engine, Exactly5500CouponsArePublished) {
 
 TEST_F(Engine, Coupon5501StopsTheRun) {
     exactSum(m, {0, 6, 11, 11, 11, 13, 1, 1}, 21);
-    m.SystemShareValid = 1;
+    m.shown.SystemShareValid = 1;
     m.CouponListCount = 17;
     build();
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Error), QStringList{QStringLiteral("Över 5 500 kuponger.  AVBRYT!")});
     EXPECT_EQ(m.ConditionedRowCount, 5501);
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("5501 rader"));
-    EXPECT_EQ(m.SystemShareValid, 0);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.AbcdCouponCount, 0);
+    EXPECT_EQ(m.shown.SystemShareValid, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.AbcdCouponCount, 0);
     EXPECT_EQ(m.CouponListCount, 17) << "left as the caller had it";
     EXPECT_FALSE(m.display.busy);
 }
@@ -730,7 +730,7 @@ TEST_F(Engine, KeepLoadedCouponSelectionKeepsTheFlagsOfTheCoupons) {
     m.CouponIncluded[1] = 0;
     m.KeepLoadedCouponSelection = 1;
     build();
-    ASSERT_EQ(m.AbcdCouponCount, 2);
+    ASSERT_EQ(m.shown.AbcdCouponCount, 2);
     EXPECT_EQ(m.CouponIncluded[1], 0);
     EXPECT_EQ(m.CouponIncluded[2], 1);
     EXPECT_EQ(m.CouponIncluded[3], 0);
@@ -777,7 +777,7 @@ TEST_F(Engine, AKeptSelectionDoesNotOutliveARunThatPublishesNothing) {
         c.setup(fresh, p);
         fresh.KeepLoadedCouponSelection = 1;
         BuildSystemWithRowConditions(fresh, p.callback());
-        EXPECT_EQ(fresh.CouponSystemBuilt, 0);
+        EXPECT_EQ(fresh.shown.CouponSystemBuilt, 0);
         EXPECT_EQ(fresh.KeepLoadedCouponSelection, 0);
     }
 }
@@ -792,8 +792,8 @@ TEST_F(Engine, NoRowAcceptedOnlyCounts) {
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("0 rader"));
     EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("0"));
     EXPECT_EQ(m.StoreRowsOnCount, 0);
-    EXPECT_EQ(m.display.LabelKup, QStringLiteral("kept"));
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.display.LabelKup, QString());  // the count is shown, and no coupons of any system
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
 }
 
 TEST_F(Engine, CountingOnlyBuildsNoCoupon) {
@@ -803,8 +803,8 @@ TEST_F(Engine, CountingOnlyBuildsNoCoupon) {
     build();
     EXPECT_EQ(m.ConditionedRowCount, 9);
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("9 rader"));
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.AbcdCouponCount, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.AbcdCouponCount, 0);
     EXPECT_EQ(progress.calls, std::vector<int>{0});
 }
 
@@ -813,14 +813,14 @@ TEST_F(Engine, CancelDuringTheWalkClearsTheSystem) {
     m.Vlkovrigt = true;
     m.ConditionedRowCount = 77;
     m.display.LabelKup = QStringLiteral("3 kup.");
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     progress.cancelAtCall = 1;  // at 400 rows
     build();
     EXPECT_EQ(progress.calls, (std::vector<int>{0, 400}));
     EXPECT_EQ(m.ConditionedRowCount, 77);
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
     EXPECT_TRUE(m.display.LabelKup.isEmpty());
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_FALSE(m.display.busy);
 }
 
@@ -831,8 +831,8 @@ TEST_F(Engine, CancelWhereTheSortStandsKeepsTheCount) {
     build();
     EXPECT_EQ(m.ConditionedRowCount, 1000);
     EXPECT_TRUE(m.display.LabelRadantal.isEmpty());
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.SystemRowCount, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.SystemRowCount, 0);
 }
 
 TEST_F(Engine, MoreThanAMillionRowsAreCountedButNotStored) {
@@ -842,8 +842,8 @@ TEST_F(Engine, MoreThanAMillionRowsAreCountedButNotStored) {
     EXPECT_EQ(m.ConditionedRowCount, 2 * 759375);
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("1518750 rader"));
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Error), QStringList{QStringLiteral("Över 1 000 000 rader.  AVBRYT!")});
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.SystemShareValid, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.SystemShareValid, 0);
 }
 
 TEST_F(Engine, WalkerVisitsRowsInAscendingCodeOrder) {

@@ -1,4 +1,5 @@
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "model/CouponFees.h"
 #include "reduction/CouponPacking.h"
 #include "WalkSize.h"
@@ -18,7 +19,17 @@ void storeRows(Model& m, const Rows& rows) {
         m.RowTable.at(0, static_cast<int>(r) + 1) = 1;
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, static_cast<int>(r) + 1) = rows[r][leg];
     }
-    m.RowCount = static_cast<int>(rows.size());
+    m.shown.RowCount = static_cast<int>(rows.size());
+}
+
+// Packs the rows stored as the smart reduction does: into the system it then
+// puts on show.
+void pack(Model& m) {
+    ShownSystem s;
+    s.RowCount = m.shown.RowCount;
+    s.SingleRowsPresent = s.RowCount > 0 ? 1 : 0;
+    PackRowsIntoCoupons(m, s);
+    PutSystemOnShow(m, std::move(s));
 }
 
 // The packing written out as the rules say, over a table with live flags.
@@ -125,18 +136,18 @@ TEST(CouponPacking, EqualsTheLiteralPackingOnRandomRowSets) {
         const Rows rows = randomRows(rng, std::uniform_int_distribution<int>(1, 700)(rng));
         Model m;
         storeRows(m, rows);
-        PackRowsIntoCoupons(m);
+        pack(m);
         const LiteralPacking lit = literalPack(rows);
-        ASSERT_EQ(m.MergedCouponCount, static_cast<int>(lit.coupons.size()));
-        for (int i = 0; i < m.MergedCouponCount; ++i) {
+        ASSERT_EQ(m.shown.MergedCouponCount, static_cast<int>(lit.coupons.size()));
+        for (int i = 0; i < m.shown.MergedCouponCount; ++i) {
             EXPECT_EQ(m.CouponTable.at(0, i + 1), 1);
             for (int leg = 1; leg <= 7; ++leg) ASSERT_EQ(m.CouponTable.at(leg, i + 1), lit.coupons[i][leg]) << i;
             EXPECT_EQ((*m.MergedCouponRows)[i + 1], lit.rows[i]);
             EXPECT_EQ((*m.MergedCouponList)[i + 1], i + 1);
         }
         EXPECT_EQ(m.CouponFeeInUse, lit.fees);
-        EXPECT_EQ(m.PackedCouponFeesV75, lit.fees);
-        EXPECT_EQ(m.PackedCouponFeesRA75, lit.feesRA75);
+        EXPECT_EQ(m.shown.PackedCouponFeesV75, lit.fees);
+        EXPECT_EQ(m.shown.PackedCouponFeesRA75, lit.feesRA75);
         for (size_t r = 0; r < rows.size(); ++r) ASSERT_EQ(m.RowTable.at(1, static_cast<int>(r) + 1), rows[r][1]) << "rows unchanged";
     }
 }
@@ -164,19 +175,20 @@ TEST(CouponPacking, ExchangeSortOrderEqualsTheExchanges) {
 TEST(CouponPacking, NoRows) {
     Model m;
     m.results.Label21 = QStringLiteral("earlier");
-    m.MergedCouponCount = 3;
-    PackRowsIntoCoupons(m);
-    EXPECT_EQ(m.MergedCouponCount, 0);
-    EXPECT_EQ(m.results.Label21, QStringLiteral("earlier"));
-    EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("0 rader"));
-    EXPECT_EQ(m.display.LabelKup, QStringLiteral("0 kup."));
+    m.shown.MergedCouponCount = 3;
+    pack(m);
+    EXPECT_EQ(m.shown.MergedCouponCount, 0);
+    // No rows are no system: nothing of one is shown.
+    EXPECT_EQ(m.results.Label21, QStringLiteral("   "));
+    EXPECT_EQ(m.display.LabelRadantal, QString());
+    EXPECT_EQ(m.display.LabelKup, QString());
 }
 
 TEST(CouponPacking, OneRow) {
     Model m;
     storeRows(m, {{0, 1, 2, 3, 4, 5, 6, 15}});
-    PackRowsIntoCoupons(m);
-    EXPECT_EQ(m.MergedCouponCount, 1);
+    pack(m);
+    EXPECT_EQ(m.shown.MergedCouponCount, 1);
     EXPECT_EQ((*m.MergedCouponRows)[1], 1);
     EXPECT_EQ(m.CouponTable.at(7, 1), 1 << 14);
     EXPECT_EQ(m.results.Label21, QStringLiteral("1 kuponger, 1 rader.  Medelvärde 0,50 kr / kupong"));
@@ -189,21 +201,21 @@ TEST(CouponPacking, OneRow) {
 TEST(CouponPacking, NeighboursMergeInLeg7RowsBetweenKeepThemApart) {
     Model m;
     storeRows(m, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1, 2}});
-    PackRowsIntoCoupons(m);
-    EXPECT_EQ(m.MergedCouponCount, 1);
+    pack(m);
+    EXPECT_EQ(m.shown.MergedCouponCount, 1);
     EXPECT_EQ(m.CouponTable.at(7, 1), 0b11);
 
     Model apart;
     storeRows(apart, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 2, 1, 1, 1, 1, 1, 3}, {0, 1, 1, 1, 1, 1, 1, 2}});
-    PackRowsIntoCoupons(apart);
-    EXPECT_EQ(apart.MergedCouponCount, 3);
+    pack(apart);
+    EXPECT_EQ(apart.shown.MergedCouponCount, 3);
 }
 
 TEST(CouponPacking, RowsDifferingInLeg3MergeAcrossOtherRows) {
     Model m;
     storeRows(m, {{0, 1, 1, 1, 1, 1, 1, 1}, {0, 2, 2, 1, 1, 1, 1, 1}, {0, 3, 3, 1, 1, 1, 1, 1}, {0, 1, 1, 5, 1, 1, 1, 1}});
-    PackRowsIntoCoupons(m);
-    ASSERT_EQ(m.MergedCouponCount, 3);
+    pack(m);
+    ASSERT_EQ(m.shown.MergedCouponCount, 3);
     EXPECT_EQ(m.CouponTable.at(3, 1), 0b10001);  // the two-row coupon first
     EXPECT_EQ((*m.MergedCouponRows)[1], 2);
 }
@@ -239,7 +251,7 @@ TEST(CouponPacking, SummaryAverages) {
         Model m;
         m.GameType = QString::fromLatin1(c.game);
         storeRows(m, rowsOf(c.counts));
-        PackRowsIntoCoupons(m);
+        pack(m);
         EXPECT_EQ(m.results.Label21, QString::fromUtf8(c.summary));
     }
 }

@@ -341,7 +341,7 @@ void literalRun(Model& m, const BuildProgress& progress) {
     const int count = static_cast<int>(t.rows.size());
     if (count > 5500) {
         m.dialogs().error(QStringLiteral("Över 5 500 kuponger.  AVBRYT!"));
-        m.SystemShareValid = 0;
+        m.shown.SystemShareValid = 0;
         return;
     }
     for (auto& r : t.rows) {
@@ -351,21 +351,21 @@ void literalRun(Model& m, const BuildProgress& progress) {
         r = byLeg;
     }
 
-    m.AbcdCouponCount = count;
-    m.StoredCouponCount = count;
+    m.shown.AbcdCouponCount = count;
+    m.shown.StoredCouponCount = count;
     m.display.LabelKup = QStringLiteral("%1 kup.").arg(count);
-    m.CouponSystemBuilt = 1;
-    m.SystemRowCount = n;
-    m.BuiltRowCount = n;
+    m.shown.CouponSystemBuilt = 1;
+    m.shown.SystemRowCount = n;
+    m.shown.BuiltRowCount = n;
     m.display.LRaderoreduc = QString::number(n);
     m.PlainCountUsed = 0;
     if (m.GameType == "v75" || m.GameType.isEmpty()) {
-        m.StakeKronor = n / 2;
-        m.StakeHalfKrona = n % 2;
-        m.display.Prisrader = QString::number(m.StakeKronor) + (m.StakeHalfKrona == 1 ? ",50 kr" : ",00 kr");
+        m.shown.StakeKronor = n / 2;
+        m.shown.StakeHalfKrona = n % 2;
+        m.display.Prisrader = QString::number(m.shown.StakeKronor) + (m.shown.StakeHalfKrona == 1 ? ",50 kr" : ",00 kr");
     } else if (m.GameType == "ra75") {
-        m.StakeKronor = n;
-        m.StakeHalfKrona = 0;
+        m.shown.StakeKronor = n;
+        m.shown.StakeHalfKrona = 0;
         m.display.Prisrader = QString::number(n) + " kr";
     }
     std::vector<int> rows(count);
@@ -388,10 +388,10 @@ void literalRun(Model& m, const BuildProgress& progress) {
         int sum = 0;
         for (int h = 1; h <= 15; ++h) sum += m.SystemRowsPerHorseCopy[leg][h];
         for (int h = 1; h <= 15; ++h)
-            m.SystemSharePercent[leg][h] = static_cast<int32_t>(
+            m.shown.SystemSharePercent[leg][h] = static_cast<int32_t>(
                 rounding::halfEven(static_cast<double>(m.SystemRowsPerHorseCopy[leg][h]) * 100.0 / sum));
     }
-    m.SystemShareValid = 1;
+    m.shown.SystemShareValid = 1;
     for (int i = 0; i + 1 < count; ++i)
         for (int j = i + 1; j < count; ++j)
             if (rows[j] > rows[i]) {
@@ -409,10 +409,10 @@ void literalRun(Model& m, const BuildProgress& progress) {
     m.CouponListCount = count;
     for (int i = 1; i <= 5500; ++i) m.CouponList[i] = i <= count ? i : 0;
     m.CouponFeeInUse = 0;
-    m.CouponFeesV75 = 0;
-    m.CouponFeesRA75 = 0;
-    for (int i = 0; i < count; ++i) m.CouponFeesV75 += CouponFeeForStake((rows[i] + 1) / 2);
-    for (int i = 0; i < count; ++i) m.CouponFeesRA75 += CouponFeeForStake(rows[i]);
+    m.shown.CouponFeesV75 = 0;
+    m.shown.CouponFeesRA75 = 0;
+    for (int i = 0; i < count; ++i) m.shown.CouponFeesV75 += CouponFeeForStake((rows[i] + 1) / 2);
+    for (int i = 0; i < count; ++i) m.shown.CouponFeesRA75 += CouponFeeForStake(rows[i]);
 }
 
 }  // namespace

@@ -389,9 +389,9 @@ TEST_F(PayoutEstimate, SingleRowsCountInTheirIntervalsAndARowWithoutShareOnlyInN
     singleRow(m, 4, {0, 1, 1, 1, 1, 1, 1, 4});  // horse 4 has no share: t = 0
     // Past the row count lies a row that must not be read.
     singleRow(m, 5, {0, 3, 3, 3, 3, 3, 3, 3});
-    m.RowCount = 4;
+    m.shown.RowCount = 4;
     m.TargetRowCount = 5;
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     ComputePayoutEstimate(m);
     EXPECT_EQ(m.results.Lrader[1], QStringLiteral("3"));
     EXPECT_EQ(m.results.LSP[1], QStringLiteral("75 %"));
@@ -407,7 +407,7 @@ TEST_F(PayoutEstimate, PercentsOfTheSystemRoundHalfToEven) {
     // Eight rows: one in a high interval (1/8 = 12.5 % -> 12), seven in row 1 (87.5 % -> 88).
     for (int row = 1; row <= 7; ++row) singleRow(m, row, {0, 1, 1, 1, 1, 1, 1, 1});
     singleRow(m, 8, {0, 3, 3, 3, 3, 3, 3, 3});  // t = 2^7 = 128, row 15
-    m.RowCount = 8;
+    m.shown.RowCount = 8;
     ComputePayoutEstimate(m);
     EXPECT_EQ(m.results.LSP[1], QStringLiteral("88 %"));
     EXPECT_EQ(m.results.LSP[15], QStringLiteral("12 %"));
@@ -416,14 +416,14 @@ TEST_F(PayoutEstimate, PercentsOfTheSystemRoundHalfToEven) {
 TEST_F(PayoutEstimate, ACouponSystemIsShownOverTheSingleRows) {
     allLegs({50, 30, 20});
     singleRow(m, 1, {0, 3, 3, 3, 3, 3, 3, 3});
-    m.RowCount = 1;
+    m.shown.RowCount = 1;
     // The multi-coupon builder's coupon: A in every leg, AB in leg 7.
     for (int leg = 1; leg <= 7; ++leg) {
         setHorseRank(m, leg, 1, 1);
         setHorseRank(m, leg, 2, 2);
     }
     for (int leg = 1; leg <= 7; ++leg) m.AbcdCouponTable.at(leg, 1) = leg == 7 ? 5 : 1;
-    m.AbcdCouponCount = 1;
+    m.shown.AbcdCouponCount = 1;
     m.PlainCountUsed = 1;
     ComputePayoutEstimate(m);
     // 50^7 and 50^6 x 30 both lie in row 1.
@@ -435,7 +435,7 @@ TEST_F(PayoutEstimate, ACouponSystemIsShownOverTheSingleRows) {
 TEST_F(PayoutEstimate, TheEnginesCouponMasksAreReadOnlyWhileRowTableHoldsThem) {
     allLegs({50, 30, 20});
     m.PlainCountUsed = 0;
-    m.AbcdCouponCount = 1;
+    m.shown.AbcdCouponCount = 1;
     // A coupon of horses 1 and 3 in every leg: 2^7 rows.
     for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, 1) = 0b101;
     m.RowTable.at(0, 1) = 1;
@@ -447,9 +447,9 @@ TEST_F(PayoutEstimate, TheEnginesCouponMasksAreReadOnlyWhileRowTableHoldsThem) {
 
     // Once single rows are back in RowTable, column values are start numbers.
     ClearComputedSystem(m);
-    m.AbcdCouponCount = 1;
+    m.shown.AbcdCouponCount = 1;
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = 1;
+    m.shown.RowCount = 1;
     for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, 1) = 3;  // as a mask: horses 1 and 2
     ComputePayoutEstimate(m);
     int64_t rows = 0;
@@ -480,7 +480,7 @@ TEST_F(PayoutEstimate, CouponCountsEqualTheLiteralWalkOnRandomCoupons) {
 TEST_F(PayoutEstimate, ACancelledRunChangesNothing) {
     allLegs({50, 50});
     singleRow(m, 1, {0, 1, 1, 1, 1, 1, 1, 1});
-    m.RowCount = 1;
+    m.shown.RowCount = 1;
     m.results.LSP[3] = QStringLiteral("7 %");
     ScopedBusyPoll cancel([] { return true; });
     ComputePayoutEstimate(m);

@@ -35,12 +35,12 @@ TEST_F(PayoutLimits, EveryChangeStoresTheLimitByTheRule) {
     for (const LimitCase& c : cases) {
         int32_t& limit = c.which == PayoutLimit::Lower ? m.PayoutLowerLimit : m.PayoutUpperLimit;
         limit = c.before;
-        m.CouponSystemBuilt = 1;
-        m.AbcdCouponCount = 3;
+        m.shown.CouponSystemBuilt = 1;
+        m.shown.AbcdCouponCount = 3;
         EXPECT_EQ(PayoutLimitTextChanged(m, c.which, QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(limit, c.after) << c.name;
-        EXPECT_EQ(m.CouponSystemBuilt, 0) << c.name << ": the built system is cleared";
-        EXPECT_EQ(m.AbcdCouponCount, 0) << c.name;
+        EXPECT_EQ(m.shown.CouponSystemBuilt, 0) << c.name << ": the built system is cleared";
+        EXPECT_EQ(m.shown.AbcdCouponCount, 0) << c.name;
     }
 }
 

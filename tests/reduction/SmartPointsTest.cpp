@@ -137,14 +137,14 @@ TEST_F(SmartPoints, TheFillersCopyTheirColumnIntoThePoints) {
         for (int h = 1; h <= 15; ++h) m.results.multiShareLabels[leg][h] = QStringLiteral("   0");
     m.results.multiShareLabels[3][2] = QStringLiteral(" 42");
     m.results.multiShareLabels[3][3] = QStringLiteral("100");
-    m.SystemSharePercent[3][4] = 55;
+    m.shown.SystemSharePercent[3][4] = 55;
     MultiCouponSharesIntoPoints(m);
     EXPECT_EQ(m.SingleRowPoints[3][2], 42);
     EXPECT_EQ(m.SingleRowPoints[3][3], 100);
     EXPECT_EQ(m.SingleRowPoints[3][4], 0);
     EXPECT_EQ(m.SingleRowPoints[1][1], 0);
 
-    m.SingleRowSharePercent[6][6] = 18;
+    m.shown.SingleRowSharePercent[6][6] = 18;
     ReducedSharesIntoPoints(m);
     EXPECT_EQ(m.SingleRowPoints[6][6], 18);
     EXPECT_EQ(m.SingleRowPoints[3][2], 0);

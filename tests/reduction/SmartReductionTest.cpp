@@ -8,8 +8,10 @@
 #include "ModelTest.h"
 #include "RankMarks.h"
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "model/Stake.h"
 #include "reduction/ConditionalBuilder.h"
+#include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
 #include "reduction/SmartPoints.h"
 
@@ -162,7 +164,7 @@ TEST_F(Smart, TheDrawChoosesTheHorseWhoseRunningSumFirstPassesIt) {
     m.GradingCode = 765;
     // Draws 0, 72, 13, 1, 30, 65, 29 make the first row.
     construct(1, open());
-    ASSERT_EQ(m.RowCount, 1);
+    ASSERT_EQ(m.shown.RowCount, 1);
     std::vector<int> row;
     for (int leg = 1; leg <= 7; ++leg) row.push_back(m.RowTable.at(leg, 1));
     EXPECT_EQ(row, (std::vector<int>{1, 3, 1, 1, 1, 2, 1}));
@@ -310,7 +312,7 @@ TEST_F(Smart, ExtendingCannotShrinkAndAddsRowsThatDifferFromTheHeldOnes) {
     field(9);
     m.SeedWithGradingCode = true;
     construct(120, open(2));
-    ASSERT_EQ(m.RowCount, 120);
+    ASSERT_EQ(m.shown.RowCount, 120);
     const std::vector<Row> held120 = heldRows(m);
 
     SmartSettings extend = open(2);
@@ -320,7 +322,7 @@ TEST_F(Smart, ExtendingCannotShrinkAndAddsRowsThatDifferFromTheHeldOnes) {
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice),
               QStringList{QStringLiteral("120 rader kan inte utökas till 100.")});
     EXPECT_EQ(heldRows(m), held120);
-    EXPECT_EQ(m.RowCount, 120);
+    EXPECT_EQ(m.shown.RowCount, 120);
     EXPECT_EQ(m.TargetRowCount, 100);
 
     construct(80, open(2));
@@ -356,14 +358,14 @@ TEST_F(Smart, AfterAConditionalBuildAnExtensionNeverReadsItsCouponMasks) {
     m.StoreRowsOnCount = 1;
     BuildSystemWithRowConditions(m);
     ASSERT_EQ(m.RowTableHolds, Model::RowTableContent::CouponMasks);
-    ASSERT_GT(m.AbcdCouponCount, 0);
+    ASSERT_GT(m.shown.AbcdCouponCount, 0);
     EXPECT_EQ(m.singleRowCount(), 0);
 
     SmartSettings extend = open();
     extend.extend = true;
     EXPECT_EQ(construct(30, extend), SmartOutcome::Reached);
     EXPECT_EQ(m.RowTableHolds, Model::RowTableContent::SingleRows);
-    ASSERT_EQ(m.RowCount, 30);
+    ASSERT_EQ(m.shown.RowCount, 30);
     for (int r = 1; r <= 30; ++r)
         for (int leg = 1; leg <= 7; ++leg) {
             ASSERT_GE(m.RowTable.at(leg, r), 1);
@@ -402,7 +404,11 @@ TEST_F(Smart, TheNoticesStopBeforeAnyRowIsDrawnInTheirOrder) {
         fresh.SingleRowPoints = m.SingleRowPoints;
         for (int r = 1; r <= 10; ++r)
             for (int col = 0; col <= 7; ++col) fresh.RowTable.at(col, r) = m.RowTable.at(col, r);
-        fresh.RowCount = 10;
+        ShownSystem rowsOnShow;
+        rowsOnShow.SingleRowsPresent = 1;
+        rowsOnShow.RowCount = 10;
+        PackRowsIntoCoupons(fresh, rowsOnShow);
+        PutSystemOnShow(fresh, std::move(rowsOnShow));
         fresh.RandomSeed = seed;
         c.setup(fresh);
         dialogs.clear();
@@ -412,10 +418,10 @@ TEST_F(Smart, TheNoticesStopBeforeAnyRowIsDrawnInTheirOrder) {
         EXPECT_EQ(ConstructSmartSystem(fresh, s), SmartOutcome::Refused);
         EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{QString::fromUtf8(c.notice)});
         EXPECT_EQ(heldRows(fresh), held);
-        EXPECT_EQ(fresh.RowCount, 10);
+        EXPECT_EQ(fresh.shown.RowCount, 10);
         EXPECT_EQ(fresh.TargetRowCount, c.target);
         EXPECT_EQ(fresh.RandomSeed, seed) << "nothing drawn";
-        // The held rows are packed again in every case.
+        // The held rows stay on show, packed, in every case.
         EXPECT_TRUE(fresh.results.Label21.contains(QStringLiteral(" 10 rader"))) << fresh.results.Label21.toStdString();
     }
 }
@@ -423,38 +429,40 @@ TEST_F(Smart, TheNoticesStopBeforeAnyRowIsDrawnInTheirOrder) {
 TEST_F(Smart, ACancelBeforeAnyRowLeavesNoSystemAndNoStake) {
     field(6);
     m.GameType = QStringLiteral("v75");
-    m.RowCount = 25;
-    m.SingleRowsPresent = 1;
-    PriceRows(m, 25, PriceTextForm::SingleRows);
+    ShownSystem held;
+    held.RowCount = 25;
+    held.SingleRowsPresent = 1;
+    PutSystemOnShow(m, std::move(held));
     ASSERT_EQ(m.display.Prisrader, QStringLiteral("12,50 kr"));
     SmartSettings noRowPasses = open();
     noRowPasses.winners = true;
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;
     EXPECT_EQ(construct(500, noRowPasses, [](int) { return true; }), SmartOutcome::Cancelled);
-    EXPECT_EQ(m.RowCount, 0);
+    EXPECT_EQ(m.shown.RowCount, 0);
     EXPECT_EQ(m.TargetRowCount, 0);
-    EXPECT_EQ(m.SingleRowsPresent, 0);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 0);
     // The rows that went take their stake with them.
     EXPECT_EQ(m.display.Prisrader, QString());
-    EXPECT_EQ(m.StakeKronor, 0);
-    EXPECT_EQ(m.StakeHalfKrona, 0);
+    EXPECT_EQ(m.shown.StakeKronor, 0);
+    EXPECT_EQ(m.shown.StakeHalfKrona, 0);
     EXPECT_EQ(m.ConstructionCancelRequested, 1);
 
     // A coupon system built while the window stood open stays on show with its stake.
-    m.CouponSystemBuilt = 1;
-    m.SystemRowCount = 25;
-    PriceRows(m, 25, PriceTextForm::CouponSystem);
+    ShownSystem coupons;
+    coupons.CouponSystemBuilt = 1;
+    coupons.SystemRowCount = 25;
+    PutSystemOnShow(m, std::move(coupons));
     EXPECT_EQ(construct(500, noRowPasses, [](int) { return true; }), SmartOutcome::Cancelled);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("12,50 kr"));
-    EXPECT_EQ(m.StakeKronor, 12);
-    EXPECT_EQ(m.StakeHalfKrona, 1);
-    m.CouponSystemBuilt = 0;
+    EXPECT_EQ(m.shown.StakeKronor, 12);
+    EXPECT_EQ(m.shown.StakeHalfKrona, 1);
+    m.shown.CouponSystemBuilt = 0;
 
     // The next construction starts afresh and runs normally.
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
     EXPECT_EQ(construct(20), SmartOutcome::Reached);
     EXPECT_EQ(m.ConstructionCancelRequested, 0);
-    EXPECT_EQ(m.RowCount, 20);
+    EXPECT_EQ(m.shown.RowCount, 20);
 }
 
 TEST_F(Smart, ACancelledRunKeepsTheRowsAcceptedSoFar) {
@@ -462,12 +470,12 @@ TEST_F(Smart, ACancelledRunKeepsTheRowsAcceptedSoFar) {
     int polls = 0;
     QSignalSpy chance(&m, &Model::chanceRowCountSet);
     EXPECT_EQ(construct(5000, open(), [&](int k) { return ++polls == 300 || k >= 5000; }), SmartOutcome::Cancelled);
-    EXPECT_GT(m.RowCount, 250);
-    EXPECT_LE(m.RowCount, 300);
-    EXPECT_EQ(m.TargetRowCount, m.RowCount);
-    EXPECT_EQ(m.SingleRowsPresent, 1);
+    EXPECT_GT(m.shown.RowCount, 250);
+    EXPECT_LE(m.shown.RowCount, 300);
+    EXPECT_EQ(m.TargetRowCount, m.shown.RowCount);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 1);
     ASSERT_EQ(chance.count(), 1);
-    EXPECT_EQ(chance.at(0).at(0).toInt(), m.RowCount);
+    EXPECT_EQ(chance.at(0).at(0).toInt(), m.shown.RowCount);
 }
 
 TEST_F(Smart, ARunThatCanNeverPassEndsOnlyThroughTheCancel) {
@@ -479,14 +487,14 @@ TEST_F(Smart, ARunThatCanNeverPassEndsOnlyThroughTheCancel) {
     int polls = 0;
     EXPECT_EQ(construct(10, s, [&](int) { return ++polls == 50000; }), SmartOutcome::Cancelled);
     EXPECT_EQ(polls, 50000);
-    EXPECT_EQ(m.RowCount, 0);
+    EXPECT_EQ(m.shown.RowCount, 0);
 }
 
 TEST_F(Smart, OnlyOneConstructionAtATime) {
     field(3);
     m.ConstructionRunning = 1;
     EXPECT_EQ(construct(10), SmartOutcome::Busy);
-    EXPECT_EQ(m.RowCount, 0);
+    EXPECT_EQ(m.shown.RowCount, 0);
     m.ConstructionRunning = 0;
     EXPECT_EQ(construct(10), SmartOutcome::Reached);
     EXPECT_EQ(m.ConstructionRunning, 0);
@@ -495,28 +503,28 @@ TEST_F(Smart, OnlyOneConstructionAtATime) {
 TEST_F(Smart, TheResultIsTheNewUnsavedSystemOfSingleRows) {
     field(15);
     m.GameType = QStringLiteral("v75");
-    m.SystemSaved = 1;
-    m.CouponSystemBuilt = 1;
-    m.BuiltRowCount = 4000;
+    m.shown.SystemSaved = 1;
+    m.shown.CouponSystemBuilt = 1;
+    m.shown.BuiltRowCount = 4000;
     ASSERT_EQ(construct(701), SmartOutcome::Reached);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("350,50 kr"));
     // The stake the printout shows follows the price.
-    EXPECT_EQ(m.StakeKronor, 350);
-    EXPECT_EQ(m.StakeHalfKrona, 1);
+    EXPECT_EQ(m.shown.StakeKronor, 350);
+    EXPECT_EQ(m.shown.StakeHalfKrona, 1);
     EXPECT_EQ(m.display.LRaderoreduc, QStringLiteral("4000"));
-    EXPECT_EQ(m.SystemSaved, 0);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.SingleRowsPresent, 1);
+    EXPECT_EQ(m.shown.SystemSaved, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 1);
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("701 rader"));
-    EXPECT_EQ(m.display.LabelKup, QStringLiteral("%1 kup.").arg(m.MergedCouponCount));
-    EXPECT_GT(m.MergedCouponCount, 0);
+    EXPECT_EQ(m.display.LabelKup, QStringLiteral("%1 kup.").arg(m.shown.MergedCouponCount));
+    EXPECT_GT(m.shown.MergedCouponCount, 0);
     for (int r = 1; r <= 701; ++r) ASSERT_EQ(m.RowTable.at(0, r), 1);
 
     m.GameType = QStringLiteral("ra75");
     construct(701);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("701"));
-    EXPECT_EQ(m.StakeKronor, 701);
-    EXPECT_EQ(m.StakeHalfKrona, 0);  // no half krona left over from the odd V75 stake
+    EXPECT_EQ(m.shown.StakeKronor, 701);
+    EXPECT_EQ(m.shown.StakeHalfKrona, 0);  // no half krona left over from the odd V75 stake
 }
 
 TEST_F(Smart, SharesAreWholePercentsOfTheRowsRoundedHalfToEven) {
@@ -528,19 +536,22 @@ TEST_F(Smart, SharesAreWholePercentsOfTheRowsRoundedHalfToEven) {
         m.RowTable.at(1, r) = leg1[r - 1];
         for (int leg = 2; leg <= 7; ++leg) m.RowTable.at(leg, r) = 1 + r % 3;
     }
-    m.RowCount = 8;
-    ComputeSingleRowShares(m);
-    EXPECT_EQ(m.SingleRowSharePercent[1][1], 12);
-    EXPECT_EQ(m.SingleRowSharePercent[1][2], 38);
-    EXPECT_EQ(m.SingleRowSharePercent[1][3], 50);
+    ShownSystem s;
+    s.SingleRowsPresent = 1;
+    s.RowCount = 8;
+    ComputeSingleRowShares(m, s);
+    PutSystemOnShow(m, s);
+    EXPECT_EQ(m.shown.SingleRowSharePercent[1][1], 12);
+    EXPECT_EQ(m.shown.SingleRowSharePercent[1][2], 38);
+    EXPECT_EQ(m.shown.SingleRowSharePercent[1][3], 50);
     EXPECT_EQ(m.results.singleShareLabels[1][2], QStringLiteral("38"));
     EXPECT_EQ(m.results.singleShareLabels[1][9], QStringLiteral("0"));
 
     // Masks are no rows: nothing changes.
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
-    m.SingleRowSharePercent[1][1] = 99;
-    ComputeSingleRowShares(m);
-    EXPECT_EQ(m.SingleRowSharePercent[1][1], 99);
+    s.SingleRowSharePercent[1][1] = 99;
+    ComputeSingleRowShares(m, s);
+    EXPECT_EQ(s.SingleRowSharePercent[1][1], 99);
 }
 
 TEST(SmartLabels, ShareTextsOfTheWindowCells) {
@@ -553,10 +564,11 @@ TEST(SmartLabels, ShareTextsOfTheWindowCells) {
     EXPECT_EQ(PublicShareLabelText(m, 1, 1), QStringLiteral("  7"));
     EXPECT_EQ(PublicShareLabelText(m, 1, 2), QStringLiteral("42"));
 
-    m.SystemSharePercent[2][3] = 7;
-    m.SystemSharePercent[2][4] = 42;
-    m.SystemSharePercent[2][5] = 100;
-    WriteMultiCouponShareLabels(m);
+    ShownSystem s;
+    s.SystemSharePercent[2][3] = 7;
+    s.SystemSharePercent[2][4] = 42;
+    s.SystemSharePercent[2][5] = 100;
+    PutSystemOnShow(m, std::move(s));
     EXPECT_EQ(m.results.multiShareLabels[2][3], QStringLiteral("   7"));
     EXPECT_EQ(m.results.multiShareLabels[2][4], QStringLiteral(" 42"));
     EXPECT_EQ(m.results.multiShareLabels[2][5], QStringLiteral("100"));

@@ -415,7 +415,7 @@ TEST_F(WinChance, ACancelKeepsThePreviousResults) {
     EXPECT_FALSE(m.chance.KnAvbrytVisible);
 }
 
-TEST_F(WinChance, ARankChangeClearsTheResultsButNotTheCountOrTheStakeValue) {
+TEST_F(WinChance, ARankChangeClearsTheResultsTheCountAndTheStakeValue) {
     ComputeWinChance(m);
     ASSERT_EQ(m.chance.Lch[7], QStringLiteral("100"));
     setHorseRank(m, 3, 4, 2);
@@ -425,8 +425,8 @@ TEST_F(WinChance, ARankChangeClearsTheResultsButNotTheCountOrTheStakeValue) {
         EXPECT_TRUE(m.chance.Lverde[k].isEmpty());
     }
     EXPECT_TRUE(m.chance.Lsumverde.isEmpty());
-    EXPECT_EQ(m.chance.Label9, QStringLiteral("1"));
-    EXPECT_EQ(m.chance.Lprocentavinsats, QStringLiteral(" 0 % "));
+    EXPECT_TRUE(m.chance.Label9.isEmpty());
+    EXPECT_TRUE(m.chance.Lprocentavinsats.isEmpty());
 }
 
 TEST_F(WinChance, GridClicksMarkMoveAndUnmarkTheLegsWinner) {

@@ -124,10 +124,10 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
     EXPECT_TRUE(counted) << during.toStdString();
     EXPECT_EQ(clicks.count(), 0);
 
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_EQ(m.ConditionedRowCount, 123);
     EXPECT_EQ(text("LabelKup"), QString());
-    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("0 rader"));
+    EXPECT_EQ(text("LabelRadantal"), QString());  // no system, and no count of a build that was stopped
     EXPECT_FALSE(find<QLabel>(QStringLiteral("Venta2"))->isVisible());
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("Avbrytknapp"))->isVisible());
     EXPECT_FALSE(m.display.busy);
@@ -172,7 +172,7 @@ TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     EXPECT_TRUE(busyDuring);
     EXPECT_FALSE(BusyRun::active());
     EXPECT_FALSE(m.display.busy);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_EQ(m.ConditionedRowCount, 123);
 }
 

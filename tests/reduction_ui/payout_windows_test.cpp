@@ -72,7 +72,7 @@ TEST_F(PayoutWindows, AfterABuildTheSystemBarsShowTheRowsPerInterval) {
     m.GameType = QStringLiteral("v75");
     markAndShare();
     BuildMultiCouponSystemCommand(m);
-    ASSERT_EQ(m.SystemRowCount, 128);
+    ASSERT_EQ(m.shown.SystemRowCount, 128);
 
     clickMain("Button15");  // "Se utdelningsfördelning"
     ASSERT_TRUE(estimate->isVisible());
@@ -128,7 +128,7 @@ TEST_F(PayoutWindows, AnAllHundredFieldKeepsBarsAndLabelsBeforeTheCountColumn) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.PublicSharePercent[leg][h] = 100;
     BuildMultiCouponSystemCommand(m);
-    ASSERT_EQ(m.SystemRowCount, 128);
+    ASSERT_EQ(m.shown.SystemRowCount, 128);
     clickMain("Button15");
     ASSERT_TRUE(estimate->isVisible());
     click<QPushButton>(estimate, QStringLiteral("Button1"));
@@ -179,7 +179,7 @@ TEST_F(PayoutWindows, NoTwoLabelsOfARowOverlap) {
             for (int h = 1; h <= 15; ++h)
                 m.PublicSharePercent[leg][h] = h <= static_cast<int>(f.shares.size()) ? f.shares[h - 1] : 0;
         BuildMultiCouponSystemCommand(m);
-        ASSERT_EQ(m.SystemRowCount, 128) << f.name;
+        ASSERT_EQ(m.shown.SystemRowCount, 128) << f.name;
         click<QPushButton>(estimate, QStringLiteral("Button1"));
         if (f.fullRow > 0) {
             QFrame* bar = find<QFrame>(estimate, QStringLiteral("folkestapel%1").arg(f.fullRow));
@@ -242,9 +242,9 @@ TEST_F(PayoutWindows, TheLimitEditsStoreEveryChange) {
     EXPECT_EQ(upper->text(), QStringLiteral("100000000"));
 
     auto builtThen = [&](const std::function<void()>& change) {
-        m.CouponSystemBuilt = 1;
+        m.shown.CouponSystemBuilt = 1;
         change();
-        return m.CouponSystemBuilt == 0;
+        return m.shown.CouponSystemBuilt == 0;
     };
     lower->setFocus();
     lower->selectAll();

@@ -4,6 +4,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "ranking/RankRecount.h"
 #include "reduction/RowConditions.h"
 #include "reduction/SmartReduction.h"
@@ -131,19 +132,19 @@ TEST_F(SmartWindow, PointsAndASmartReductionShowRowsCouponsAndPrice) {
 
     EXPECT_EQ(text("LRader"), QStringLiteral("121"));
     EXPECT_EQ(get<QLineEdit>("Editradantal")->text(), QStringLiteral("121"));
-    EXPECT_EQ(m.RowCount, 121);
-    EXPECT_EQ(m.SingleRowsPresent, 1);
+    EXPECT_EQ(m.shown.RowCount, 121);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 1);
     const QString summary = text("Label21");
-    EXPECT_TRUE(summary.startsWith(QStringLiteral("%1 kuponger, 121 rader.  Medelvärde ").arg(m.MergedCouponCount)))
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("%1 kuponger, 121 rader.  Medelvärde ").arg(m.shown.MergedCouponCount)))
         << summary.toStdString();
     EXPECT_EQ(find<QLabel>(main, QStringLiteral("LabelRadantal"))->text(), QStringLiteral("121 rader"));
     EXPECT_EQ(find<QLabel>(main, QStringLiteral("Prisrader"))->text(), QStringLiteral("60,50 kr"));
-    EXPECT_EQ(find<QLabel>(main, QStringLiteral("LabelKup"))->text(), QStringLiteral("%1 kup.").arg(m.MergedCouponCount));
+    EXPECT_EQ(find<QLabel>(main, QStringLiteral("LabelKup"))->text(), QStringLiteral("%1 kup.").arg(m.shown.MergedCouponCount));
     // The reduced system's shares, in plain form; leg 2's sum about 100.
     int sum = 0;
     for (int h = 1; h <= 15; ++h) {
-        EXPECT_EQ(text(QStringLiteral("r2%1").arg(h)), QString::number(m.SingleRowSharePercent[2][h]));
-        sum += m.SingleRowSharePercent[2][h];
+        EXPECT_EQ(text(QStringLiteral("r2%1").arg(h)), QString::number(m.shown.SingleRowSharePercent[2][h]));
+        sum += m.shown.SingleRowSharePercent[2][h];
     }
     EXPECT_NEAR(sum, 100, 3);
     EXPECT_EQ(text("r27"), QStringLiteral("0"));
@@ -181,8 +182,8 @@ TEST_F(SmartWindow, AvbrytEndsARunInWhichNoRowCanPass) {
     EXPECT_TRUE(jobbar);
     EXPECT_TRUE(avbrytOn);
     EXPECT_EQ(m.ConstructionCancelRequested, 1);
-    EXPECT_EQ(m.RowCount, 0);
-    EXPECT_EQ(m.SingleRowsPresent, 0);
+    EXPECT_EQ(m.shown.RowCount, 0);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 0);
     EXPECT_EQ(text("LRader"), QStringLiteral("0"));
     EXPECT_EQ(get<QLineEdit>("Editradantal")->text(), QStringLiteral("0"));
     EXPECT_FALSE(get<QPushButton>("Jobbaknapp")->isVisible());
@@ -194,7 +195,7 @@ TEST_F(SmartWindow, AvbrytEndsARunInWhichNoRowCanPass) {
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
     typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("1"));
     press("Konstrueraknapp");
-    EXPECT_EQ(m.RowCount, 1);
+    EXPECT_EQ(m.shown.RowCount, 1);
     EXPECT_EQ(m.ConstructionCancelRequested, 0);
 }
 
@@ -445,7 +446,7 @@ TEST_F(SmartWindow, TheRowCountEditShowsTheCountAConstructionDraws) {
         dialogs.clear();
         press("Konstrueraknapp");
         EXPECT_TRUE(dialogs.log.empty());
-        EXPECT_EQ(m.RowCount, shown);
+        EXPECT_EQ(m.shown.RowCount, shown);
         EXPECT_EQ(text("LRader"), QString::number(shown));
         EXPECT_EQ(edit->text(), QString::number(shown));
     }
@@ -465,7 +466,7 @@ TEST_F(SmartWindow, TheRowCountEditFollowsACountTheEngineClears) {
     m.Vlkovrigt = true;  // a condition switch on: the engine builds
     dialogs.answers.push_back(true);
     click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
-    ASSERT_EQ(m.SingleRowsPresent, 0);
+    ASSERT_EQ(m.shown.SingleRowsPresent, 0);
     EXPECT_EQ(m.TargetRowCount, 0);
     EXPECT_EQ(edit->text(), QStringLiteral("0"));
 }
@@ -483,18 +484,21 @@ TEST_F(SmartWindow, TheFillersWriteThePointsInTheirForms) {
     EXPECT_EQ(cell(2, 3)->text(), QStringLiteral("   7"));
     EXPECT_EQ(m.SingleRowPoints[4][8], 0);
 
-    // "Beräkna" with current shares shows them without building.
-    m.SystemShareValid = 1;
-    m.SystemSharePercent[6][2] = 42;
+    // "Beräkna" with current shares (kept by a condition switch) shows them
+    // without building.
+    ShownSystem kept;
+    kept.SystemShareValid = 1;
+    kept.SystemSharePercent[6][2] = 42;
+    PutSystemOnShow(m, std::move(kept));
     press("Button3");
     EXPECT_EQ(text("o62"), QStringLiteral(" 42"));
     EXPECT_EQ(text("o61"), QStringLiteral("   0"));
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     press("Button4");  // the o labels as they stand
     EXPECT_EQ(cell(6, 2)->text(), QStringLiteral(" 42"));
     EXPECT_EQ(m.SingleRowPoints[6][2], 42);
 
-    m.SingleRowSharePercent[1][1] = 18;
+    m.shown.SingleRowSharePercent[1][1] = 18;
     m.results.singleShareLabels[1][1] = QStringLiteral("18");
     m.notify(Model::Results);
     press("Button10");
@@ -514,16 +518,16 @@ TEST_F(SmartWindow, BeraknaBuildsTheMultiCouponSystemWhenItsSharesAreNotCurrent)
     rankField(2);
     // Single rows present: the build asks first; No keeps them and the labels
     // show the table as it stands.
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     w->open();
     press("Button3");
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{QStringLiteral("Enkelraderna raderas. Är det OK?    ")});
-    EXPECT_EQ(m.SingleRowsPresent, 1);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 1);
     EXPECT_EQ(text("o11"), QStringLiteral("   0"));
 
     dialogs.answers.push_back(true);
     press("Button3");
-    EXPECT_EQ(m.SystemShareValid, 1);
+    EXPECT_EQ(m.shown.SystemShareValid, 1);
     EXPECT_EQ(text("o11"), QStringLiteral(" 50"));
     EXPECT_EQ(text("o13"), QStringLiteral("   0"));
 }

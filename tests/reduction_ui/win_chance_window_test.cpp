@@ -100,13 +100,12 @@ TEST_F(WinChanceWindowTest, MarkTheCorrectRowComputeAndReadTheValues) {
     EXPECT_FALSE(find<QPushButton>(chance, QStringLiteral("KnAvbryt"))->isVisible());
     EXPECT_TRUE(dialogs.log.empty());
 
-    // A box click empties the seven result labels, not the count or the value over the stake.
+    // A box click empties the seven result labels, and with them the count
+    // and the value over the stake that were computed together with them.
     click<QCheckBox>(chance, QStringLiteral("CBVinnare"));
     EXPECT_FALSE(m.chance.CBVinnare);
-    for (const char* name : {"Lch7", "Lch6", "Lch5", "Lverde7", "Lverde6", "Lverde5", "Lsumverde"})
+    for (const char* name : {"Lch7", "Lch6", "Lch5", "Lverde7", "Lverde6", "Lverde5", "Lsumverde", "Label9", "Lprocentavinsats"})
         EXPECT_EQ(text(name), QString()) << name;
-    EXPECT_EQ(text("Label9"), QStringLiteral("11"));
-    EXPECT_EQ(text("Lprocentavinsats"), QStringLiteral(" 10000 % "));
 
     // Under V75 the same value is twice a row's stake of half a krona.
     m.GameType = QStringLiteral("v75");

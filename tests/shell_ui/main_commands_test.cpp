@@ -81,18 +81,18 @@ TEST_F(MainCommandsTest, CommandsWithTheirPreconditions) {
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Det finns inget system att rätta."});
     EXPECT_EQ(m.GradingDone, 0);  // reset in either case
     EXPECT_FALSE(shown("Retta2"));
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     click("Button5");
     EXPECT_TRUE(shown("Retta2"));
 
     dialogs.clear();
     click("Button2");  // single rows
-    m.SingleRowsPresent = 0;
+    m.shown.SingleRowsPresent = 0;
     click("Button2");  // nothing built
     EXPECT_EQ(dialogs.texts(Kind::Notice),
               (QStringList{"Det är bara flerkupongsystem som kan skrivas ut på kuponger.", "Det finns inget system."}));
     EXPECT_FALSE(shown("Fyllikup"));
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     click("Button2");
     EXPECT_TRUE(shown("Fyllikup"));
     EXPECT_EQ(windows->get("Fyllikup")->windowModality(), Qt::ApplicationModal);
@@ -113,30 +113,30 @@ TEST_F(MainCommandsTest, WindowsOpenedByPlainButtons) {
 }
 
 TEST_F(MainCommandsTest, ConditionButtonTicksItsSwitchWhichDiscardsTheSystemButKeepsMultiCouponShares) {
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.display.LabelKup = "3 kup.";
-    m.SystemSharePercent[1][1] = 40;
-    m.SingleRowSharePercent[1][1] = 20;
+    m.shown.SystemSharePercent[1][1] = 40;
+    m.shown.SingleRowSharePercent[1][1] = 20;
     click("Button16");
     EXPECT_TRUE(box("VlkstartnrJA")->isChecked());
     EXPECT_TRUE(m.VlkstartnrJA);
     EXPECT_TRUE(shown("Radvillkor"));
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_TRUE(main->label("LabelKup")->text().isEmpty());
-    EXPECT_EQ(m.SystemSharePercent[1][1], 40);
-    EXPECT_EQ(m.SingleRowSharePercent[1][1], 0);
+    EXPECT_EQ(m.shown.SystemSharePercent[1][1], 40);
+    EXPECT_EQ(m.shown.SingleRowSharePercent[1][1], 0);
     EXPECT_EQ(m.KeepMultiCouponResults, 0);
 
     // Already ticked: only shows the window.
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     click("Button16");
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 
     // Unticking by hand discards again.
     box("VlkstartnrJA")->click();
     EXPECT_FALSE(m.VlkstartnrJA);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.SystemSharePercent[1][1], 40);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.SystemSharePercent[1][1], 40);
 }
 
 // "Flerkupongsystem" over single rows of the smart reduction asks first:
@@ -153,14 +153,14 @@ TEST_F(MainCommandsTest, FlerkupongsystemAsksBeforeItReplacesSingleRows) {
         click("Berekna");  // "Flerkupongsystem"
         EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});
         if (!yes) {
-            EXPECT_EQ(m.SingleRowsPresent, 1);
-            EXPECT_EQ(m.CouponSystemBuilt, 0);
+            EXPECT_EQ(m.shown.SingleRowsPresent, 1);
+            EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
             EXPECT_EQ(m.singleRowCount(), 4);
             EXPECT_EQ(main->label("LabelRadantal")->text(), rows);
             EXPECT_EQ(main->label("Prisrader")->text(), price);
         } else {
-            EXPECT_EQ(m.SingleRowsPresent, 0);
-            EXPECT_EQ(m.CouponSystemBuilt, 1);
+            EXPECT_EQ(m.shown.SingleRowsPresent, 0);
+            EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
             EXPECT_NE(main->label("LabelRadantal")->text(), rows);
         }
     }
@@ -174,14 +174,14 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
     ASSERT_TRUE(dir.isValid());
     const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
     auto giveRound = [&] {
-        m.RoundSaved = 1;
+        m.shown.RoundSaved = 1;
         for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(winners[leg]);
         m.PayoutPerRow[7] = 4711;
     };
     int files = 0;
     auto saveAndLoad = [&] { MainCommandsTest::saveAndLoad(dir.filePath(QStringLiteral("omg%1").arg(++files))); };
     auto expectRoundWhole = [&] {
-        EXPECT_EQ(m.RoundSaved, 1);
+        EXPECT_EQ(m.shown.RoundSaved, 1);
         for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], winners[leg]) << leg;
         EXPECT_EQ(m.SavedPayouts[7], 4711);
     };
@@ -196,16 +196,16 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
              ASSERT_TRUE(scenario::fourSmartRows(m));
              giveRound();
              saveAndLoad();
-             ASSERT_EQ(m.FileHasRoundData, 1);
-             ASSERT_EQ(m.SingleRowsPresent, 1);
-             m.SystemSaved = 0;
+             ASSERT_EQ(m.shown.FileHasRoundData, 1);
+             ASSERT_EQ(m.shown.SingleRowsPresent, 1);
+             m.shown.SystemSaved = 0;
          },
          "Berekna", QStringLiteral("Enkelraderna raderas. Är det OK?    ")},
         {"a coupon system graded and not saved, \"Smart reducering\"",
          [&] {
              scenario::rankSmallField(m);
              click("Berekna");
-             ASSERT_EQ(m.CouponSystemBuilt, 1);
+             ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
              giveRound();
          },
          "Bereknaerader", QStringLiteral("Kupongerna raderas. Är det OK?    ")},
@@ -219,12 +219,12 @@ TEST_F(MainCommandsTest, NejToABuildQuestionKeepsTheSavedRound) {
             click(road.button);
             EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{road.question});
             if (!yes) {
-                EXPECT_EQ(m.RoundSaved, 1);
+                EXPECT_EQ(m.shown.RoundSaved, 1);
                 saveAndLoad();
                 expectRoundWhole();
             } else {
-                EXPECT_EQ(m.RoundSaved, 0);
-                EXPECT_EQ(m.FileHasRoundData, 0);
+                EXPECT_EQ(m.shown.RoundSaved, 0);
+                EXPECT_EQ(m.shown.FileHasRoundData, 0);
                 windows->get(QStringLiteral("ReduceraF"))->hide();
             }
         }
@@ -270,13 +270,13 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
         SCOPED_TRACE(road.name);
         // Four single rows with their round, saved and loaded.
         ASSERT_TRUE(scenario::fourSmartRows(m));
-        m.RoundSaved = 1;
+        m.shown.RoundSaved = 1;
         for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(winners[leg]);
         m.PayoutPerRow[7] = 4711;
         saveAndLoad();
-        ASSERT_EQ(m.SingleRowsPresent, 1);
-        ASSERT_EQ(m.RoundSaved, 1);
-        ASSERT_EQ(m.FileHasRoundData, 1);
+        ASSERT_EQ(m.shown.SingleRowsPresent, 1);
+        ASSERT_EQ(m.shown.RoundSaved, 1);
+        ASSERT_EQ(m.shown.FileHasRoundData, 1);
 
         dialogs.clear();
         if (road.mode) {
@@ -294,12 +294,12 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
         } else {
             QTest::mouseClick(box(road.button), Qt::LeftButton);
         }
-        EXPECT_EQ(m.SingleRowsPresent, road.rowsOnShow ? 1 : 0);
-        EXPECT_EQ(m.RoundSaved, road.roundStays ? 1 : 0);
-        EXPECT_EQ(m.FileHasRoundData, road.roundStays ? 1 : 0);
+        EXPECT_EQ(m.shown.SingleRowsPresent, road.rowsOnShow ? 1 : 0);
+        EXPECT_EQ(m.shown.RoundSaved, road.roundStays ? 1 : 0);
+        EXPECT_EQ(m.shown.FileHasRoundData, road.roundStays ? 1 : 0);
 
         saveAndLoad();
-        EXPECT_EQ(m.RoundSaved, road.roundStays ? 1 : 0);
+        EXPECT_EQ(m.shown.RoundSaved, road.roundStays ? 1 : 0);
         if (road.roundStays) {
             for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], winners[leg]) << leg;
             EXPECT_EQ(m.SavedPayouts[7], 4711);
@@ -327,7 +327,7 @@ TEST_F(MainCommandsTest, PayoutButtonsNeedSharesInEveryLeg) {
 }
 
 TEST_F(MainCommandsTest, SeeCouponsChoosesTheViewerByTheKindOfSystem) {
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 0;
     m.CouponList[1] = 9;
     click("Button4");
@@ -341,12 +341,12 @@ TEST_F(MainCommandsTest, SeeCouponsChoosesTheViewerByTheKindOfSystem) {
     EXPECT_TRUE(shown("KupongerE"));
     EXPECT_EQ(m.ShownCouponNumber, 9);
 
-    m.SingleRowsPresent = 1;
+    m.shown.SingleRowsPresent = 1;
     click("Button4");
     EXPECT_TRUE(shown("Seenkelrader"));
     windows->get("Seenkelrader")->hide();
 
-    m.MergedCouponCount = 2;  // packed single rows win over the single-row viewer
+    m.shown.MergedCouponCount = 2;  // packed single rows win over the single-row viewer
     (*m.MergedCouponList)[1] = 5;
     click("Button4");
     EXPECT_TRUE(shown("Kupongerkomp"));
@@ -385,12 +385,12 @@ TEST_F(MainCommandsTest, NameAndDateFollowTheEditsAtOnce) {
 
 TEST_F(MainCommandsTest, ClearAllAnsweredNoChangesNothing) {
     setHorseRank(m, 2, 5, 1);
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     dialogs.answers = {false};
     click("Button10");
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska vi ta bort alla markeringar i ranken?"});
     EXPECT_EQ(m.HorseRanks[2].b[0][5], 1);
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 }
 
 TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsMarksButKeepsConditionFlags) {
@@ -403,7 +403,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsMarksButKeepsConditionFlags) {
     m.StartNumberConditionForbiddenCounts[2][7] = 1;
     m.GroupConditionActive[2] = 1;
     m.ReserveRegroupPending.fill(0);
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     dialogs.answers = {true};
     click("Button10");
 
@@ -419,7 +419,7 @@ TEST_F(MainCommandsTest, ClearAllAnsweredYesClearsMarksButKeepsConditionFlags) {
         }
     EXPECT_EQ(m.FullSystemRows, 0);
     EXPECT_EQ(m.RemainingRows, 0);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_EQ(main->label("Maxrader")->text(), "0");
     EXPECT_EQ(m.StartNumberConditionMarks[4][3][7], 0);
     EXPECT_EQ(m.StartNumberConditionDefined[7], 0);

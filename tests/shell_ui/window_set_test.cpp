@@ -110,8 +110,8 @@ TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
     windows->createAll();
     ToolWindow* main = windows->mainWindow();
 
-    m.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
-    m.GroupBoundsOfSystem = m.GroupConditionBounds;
+    m.shown.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
+    m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
     dialogs.answers = {false, false};
     EXPECT_FALSE(main->close());
     EXPECT_EQ(dialogs.texts(Kind::Question),
@@ -119,7 +119,7 @@ TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
     EXPECT_FALSE(QFile::exists(data.file("ferginst.txt")));
 
     dialogs.clear();
-    m.CouponSystemBuilt = 0;
+    m.shown.CouponSystemBuilt = 0;
     dialogs.answers = {true};
     EXPECT_TRUE(main->close());
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska programmet stängas?"});

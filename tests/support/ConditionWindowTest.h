@@ -23,7 +23,7 @@ protected:
     // The row count as a build leaves it, for the edits that must clear it.
     void fakeBuild() {
         m.display.LabelRadantal = "1200";
-        m.SystemRowCount = 1200;
+        m.shown.SystemRowCount = 1200;
     }
 
     std::unique_ptr<W> w;

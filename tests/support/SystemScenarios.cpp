@@ -6,6 +6,7 @@
 #include "conditions/OtherConditions.h"
 #include "conditions/PointConditions.h"
 #include "conditions/StartNumberConditions.h"
+#include "model/SystemOnShow.h"
 #include "ranking/AbcdConditions.h"
 #include "ranking/AbcdList.h"
 #include "ranking/RankRecount.h"
@@ -62,7 +63,7 @@ void abcdSystemWithPartialSelection(Model& m) {
     m.CouponIncluded[2] = 0;
     m.CouponIncluded[4] = 0;
     int listed = 0;
-    for (int c = 1; c <= m.StoredCouponCount; ++c)
+    for (int c = 1; c <= m.shown.StoredCouponCount; ++c)
         if (m.CouponIncluded[c] == 1) m.CouponList[++listed] = c;
     for (int k = listed + 1; k <= 5500; ++k) m.CouponList[k] = 0;
     m.CouponListCount = listed;
@@ -119,17 +120,22 @@ void singleRows(Model& m, int rows, unsigned seed) {
         for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = horse(rng);
     }
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.RowCount = rows;
     m.TargetRowCount = rows;
-    m.SingleRowsPresent = rows > 0 ? 1 : 0;
-    m.CouponSystemBuilt = 0;
     m.GradingCode = 1234;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 3; ++h) {
             m.SingleRowPoints[leg][h] = static_cast<uint8_t>(10 * h);
             m.SingleRowPointPercent[leg][h] = static_cast<uint8_t>(h == 3 ? 50 : 25);
         }
-    if (rows > 0) PackRowsIntoCoupons(m);
+    // As the smart reduction puts rows on show.
+    ShownSystem s;
+    if (rows > 0) {
+        s.SingleRowsPresent = 1;
+        s.RowCount = rows;
+        ComputeSingleRowShares(m, s);
+        PackRowsIntoCoupons(m, s);
+    }
+    PutSystemOnShow(m, std::move(s));
 }
 
 bool fourSmartRows(Model& m) {
@@ -140,7 +146,7 @@ bool fourSmartRows(Model& m) {
     m.TargetRowCount = 4;
     SmartSettings open;
     open.winners = open.abcdList = open.abcdConditions = false;
-    return ConstructSmartSystem(m, open) == SmartOutcome::Reached && m.SingleRowsPresent == 1;
+    return ConstructSmartSystem(m, open) == SmartOutcome::Reached && m.shown.SingleRowsPresent == 1;
 }
 
 void startListWithPoints(Model& m) {
@@ -159,7 +165,7 @@ void gradingResult(Model& m) {
     start(m);
     rankSmallField(m);
     BuildMultiCouponSystemCommand(m);
-    m.RoundSaved = 1;
+    m.shown.RoundSaved = 1;
     const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
     for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(winners[leg]);
     m.PayoutPerRow[5] = 120;

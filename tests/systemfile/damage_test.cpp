@@ -42,12 +42,12 @@ QByteArray snapshot(const Model& m) {
     raw(m.CouponList);
     raw(m.CouponIncluded);
     raw(m.AbcdCouponRows);
-    raw(m.SingleRowSharePercent);
+    raw(m.shown.SingleRowSharePercent);
     raw(m.DisplayOrder);
-    for (int32_t v : {m.FullSystemRows, m.RemainingRows, m.SystemRowCount, m.StoredCouponCount, m.CouponListCount,
-                      m.MergedCouponCount, m.RowCount, int32_t(m.CouponSystemBuilt), int32_t(m.SingleRowsPresent),
-                      int32_t(m.SystemSaved), int32_t(m.KeepLoadedCouponSelection), int32_t(m.RowTableHolds),
-                      int32_t(m.StartListLoaded), int32_t(m.PublicSharesComplete), m.RoundSaved, int32_t(m.PointsBoxEnabled)})
+    for (int32_t v : {m.FullSystemRows, m.RemainingRows, m.shown.SystemRowCount, m.shown.StoredCouponCount, m.CouponListCount,
+                      m.shown.MergedCouponCount, m.shown.RowCount, int32_t(m.shown.CouponSystemBuilt), int32_t(m.shown.SingleRowsPresent),
+                      int32_t(m.shown.SystemSaved), int32_t(m.KeepLoadedCouponSelection), int32_t(m.RowTableHolds),
+                      int32_t(m.StartListLoaded), int32_t(m.PublicSharesComplete), m.shown.RoundSaved, int32_t(m.PointsBoxEnabled)})
         raw(v);
     raw(m.LegWindowOpen);
     for (int c = 0; c <= 7; ++c)
@@ -66,8 +66,8 @@ QByteArray richFile(QTemporaryDir& dir) {
     m.HorsePoints[1][1] = 12;
     m.PointsPresent = 1;
     BuildMultiCouponSystemCommand(m);
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
-    m.RoundSaved = 1;
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+    m.shown.RoundSaved = 1;
     m.CorrectRow[3] = 2;
     m.PayoutPerRow[7] = 5000;
     const QString path = dir.filePath(QStringLiteral("rich.V75"));
@@ -93,7 +93,7 @@ struct Damage : ModelTest<> {
         rows = singleRowFile(dir);
         // The program holds another system when the damaged file comes.
         scenario::abcdSystemWithPartialSelection(m);
-        m.SystemSaved = 0;
+        m.shown.SystemSaved = 0;
         m.LegWindowOpen[4] = 1;  // its pop-up on show
         dialogs.clear();
     }

@@ -54,7 +54,7 @@ TEST_F(Handwritten, LevelNineFileLoadsWithTheDriversInUse) {
     EXPECT_EQ(m.StartListWindowOdds[1][4], QStringLiteral("5,4"));
     EXPECT_EQ(m.PublicSharesComplete, 1);
 
-    EXPECT_EQ(m.RoundSaved, 1);
+    EXPECT_EQ(m.shown.RoundSaved, 1);
     EXPECT_EQ(m.SavedCorrectRow[2], 2);
     EXPECT_EQ(m.SavedPayouts[7], 98000);
     EXPECT_EQ(m.CorrectRow[2], 0);  // the grading window takes it over when it opens
@@ -65,7 +65,7 @@ TEST_F(Handwritten, LevelNineFileLoadsWithTheDriversInUse) {
     EXPECT_EQ(m.FixedReserves[1][1], 4);
     EXPECT_EQ(m.ReserveRegroupPending[3], 1);
     EXPECT_EQ(m.StartNumberConditionComment[2], QStringLiteral("Bra häst"));
-    EXPECT_EQ(m.SystemSaved, 0);  // nothing built, no single rows
+    EXPECT_EQ(m.shown.SystemSaved, 0);  // nothing built, no single rows
 }
 
 TEST_F(Handwritten, LevelNineFileSavesAsTheLevelElevenFile) {

@@ -58,7 +58,7 @@ TEST_P(RoundTrip, SaveLoadSaveGivesTheSameBytes) {
     scenario::start(second);
     ASSERT_TRUE(LoadSystemFileFrom(second, dir.filePath(QStringLiteral("first.V75"))));
     EXPECT_EQ(d2.allTexts(), QStringList()) << "no notice on a sound file";
-    EXPECT_EQ(second.SystemSaved, (first.CouponSystemBuilt == 1 || first.SingleRowsPresent == 1) ? 1 : 0);
+    EXPECT_EQ(second.shown.SystemSaved, (first.shown.CouponSystemBuilt == 1 || first.shown.SingleRowsPresent == 1) ? 1 : 0);
     if (GetParam().check) GetParam().check(first, second);
     const QByteArray again = save(second, d2, QStringLiteral("second.V75"));
     ASSERT_EQ(layout::lines(again).size(), layout::lines(bytes).size());
@@ -77,13 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"Minimal", [](Model& m) { scenario::start(m); }, {}},
         RoundTripCase{"AbcdPartialSelection", scenario::abcdSystemWithPartialSelection,
                       [](const Model& saved, const Model& m) {
-                          EXPECT_EQ(m.CouponSystemBuilt, 1);
+                          EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
                           EXPECT_EQ(m.PlainCountUsed, 1);
-                          EXPECT_GE(m.StoredCouponCount, 4);
-                          EXPECT_EQ(m.StoredCouponCount, saved.StoredCouponCount);
+                          EXPECT_GE(m.shown.StoredCouponCount, 4);
+                          EXPECT_EQ(m.shown.StoredCouponCount, saved.shown.StoredCouponCount);
                           EXPECT_EQ(m.CouponIncluded[2], 0);
                           EXPECT_EQ(m.CouponIncluded[4], 0);
-                          EXPECT_EQ(m.CouponListCount, m.StoredCouponCount - 2);
+                          EXPECT_EQ(m.CouponListCount, m.shown.StoredCouponCount - 2);
                           EXPECT_EQ(m.CouponList[2], 3);
                           EXPECT_EQ(m.ExcludedClassCount, 1);
                           EXPECT_EQ(m.AbcdConditionsInUse, 1);
@@ -97,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         RoundTripCase{"Conditioned", scenario::conditionedSystem,
                       [](const Model& saved, const Model& m) {
-                          EXPECT_EQ(saved.CouponSystemBuilt, 1);
-                          EXPECT_EQ(m.CouponSystemBuilt, 1);
+                          EXPECT_EQ(saved.shown.CouponSystemBuilt, 1);
+                          EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
                           EXPECT_EQ(m.PlainCountUsed, 0);
                           EXPECT_GT(m.ConditionedRowCount, 0);
                           EXPECT_LT(m.ConditionedRowCount, m.RemainingRows);
-                          EXPECT_EQ(m.SystemRowCount, saved.SystemRowCount);
+                          EXPECT_EQ(m.shown.SystemRowCount, saved.shown.SystemRowCount);
                           EXPECT_TRUE(m.VlkstartnrJA && m.VlkvinstchJA && m.Vlkovrigt && !m.CBUtdelning);
                           EXPECT_EQ(m.DefinedStartNumberConditionCount, 2);
                           EXPECT_EQ(m.GroupConditionActive[1], 1);
@@ -114,16 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         RoundTripCase{"SingleRows", [](Model& m) { scenario::singleRows(m, 2500); },
                       [](const Model& saved, const Model& m) {
-                          EXPECT_EQ(m.SingleRowsPresent, 1);
+                          EXPECT_EQ(m.shown.SingleRowsPresent, 1);
                           EXPECT_EQ(m.singleRowCount(), 2500);
-                          EXPECT_GT(m.MergedCouponCount, 0);
-                          EXPECT_EQ(m.MergedCouponCount, saved.MergedCouponCount);
+                          EXPECT_GT(m.shown.MergedCouponCount, 0);
+                          EXPECT_EQ(m.shown.MergedCouponCount, saved.shown.MergedCouponCount);
                           EXPECT_EQ(m.GradingCode, 1234);
                           EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("2500 rader"));
                           EXPECT_EQ(m.display.Prisrader, QStringLiteral("2500"));  // "ra75": a krona a row, the bare number
-                          EXPECT_EQ(m.StakeKronor, 2500);  // the printout's stake
+                          EXPECT_EQ(m.shown.StakeKronor, 2500);  // the printout's stake
                           int sum = 0;
-                          for (int h = 1; h <= 15; ++h) sum += m.SingleRowSharePercent[1][h];
+                          for (int h = 1; h <= 15; ++h) sum += m.shown.SingleRowSharePercent[1][h];
                           EXPECT_NEAR(sum, 100, 8);
                       }},
         RoundTripCase{"StartListWithPoints", scenario::startListWithPoints,
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         RoundTripCase{"GradingResult", scenario::gradingResult,
                       [](const Model& saved, const Model& m) {
-                          EXPECT_EQ(m.RoundSaved, 1);
+                          EXPECT_EQ(m.shown.RoundSaved, 1);
                           for (int leg = 1; leg <= 7; ++leg) EXPECT_EQ(m.SavedCorrectRow[leg], saved.CorrectRow[leg]);
                           for (int k = 5; k <= 7; ++k) EXPECT_EQ(m.SavedPayouts[k], saved.PayoutPerRow[k]);
                           EXPECT_EQ(m.SuppressSavedRowPrefill, 0);
@@ -200,7 +200,7 @@ TEST_F(MinimalSystem, TextsAreWindows1252WithoutLineBreaks) {
 TEST_F(MinimalSystem, WriterDerivesWhatThePartSays) {
     // A stale coupon count without a built system, a point condition with
     // bounds only, and a start-number condition without marks: none is written.
-    m.StoredCouponCount = 12;
+    m.shown.StoredCouponCount = 12;
     m.PointSumMax[4] = 300;
     m.StartNumberConditionForbiddenCounts[2][5] = 1;
     // A checked box of the group window that is disabled is written "b".
@@ -209,7 +209,7 @@ TEST_F(MinimalSystem, WriterDerivesWhatThePartSays) {
     m.startNumberView.groupBoxEnabled[4] = false;
     const QList<QByteArray> ls = layout::lines(systemfile::WriteSystemFile(m));
     ASSERT_EQ(ls.size(), 9697);
-    EXPECT_EQ(m.StoredCouponCount, 0);
+    EXPECT_EQ(systemfile::CaptureSystemFile(m).storedCouponCount, 0);
     const auto starts = layout::blockStarts(*systemfile::ParseSystemFile(layout::join(ls)));
     EXPECT_EQ(ls[starts[24] + 3 * 2 + 1], "a23");
     EXPECT_EQ(ls[starts[24] + 3 * 3 + 1], "b24");

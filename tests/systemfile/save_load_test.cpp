@@ -53,10 +53,10 @@ struct SaveLoad : ModelTest<> {
 // ---- Saving
 
 TEST_F(SaveLoad, CancellingTheDialogChangesNothing) {
-    m.StoredCouponCount = 3;
+    m.shown.StoredCouponCount = 3;
     EXPECT_FALSE(SaveSystemFile(m));
-    EXPECT_EQ(m.StoredCouponCount, 3);
-    EXPECT_EQ(m.SystemSaved, 0);
+    EXPECT_EQ(m.shown.StoredCouponCount, 3);
+    EXPECT_EQ(m.shown.SystemSaved, 0);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("Quorel V75 (*.V75 *.v75)"));
@@ -72,21 +72,21 @@ TEST_F(SaveLoad, ExtensionIsForcedAndTheDialogRemembersThePath) {
         EXPECT_TRUE(QFile::exists(path(QString::fromLatin1(c.written)))) << c.typed;
         EXPECT_FALSE(QFile::exists(path(QString::fromLatin1(c.typed)))) << c.typed;
         EXPECT_EQ(m.SaveDialogRankFileName, path(QString::fromLatin1(c.written)));
-        EXPECT_EQ(m.SystemSaved, 1);
-        m.SystemSaved = 0;
+        EXPECT_EQ(m.shown.SystemSaved, 1);
+        m.shown.SystemSaved = 0;
     }
     EXPECT_EQ(dialogs.fileRequests.back().fileName, path(QStringLiteral("lower.V75")));
 }
 
 TEST_F(SaveLoad, OverwriteQuestionNamesTheSystemFileAndNoWritesNothing) {
     writeBytes(path(QStringLiteral("old.V75")), "old contents\r\n");
-    m.StoredCouponCount = 9;  // no system built: the writer sets it to 0 all the same
+    m.shown.StoredCouponCount = 9;  // no system built: the writer writes 0 all the same
     dialogs.answers = {false};
     EXPECT_FALSE(saveAs(QStringLiteral("old.txt")));
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet old.V75 skrivas över?"});
     EXPECT_EQ(readBytes(path(QStringLiteral("old.V75"))), "old contents\r\n");
-    EXPECT_EQ(m.StoredCouponCount, 0);
-    EXPECT_EQ(m.SystemSaved, 0);
+    EXPECT_EQ(systemfile::CaptureSystemFile(m).storedCouponCount, 0);
+    EXPECT_EQ(m.shown.SystemSaved, 0);
 
     dialogs.answers = {true};
     EXPECT_TRUE(saveAs(QStringLiteral("old.V75")));
@@ -106,7 +106,7 @@ TEST_F(SaveLoad, FailedWriteLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{userfiles::kMsgAdminRights});
     EXPECT_EQ(readBytes(folder + QStringLiteral("/sys.V75")), "old contents\r\n");
-    EXPECT_EQ(m.SystemSaved, 0);
+    EXPECT_EQ(m.shown.SystemSaved, 0);
 }
 
 TEST_F(SaveLoad, FolderThatIsAFileGivesTheRightsNotice) {
@@ -115,7 +115,7 @@ TEST_F(SaveLoad, FolderThatIsAFileGivesTheRightsNotice) {
     EXPECT_FALSE(SaveSystemFile(m));
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{userfiles::kMsgAdminRights});
     EXPECT_EQ(readBytes(path(QStringLiteral("plain"))), "not a folder\r\n");
-    EXPECT_EQ(m.SystemSaved, 0);
+    EXPECT_EQ(m.shown.SystemSaved, 0);
     EXPECT_TRUE(m.SaveDialogRankFileName.isEmpty());
 }
 
@@ -140,26 +140,26 @@ TEST_F(SaveLoad, SavingTheRoundWritesTheResultInItsOrder) {
     m.PayoutPerRow[7] = 77;
     dialogs.files.push_back(path(QStringLiteral("round")));
     EXPECT_TRUE(SaveRoundWithSystem(m));
-    EXPECT_EQ(m.RoundSaved, 1);
+    EXPECT_EQ(m.shown.RoundSaved, 1);
     const Lines ls = layout::lines(readBytes(path(QStringLiteral("round.V75"))));
     const int at = starts(ls)[21];
     EXPECT_EQ(ls.mid(at, 12), (Lines{"Sparaomg", "EjSparaomgdata", "9", "10", "11", "12", "13", "14", "15", "55", "66", "77"}));
     // A cancelled dialog leaves RoundSaved 1 all the same.
-    m.RoundSaved = 0;
+    m.shown.RoundSaved = 0;
     EXPECT_FALSE(SaveRoundWithSystem(m));
-    EXPECT_EQ(m.RoundSaved, 1);
+    EXPECT_EQ(m.shown.RoundSaved, 1);
 }
 
 TEST_F(SaveLoad, CloseQuestionYesSavesAndKeepsTheProgramOpen) {
     scenario::rankSmallField(m);
     BuildMultiCouponSystemCommand(m);
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     dialogs.answers = {true};
     dialogs.files.push_back(path(QStringLiteral("closing")));
     EXPECT_FALSE(MainFormCloseQuery(m));
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan programmet stängs?"});
     EXPECT_TRUE(readBytes(path(QStringLiteral("closing.V75"))).startsWith("V75 v11 ur\r\n"));
-    EXPECT_EQ(m.SystemSaved, 1);
+    EXPECT_EQ(m.shown.SystemSaved, 1);
     // Saved now: the next close asks only whether to close.
     dialogs.clear();
     dialogs.answers = {true};
@@ -175,7 +175,7 @@ TEST_F(SaveLoad, CancelledSaveBeforeALoadStopsTheLoad) {
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan nytt system hämtas in?"});
     dialogs.answers = {false};  // no save: the load goes on
     EXPECT_TRUE(OfferToSaveBeforeLoad(m));
-    m.SystemSaved = 1;  // nothing unsaved: no question
+    m.shown.SystemSaved = 1;  // nothing unsaved: no question
     dialogs.clear();
     EXPECT_TRUE(OfferToSaveBeforeLoad(m));
     EXPECT_TRUE(dialogs.log.empty());
@@ -206,7 +206,7 @@ TEST_F(SaveLoad, FirstLineIsJudgedByItsFirstTenCharacters) {
     Lines ls = savedLines(m);
     ls[0] = "V75 v11 urAnything";
     EXPECT_TRUE(loadLines(ls));
-    EXPECT_EQ(m.SingleRowsPresent, 0);
+    EXPECT_EQ(m.shown.SingleRowsPresent, 0);
 }
 
 TEST_F(SaveLoad, GroupTokensCheckOnlyTheirOwnBoxAndEveryBoxEndsEnabled) {
@@ -314,7 +314,7 @@ TEST_F(SaveLoad, SingleRowPriceFollowsTheGameType) {
         m.GameType = QString::fromLatin1(c.type);
         EXPECT_TRUE(loadLines(ls));
         EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
-        EXPECT_EQ(m.display.LabelKup, QString::fromLatin1("%1 kup.").arg(m.MergedCouponCount));
+        EXPECT_EQ(m.display.LabelKup, QString::fromLatin1("%1 kup.").arg(m.shown.MergedCouponCount));
     }
 }
 
@@ -337,18 +337,18 @@ TEST_F(SaveLoad, ACouponSystemIsPricedFromItsRowsNotFromTheSavedText) {
         m.GameType = QString::fromLatin1(c.game);
         m.Vlkovrigt = c.conditioned;
         BuildMultiCouponSystemCommand(m);
-        ASSERT_EQ(m.SystemRowCount, 27);
+        ASSERT_EQ(m.shown.SystemRowCount, 27);
         ASSERT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
         Lines ls = savedLines(m);
         const auto at = std::find(ls.begin(), ls.end(), QByteArray(c.price));
         ASSERT_NE(at, ls.end());
         *at = "270 kr";
-        m.StakeKronor = 0;
+        m.shown.StakeKronor = 0;
         EXPECT_TRUE(loadLines(ls));
-        EXPECT_EQ(m.CouponSystemBuilt, 1);
+        EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
         EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
-        EXPECT_EQ(m.StakeKronor, c.kronor);
-        EXPECT_EQ(m.StakeHalfKrona, c.half);
+        EXPECT_EQ(m.shown.StakeKronor, c.kronor);
+        EXPECT_EQ(m.shown.StakeHalfKrona, c.half);
     }
 }
 
@@ -358,12 +358,12 @@ TEST_F(SaveLoad, RowsArePackedAgainOnlyWhenTheFileSaysSo) {
     ASSERT_NE(ls[1], "0");
     ls[1] = "0";
     EXPECT_TRUE(loadLines(ls));
-    EXPECT_EQ(m.MergedCouponCount, 0);
+    EXPECT_EQ(m.shown.MergedCouponCount, 0);
     EXPECT_EQ(m.display.LabelKup, QStringLiteral("enkelrader"));
     EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("30"));
     ls[1] = "12";
     EXPECT_TRUE(loadLines(ls));
-    EXPECT_GT(m.MergedCouponCount, 0);
+    EXPECT_GT(m.shown.MergedCouponCount, 0);
 }
 
 TEST_F(SaveLoad, LoadedSelectionServesTheRebuildOnly) {
@@ -375,8 +375,8 @@ TEST_F(SaveLoad, LoadedSelectionServesTheRebuildOnly) {
     EXPECT_EQ(m.CouponIncluded[2], 0);
     // The user's next build selects every coupon again.
     BuildMultiCouponSystemCommand(m);
-    for (int c = 1; c <= m.StoredCouponCount; ++c) EXPECT_EQ(m.CouponIncluded[c], 1);
-    EXPECT_EQ(m.CouponListCount, m.StoredCouponCount);
+    for (int c = 1; c <= m.shown.StoredCouponCount; ++c) EXPECT_EQ(m.CouponIncluded[c], 1);
+    EXPECT_EQ(m.CouponListCount, m.shown.StoredCouponCount);
 }
 
 TEST_F(SaveLoad, ConditionedSelectionIsKeptAndTheSwitchesDoNotUnbuildIt) {
@@ -386,13 +386,13 @@ TEST_F(SaveLoad, ConditionedSelectionIsKeptAndTheSwitchesDoNotUnbuildIt) {
     scenario::start(m);
     m.CBUtdelning = true;  // differs from the file
     EXPECT_TRUE(loadLines(ls));
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
-    EXPECT_EQ(m.SystemSaved, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.SystemSaved, 1);
     EXPECT_FALSE(m.CBUtdelning);
     EXPECT_EQ(m.CouponIncluded[1], 0);
     EXPECT_EQ(m.CouponIncluded[2], 1);
     EXPECT_EQ(m.CouponList[1], 2);
-    EXPECT_EQ(m.CouponListCount, m.StoredCouponCount - 1);
+    EXPECT_EQ(m.CouponListCount, m.shown.StoredCouponCount - 1);
 }
 
 TEST_F(SaveLoad, ReservesPassTheReserveSettingsCheck) {
@@ -448,7 +448,7 @@ TEST_F(SaveLoad, CaptionsNameTheLoadedGame) {
 // cancelled brings neither back, and the next save writes no round.
 TEST_F(SaveLoad, ARebuildCancelledDuringTheLoadBringsNoRound) {
     scenario::conditionedSystem(m);
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = 1;
     m.PayoutPerRow[7] = 4711;
     dialogs.files.push_back(path(QStringLiteral("round")));
@@ -462,9 +462,9 @@ TEST_F(SaveLoad, ARebuildCancelledDuringTheLoadBringsNoRound) {
             ScopedBuildProgress press([cancel](int) { return cancel; });
             EXPECT_TRUE(loadLines(saved));
         }
-        EXPECT_EQ(m.CouponSystemBuilt, cancel ? 0 : 1);
-        EXPECT_EQ(m.RoundSaved, cancel ? 0 : 1);
-        EXPECT_EQ(m.FileHasRoundData, cancel ? 0 : 1);
+        EXPECT_EQ(m.shown.CouponSystemBuilt, cancel ? 0 : 1);
+        EXPECT_EQ(m.shown.RoundSaved, cancel ? 0 : 1);
+        EXPECT_EQ(m.shown.FileHasRoundData, cancel ? 0 : 1);
         const Lines again = savedLines(m);
         EXPECT_EQ(again[starts(again)[21]], cancel ? "EjSparaomg" : "Sparaomg");
     }

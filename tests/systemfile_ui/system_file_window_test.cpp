@@ -111,28 +111,28 @@ TEST_F(SystemFileWindows, SaveClearWithZeroAndLoadShowTheSameSystem) {
     PressConditionCount(m, 1, 1);
     click(main, "Button16");  // "Startnr, kusk": switch on, window open
     click(main, "Berekna");
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     ASSERT_EQ(m.PlainCountUsed, 0);
-    ASSERT_GE(m.StoredCouponCount, 2);
+    ASSERT_GE(m.shown.StoredCouponCount, 2);
     // The user's coupon selection: coupon 1 is left out of the list.
     m.CouponIncluded[1] = 0;
-    for (int c = 2; c <= m.StoredCouponCount; ++c) m.CouponList[c - 1] = c;
-    m.CouponList[m.StoredCouponCount] = 0;
-    m.CouponListCount = m.StoredCouponCount - 1;
+    for (int c = 2; c <= m.shown.StoredCouponCount; ++c) m.CouponList[c - 1] = c;
+    m.CouponList[m.shown.StoredCouponCount] = 0;
+    m.CouponListCount = m.shown.StoredCouponCount - 1;
     const QStringList before = onScreen();
     const QStringList couponsBefore = couponViewer();
-    ASSERT_EQ(couponsBefore[0], QStringLiteral("Kupong 1 av %1").arg(m.StoredCouponCount - 1));
-    const int coupons = m.StoredCouponCount;
+    ASSERT_EQ(couponsBefore[0], QStringLiteral("Kupong 1 av %1").arg(m.shown.StoredCouponCount - 1));
+    const int coupons = m.shown.StoredCouponCount;
 
     dialogs.files.push_back(dir.filePath(QStringLiteral("fredag")));
     click(main, "Button9");  // "Spara system"
     ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("fredag.V75"))));
-    EXPECT_EQ(m.SystemSaved, 1);
+    EXPECT_EQ(m.shown.SystemSaved, 1);
 
     dialogs.answers = {true};
     click(main, "Button10");  // "0": every rank mark goes
     EXPECT_EQ(m.FullSystemRows, 0);
-    EXPECT_EQ(m.CouponSystemBuilt, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_NE(onScreen(), before);
 
     dialogs.clear();
@@ -143,7 +143,7 @@ TEST_F(SystemFileWindows, SaveClearWithZeroAndLoadShowTheSameSystem) {
     EXPECT_EQ(onScreen(), before);
     EXPECT_EQ(couponViewer(), couponsBefore);  // the same selection, first coupon and rows
     EXPECT_EQ(text(main, "Lvchvlk"), QStringLiteral("0"));  // the count of active point conditions, shown by every load
-    EXPECT_EQ(m.StoredCouponCount, coupons);
+    EXPECT_EQ(m.shown.StoredCouponCount, coupons);
     EXPECT_EQ(m.CouponIncluded[1], 0);
     EXPECT_EQ(m.CouponIncluded[2], 1);
     EXPECT_EQ(m.CouponListCount, coupons - 1);
@@ -152,13 +152,13 @@ TEST_F(SystemFileWindows, SaveClearWithZeroAndLoadShowTheSameSystem) {
 TEST_F(SystemFileWindows, UnsavedSystemAsksFirstAndACancelledSaveKeepsIt) {
     scenario::rankSmallField(m);
     click(main, "Berekna");
-    ASSERT_EQ(m.CouponSystemBuilt, 1);
+    ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     dialogs.answers = {true};  // save first; the save dialog is then cancelled
     click(main, "Button8");
     EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Ska systemet sparas innan nytt system hämtas in?"});
     EXPECT_EQ(dialogs.texts(Kind::Save).size(), 1);
     EXPECT_TRUE(dialogs.texts(Kind::Open).isEmpty());  // no load: the unsaved system stays
-    EXPECT_EQ(m.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 }
 
 TEST_F(SystemFileWindows, CloseQuestionYesSavesAndTheProgramStaysOpen) {

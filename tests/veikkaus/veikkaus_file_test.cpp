@@ -25,11 +25,11 @@ namespace {
 // Single rows 1..n, each given as its seven start numbers.
 void singleRows(Model& m, std::initializer_list<std::array<int, 7>> rows) {
     m.RowTableHolds = Model::RowTableContent::SingleRows;
-    m.SingleRowsPresent = 1;
-    m.RowCount = 0;
+    m.shown.SingleRowsPresent = 1;
+    m.shown.RowCount = 0;
     for (const auto& row : rows) {
-        ++m.RowCount;
-        for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, m.RowCount) = row[leg - 1];
+        ++m.shown.RowCount;
+        for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, m.shown.RowCount) = row[leg - 1];
     }
 }
 
@@ -38,9 +38,9 @@ void singleRows(Model& m, std::initializer_list<std::array<int, 7>> rows) {
 void conditionedCoupons(Model& m, std::initializer_list<std::array<int32_t, 7>> coupons) {
     m.RowTableHolds = Model::RowTableContent::CouponMasks;
     m.PlainCountUsed = 0;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 0;
-    m.SystemRowCount = 0;
+    m.shown.SystemRowCount = 0;
     for (const auto& c : coupons) {
         const int n = ++m.CouponListCount;
         m.CouponList[n] = n;
@@ -49,7 +49,7 @@ void conditionedCoupons(Model& m, std::initializer_list<std::array<int32_t, 7>> 
             m.RowTable.at(leg, n) = c[leg - 1];
             rows *= std::popcount(static_cast<unsigned>(c[leg - 1]));
         }
-        m.SystemRowCount += static_cast<int32_t>(rows);
+        m.shown.SystemRowCount += static_cast<int32_t>(rows);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(VeikkausFileTest, AbcdStoreWithNextLowerReservesMatchesTheHandWrittenFile
         m.AbcdCouponTable.at(leg, 2) = 5;  // A, B
     }
     m.PlainCountUsed = 1;
-    m.CouponSystemBuilt = 1;
+    m.shown.CouponSystemBuilt = 1;
     m.CouponListCount = 2;
     m.CouponList[1] = 2;
     m.CouponList[2] = 1;
@@ -224,7 +224,7 @@ TEST_F(VeikkausFileTest, RangesAreWrittenAscendingAndClampedToTheCoupons) {
 TEST_F(VeikkausFileTest, StoresFollowTheSingleRowsFlagAndEveryIndexIsChecked) {
     // Merged coupons of single rows: coupon i itself, not through the list.
     singleRows(m, {kRow1234567, kRow1234567});
-    m.MergedCouponCount = 1;
+    m.shown.MergedCouponCount = 1;
     (*m.MergedCouponList)[1] = 2;
     for (int leg = 1; leg <= 7; ++leg) {
         m.CouponTable.at(leg, 1) = maskOf({leg, 8});
@@ -236,8 +236,8 @@ TEST_F(VeikkausFileTest, StoresFollowTheSingleRowsFlagAndEveryIndexIsChecked) {
 
     // Merged coupons left over beside a coupon system are not read.
     conditionedCoupons(m, {kCouponOneEach});
-    m.SingleRowsPresent = 0;
-    m.MergedCouponCount = 5;
+    m.shown.SingleRowsPresent = 0;
+    m.shown.MergedCouponCount = 5;
     EXPECT_EQ(VeikkausCouponCount(m), 1);
     EXPECT_EQ(SelectionText(1, DecodeVeikkausCoupon(m, 1)), QStringLiteral("1/2/3/4/5/6/7"));
 

@@ -51,13 +51,13 @@ struct VeikkausWindowTest : WindowTest<> {
     void buildCoupons(int n) {
         m.RowTableHolds = Model::RowTableContent::CouponMasks;
         m.PlainCountUsed = 0;
-        m.CouponSystemBuilt = 1;
+        m.shown.CouponSystemBuilt = 1;
         m.CouponListCount = n;
         for (int c = 1; c <= n; ++c) {
             m.CouponList[c] = c;
             for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, c) = 1 << (c - 1);
         }
-        m.SystemRowCount = n;
+        m.shown.SystemRowCount = n;
     }
 
     QDate today{2026, 12, 16};  // a Wednesday
@@ -175,7 +175,7 @@ TEST_F(VeikkausWindowTest, AnEmptyDayOrABackwardRangeIsRefusedWithItsNotice) {
 TEST_F(VeikkausWindowTest, TheSpinBoundsFollowTheCouponsWrittenAndTheModel) {
     // Merged coupons left beside a coupon system: the coupon system is written.
     buildCoupons(2);
-    m.MergedCouponCount = 5;
+    m.shown.MergedCouponCount = 5;
     open();
     EXPECT_EQ(text("labelalla"), QStringLiteral("alla kuponger, 2 st"));
     EXPECT_EQ(control<QSpinBox>("SpinEdit1")->maximum(), 2);

@@ -1,0 +1,55 @@
+#pragma once
+// The system on show, as one value: what it is (a coupon system, single rows,
+// or neither, with perhaps the count of a build that stored nothing), its
+// counts, its stake and fees, the bounds it was built with, the round saved
+// with it and its shares. Two routines write it (model/SystemOnShow.h): one
+// puts a complete new system on show, one lets it go whole. The rows and
+// coupons themselves stay in the model's big tables; the counts here say how
+// much of them belongs to the system.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// One group condition's bounds over the start-number conditions.
+struct GroupBounds {
+    uint8_t low = 0, high = 100;
+    bool operator==(const GroupBounds&) const = default;
+};
+using GroupBoundSet = std::array<GroupBounds, 4>;  // [group 1..3]
+
+struct ShownSystem {
+    template <typename T> using PerHorse = std::array<std::array<T, 16>, 8>;
+
+    uint8_t CouponSystemBuilt = 0;  // coupons in AbcdCouponTable or, from the engine, masks in RowTable
+    uint8_t SingleRowsPresent = 0;  // single rows 1..RowCount in RowTable
+    // A build that stored no system (no row passed, or a limit stopped it)
+    // still shows the rows it counted.
+    std::optional<int32_t> CountWithoutSystem;
+
+    int32_t SystemRowCount = 0;   // rows of the coupon system
+    int32_t BuiltRowCount = 0;    // the same, kept for this run
+    int32_t AbcdCouponCount = 0;  // coupons of the coupon system
+    int32_t StoredCouponCount = 0;
+    int32_t RowCount = 0;           // single rows held
+    int32_t MergedCouponCount = 0;  // coupons packed from the single rows; 0 = none
+
+    // The stake of the rows on show (one rule: PriceShownSystem) and the
+    // coupon fees: the coupon system's own, and those of the packed coupons.
+    int32_t StakeKronor = 0, StakeHalfKrona = 0;
+    int32_t CouponFeesV75 = 0, CouponFeesRA75 = 0;
+    int32_t PackedCouponFeesV75 = 0, PackedCouponFeesRA75 = 0;
+
+    uint8_t SystemSaved = 0;
+    // The round saved or read with the rows: it comes and goes with them.
+    int32_t RoundSaved = 0, FileHasRoundData = 0;
+    // The bounds the system (or the count of a build that stored none) was
+    // built with; not known for none.
+    std::optional<GroupBoundSet> GroupBoundsOfSystem;
+
+    // Shares per horse: the coupon system's (kept across a condition switch
+    // while no system is on show) and the single rows'.
+    PerHorse<int32_t> SystemSharePercent{};
+    uint8_t SystemShareValid = 0;
+    PerHorse<uint8_t> SingleRowSharePercent{};
+};
