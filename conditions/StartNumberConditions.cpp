@@ -93,6 +93,26 @@ void aktivBoxHandler(Model& m, int panel) {
     ClearComputedSystem(m);
 }
 
+// What of condition c decides which rows it lets through: its marks and the
+// flags of its counts. The comment and the active flag are not part of it.
+struct ConditionRows {
+    std::array<std::array<uint8_t, 16>, 8> marks{};
+    std::array<uint8_t, 8> forbidden{};
+    std::array<uint8_t, 8> locked{};
+    bool operator==(const ConditionRows&) const = default;
+};
+
+ConditionRows conditionRows(const Model& m, int c) {
+    ConditionRows r;
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) r.marks[leg][h] = m.StartNumberConditionMarks[leg][h][c];
+    for (int k = 0; k <= 7; ++k) {
+        r.forbidden[k] = m.StartNumberConditionForbiddenCounts[k][c];
+        r.locked[k] = m.StartNumberConditionLockedCounts[k][c];
+    }
+    return r;
+}
+
 bool decodeCell(int code, int panel, int& leg, int& h) {
     if (code < 1000 * panel + 101 || code > 1000 * panel + 715) return false;
     const int c = code - 1000 * panel;
@@ -379,6 +399,7 @@ void PasteStartNumberCondition(Model& m, int panel) {
     if (panel < 1 || panel > 2 || m.StartNumberConditionClipFilled != 1) return;
     const int c = conditionOfPanel(m, panel);
     Model::Batch batch(m);
+    const ConditionRows before = conditionRows(m, c);
     for (int k = 0; k <= 7; ++k) {
         m.StartNumberConditionForbiddenCounts[k][c] = m.StartNumberConditionClipForbiddenCounts[k];
         m.StartNumberConditionLockedCounts[k][c] = m.StartNumberConditionClipLockedCounts[k];
@@ -389,6 +410,13 @@ void PasteStartNumberCondition(Model& m, int panel) {
     PaintRowConditionPair(m);
     if (panel == 1) UpdateConditionPanel1Counts(m);
     else UpdateConditionPanel2Counts(m);
+    // A paste that leaves the condition's rows as they were (the same
+    // condition, or only another comment) keeps the system on show.
+    if (conditionRows(m, c) == before) return;
+    ClearComputedSystem(m);
+    // The discard empties the copy buffer, as every discard does; the paste
+    // itself does not end the copy, which can still go into other conditions.
+    m.StartNumberConditionClipFilled = 1;
 }
 
 void ClearAllStartNumberConditions(Model& m) {

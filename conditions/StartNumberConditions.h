@@ -54,7 +54,9 @@ void SetConditionActiveBox(Model& m, int panel, bool ticked);
 void EditConditionComment(Model& m, int panel, const QString& text);
 void DeleteStartNumberCondition(Model& m, int panel);  // "Radera"
 void CopyStartNumberCondition(Model& m, int panel);    // "Kopiera"
-void PasteStartNumberCondition(Model& m, int panel);   // "Klistra in"
+// "Klistra in": the copied condition replaces the panel's, its active flag
+// aside; the built system goes when the marks or count flags change.
+void PasteStartNumberCondition(Model& m, int panel);
 // The "0" button: asks, then clears every condition but its active flag.
 void ClearAllStartNumberConditions(Model& m);
 // A press on row `row` of the driver table (-1: no cell).

@@ -120,7 +120,6 @@ TEST_F(StartNumberWindowTest, CopyInPanelTwoPasteInPanelOne) {
     click("v21");  // count 1 of condition 2 forbidden
     type(control<QLineEdit>("Edit2"), QStringLiteral("två hästar"));
     click("Button6");  // "Kopiera" of panel 2
-    m.shown.CouponSystemBuilt = 1;
     click("Button5");  // "Klistra in" in panel 1
     EXPECT_EQ(m.StartNumberConditionMarks[2][2][1], 1);
     EXPECT_EQ(m.StartNumberConditionMarks[5][3][1], 1);
@@ -128,7 +127,6 @@ TEST_F(StartNumberWindowTest, CopyInPanelTwoPasteInPanelOne) {
     EXPECT_EQ(m.StartNumberConditionComment[1], "två hästar");
     EXPECT_EQ(control<QLineEdit>("Edit1")->text(), "två hästar");
     EXPECT_EQ(m.StartNumberConditionActive[1], 0);  // not copied
-    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);               // the paste keeps the built system
     EXPECT_EQ(background("v1a53"), colours::fromBgr(colours::clAqua));
     EXPECT_EQ(background("v11"), kRed);
 
@@ -307,23 +305,106 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     EXPECT_EQ(m.GroupWindowOpen, 0);
 }
 
+// The main window on show beside the condition window, which its "Startnr,
+// kusk" opens with the switch of the start-number conditions ticked.
+struct MainShownTest : StartNumberWindowTest {
+    MainWindow* main = nullptr;
+
+    MainShownTest() {
+        RecountRankState(m);
+        main = windows->as<MainWindow>(QStringLiteral("D75a"));
+        main->show();
+    }
+    void openFromMain() { WindowTest::click<QPushButton>(main, QStringLiteral("Button16")); }  // "Startnr, kusk"
+    QString mainLabel(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
+    bool onShow() const { return m.shown.CouponSystemBuilt == 1 || m.shown.SingleRowsPresent == 1; }
+};
+
+// "Klistra in" discards the system on show when it changes the condition's
+// marks or count flags, and keeps it when the condition gives the same rows.
+TEST_F(MainShownTest, APasteThatChangesTheConditionDiscardsTheSystem) {
+    openFromMain();
+    ASSERT_TRUE(win->isVisible());
+    ASSERT_TRUE(m.VlkstartnrJA);
+    // Start numbers 1..4 ranked in every leg: 4^7 rows, a quarter of them
+    // with start number 1 in a given leg.
+    const struct {
+        const char* name;
+        QStringList one, two;  // cells pressed and count labels clicked in each panel
+        const char* comment;   // typed into panel 2's comment
+        int before;            // rows with both conditions
+        bool kept;
+        int after;  // rows of "Beräkna radantal" after the paste
+    } cases[] = {
+        {"an empty condition over a marked one", {"v1a11", "v11"}, {}, "", 12288, false, 16384},
+        {"other marks, the same count flags", {"v1a11", "v11"}, {"v2a21", "v21"}, "", 9216, false, 12288},
+        {"the same marks, no count forbidden", {"v1a11", "v11"}, {"v2a11"}, "", 12288, false, 16384},
+        {"the same marks and count flags", {"v1a11", "v11"}, {"v2a11", "v21"}, "", 12288, true, 12288},
+        {"only another comment", {"v1a11", "v11"}, {"v2a11", "v21"}, "annan", 12288, true, 12288},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click("Button8");  // "Radera" in both panels
+        click("Button9");
+        for (const QString& name : c.one + c.two) {
+            if (name.startsWith(QLatin1String("v1a")) || name.startsWith(QLatin1String("v2a"))) press(name);
+            else click(name);
+        }
+        type(control<QLineEdit>("Edit2"), QString::fromLatin1(c.comment));
+        click("Button3");  // "Beräkna radantal"
+        ASSERT_TRUE(onShow());
+        ASSERT_EQ(mainLabel("LabelRadantal"), QStringLiteral("%1 rader").arg(c.before));
+
+        click("Button6");  // "Kopiera" of panel 2
+        click("Button5");  // "Klistra in" in panel 1
+        EXPECT_EQ(m.StartNumberConditionComment[1], QString::fromLatin1(c.comment));
+        EXPECT_EQ(onShow(), c.kept);
+        EXPECT_EQ(mainLabel("LabelRadantal"), c.kept ? QStringLiteral("%1 rader").arg(c.before) : QString());
+        // The paste itself leaves the copy to paste again.
+        EXPECT_EQ(m.StartNumberConditionClipFilled, 1);
+
+        click("Button3");
+        EXPECT_EQ(mainLabel("LabelRadantal"), QStringLiteral("%1 rader").arg(c.after));
+    }
+    EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+}
+
+// One copy goes into several conditions: the discard of the first paste does
+// not empty the buffer, a later change does.
+TEST_F(MainShownTest, ACopyPastesIntoSeveralConditionsThroughADiscard) {
+    openFromMain();
+    press("v2a23");  // condition 2: start number 3 of leg 2
+    click("v20");
+    control<QScrollBar>("ScrollBar1")->setValue(10);
+    press("v2a11");  // condition 11 active, as condition 2
+    control<QScrollBar>("ScrollBar1")->setValue(1);
+    click("Button3");
+    ASSERT_TRUE(onShow());
+    click("Button6");  // "Kopiera" condition 2
+    click("Button5");  // into condition 1
+    EXPECT_FALSE(onShow());
+    control<QScrollBar>("ScrollBar1")->setValue(10);  // both boxes as they were: the buffer stays
+    click("Button5");  // into condition 10
+    EXPECT_EQ(m.StartNumberConditionMarks[2][3][1], 1);
+    EXPECT_EQ(m.StartNumberConditionMarks[2][3][10], 1);
+    EXPECT_EQ(m.StartNumberConditionForbiddenCounts[0][10], 1);
+    EXPECT_EQ(background("v1a23"), colours::fromBgr(colours::clAqua));
+
+    press("v1a44");  // a change of its own empties the buffer
+    EXPECT_EQ(m.StartNumberConditionClipFilled, 0);
+}
+
 // The system on show always belongs to the bounds of "Gruppvillkor" stored
 // once no bound edit is being typed in: typing discards nothing, and leaving
 // an edit, whichever way, discards the system only when a bound then differs
 // from those it was built with.
-struct GroupBoundWindowTest : StartNumberWindowTest {
-    MainWindow* main = nullptr;
+struct GroupBoundWindowTest : MainShownTest {
     ToolWindow* group = nullptr;
     std::vector<int> builtWith;
 
-    GroupBoundWindowTest() {
-        RecountRankState(m);
-        main = windows->as<MainWindow>(QStringLiteral("D75a"));
-        group = windows->get(QStringLiteral("Gruppvillkor"));
-        main->show();
-    }
+    GroupBoundWindowTest() { group = windows->get(QStringLiteral("Gruppvillkor")); }
     void openGroup() {
-        if (!win->isVisible()) WindowTest::click<QPushButton>(main, QStringLiteral("Button16"));  // "Startnr, kusk"
+        if (!win->isVisible()) openFromMain();
         click("Button10");  // "Gruppvillkor"
         QApplication::setActiveWindow(group);
         ASSERT_TRUE(group->isVisible());
@@ -336,8 +417,6 @@ struct GroupBoundWindowTest : StartNumberWindowTest {
         for (int g = 1; g <= 3; ++g) b.insert(b.end(), {m.GroupConditionBounds[g].low, m.GroupConditionBounds[g].high});
         return b;
     }
-    QString mainLabel(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
-    bool onShow() const { return m.shown.CouponSystemBuilt == 1 || m.shown.SingleRowsPresent == 1; }
     // A click into the edit.
     void enter(QLineEdit* e) {
         QTest::mouseClick(e, Qt::LeftButton);
