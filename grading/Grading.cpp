@@ -110,7 +110,9 @@ void ClickCorrectRowCell(Model& m, int leg, int n) {
     if (leg < 1 || leg > 7 || n < 1 || n > 15) return;
     Model::Batch batch(m);
     m.CorrectRow[leg] = m.CorrectRow[leg] == n ? 0 : static_cast<uint8_t>(n);
-    // The win-chance window's correct row follows the leg, its grid cell included.
+    // The win-chance window's correct row follows the leg, its grid cell
+    // included, and figures computed with another correct row go.
+    if (m.ChanceCorrectRow[leg] != m.CorrectRow[leg]) ClearChanceResults(m);
     if (const int old = m.ChanceCorrectRow[leg]; old != 0) {
         PaintCorrectRowGrid(m, leg, old, 0);
         m.ChanceCorrectRow[leg] = 0;

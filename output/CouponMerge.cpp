@@ -40,10 +40,14 @@ std::optional<Result> MergeSingleRows(Model& m) {
         }
     }
     if (count < listSize) (*m.MergedCouponList)[count + 1] = 0;
-    // The system on show now holds these coupons: it is put on show anew.
-    ShownSystem shown = m.shown;
-    shown.MergedCouponCount = count;
-    PutSystemOnShow(m, std::move(shown));
+    // The rows merge as their packing did, into as many coupons; rows read
+    // from a file that kept no packing are packed now, and the system on
+    // show is put on show anew with its coupons.
+    if (count != m.shown.MergedCouponCount) {
+        ShownSystem shown = m.shown;
+        shown.MergedCouponCount = count;
+        PutSystemOnShow(m, std::move(shown));
+    }
     result.count = count;
     m.notify(Model::Results);
     return result;
