@@ -289,9 +289,9 @@ public:
     uint8_t StartListLoaded = 0, StartListsAvailable = 0, PublicSharesComplete = 0, PointsPresent = 0;
     uint8_t OwnOrderPresent = 0, OwnOrderMode = 0, StartListImported = 0, NoStartListInFile = 0;
     Arr<uint8_t, 8> LegWindowOpen{};
-    // Whether the start-list window's "Poäng" box can be ticked: from start-up
-    // on, until a load without points; a points file read whole or a load
-    // with points enables it again.
+    // Whether the start-list window's "Poäng" box can be ticked. It follows
+    // PointsPresent (SetPointsPresent) except at start-up, where the box is
+    // enabled before any points are held.
     uint8_t PointsBoxEnabled = 1;
     uint8_t StartListOddsMode = 1;
     QString Lordning = QStringLiteral("streck");  // order word of the start-list window: "streck", "nr", "poäng", "egen"
@@ -357,6 +357,7 @@ public:
 
     // ---- State of controls that other subsystems read and write
     bool StartListGuideBoxTicked = false;  // "Visa rutan vid start" (CBStartruta) of the start-list window
+    bool PointsBoxTicked = false;          // "Poäng" (CBPoeng) of the start-list window; a load may untick it
 
     // ---- Texts the logic writes for the windows
     MainDisplay display;

@@ -112,6 +112,13 @@ bool LoadOwnOrderFile(Model& m, QString* rememberedPath) {
     return true;
 }
 
+void SetPointsPresent(Model& m, bool present) {
+    m.PointsPresent = present ? 1 : 0;
+    m.PointsBoxEnabled = m.PointsPresent;
+    // A ticked box that cannot be unticked would keep stale labels on show.
+    if (!present) m.PointsBoxTicked = false;
+}
+
 PointsReadResult ReadPointsFile(Model& m, QString* rememberedPath) {
     const QString chosen = m.dialogs().openFileName({QStringLiteral("Hämta poäng"), QStringLiteral("Poäng(*.str)"),
                                                      QStringLiteral("str"), QString(), rememberedPath ? *rememberedPath : QString()});
@@ -132,8 +139,7 @@ PointsReadResult ReadPointsFile(Model& m, QString* rememberedPath) {
     if (rememberedPath) *rememberedPath = path;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.HorsePoints[leg][h] = (*points)[leg][h];
-    m.PointsPresent = 1;
-    m.PointsBoxEnabled = 1;
+    SetPointsPresent(m, true);
     m.notify(Model::StartList);
     return PointsReadResult::Read;
 }

@@ -42,6 +42,10 @@ void SaveOwnOrderFile(Model& m);
 // `rememberedPath` is the dialog's file name, kept for the next time.
 bool LoadOwnOrderFile(Model& m, QString* rememberedPath = nullptr);
 
+// Whether the horses' points are held: the "Poäng" box is enabled exactly
+// then, and a box that goes disabled is unticked with it.
+void SetPointsPresent(Model& m, bool present);
+
 enum class PointsReadResult { Cancelled, Missing, Bad, Read };
 // "Hämta" beside "Poäng": the points of a points file into HorsePoints, all or
 // nothing; only a whole read marks the points present.

@@ -7,6 +7,7 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "startlist/PastedPageImport.h"
+#include "startlist/StartListFiles.h"
 #include "systemfile/SystemFileRestore.h"
 
 namespace systemfile {
@@ -159,8 +160,6 @@ void applyStartList(Model& m, const SystemFileData& d) {
     // stays there, and the next click on its leg button fills it again from
     // the loaded start list instead of hiding it.
     m.LegWindowOpen.fill(0);
-    // The "Poäng" box is for points the program holds.
-    m.PointsBoxEnabled = d.startListFollows && d.pointsPresent ? 1 : 0;
     if (!d.startListFollows) {
         // The file holds no start list: the one in the program goes, its
         // share texts back to the start value, so that saving the loaded
@@ -178,12 +177,12 @@ void applyStartList(Model& m, const SystemFileData& d) {
         m.StartListLoaded = 0;
         m.StartListsAvailable = 0;
         m.OwnOrderPresent = 0;
-        m.PointsPresent = 0;
+        SetPointsPresent(m, false);
         m.notify(Model::StartList | Model::Grading);
         return;
     }
     m.NoStartListInFile = 0;
-    m.PointsPresent = d.pointsPresent ? 1 : 0;
+    SetPointsPresent(m, d.pointsPresent);
     m.HorsePoints = d.pointsPresent ? d.horsePoints : PerHorse<int32_t>{};
     m.TrackName = d.trackName;
     m.FetchedAtText = d.fetchedAt;

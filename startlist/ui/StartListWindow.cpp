@@ -233,7 +233,10 @@ void StartListWindow::buildFoot() {
 
     connect(CBStreck_, &QCheckBox::toggled, this, [this](bool on) { setLabelsVisible(&Horse::P, on); });
     connect(CBOdds_, &QCheckBox::toggled, this, [this](bool on) { setLabelsVisible(&Horse::O, on); });
-    connect(CBPoeng_, &QCheckBox::toggled, this, [this](bool on) { setLabelsVisible(&Horse::Po, on); });
+    connect(CBPoeng_, &QCheckBox::toggled, this, [this](bool on) {
+        model().PointsBoxTicked = on;
+        setLabelsVisible(&Horse::Po, on);
+    });
     connect(CBKusk_, &QCheckBox::toggled, this, [this](bool) { RefreshStartListForm(); });
     connect(CBStartruta_, &QCheckBox::toggled, this, [this](bool on) { SetStartListGuideBox(model(), on); });
 }
@@ -241,7 +244,7 @@ void StartListWindow::buildFoot() {
 void StartListWindow::formCreate() {
     StartListFormCreate(model());
     placePanels();
-    CBPoeng_->setEnabled(model().PointsBoxEnabled == 1);
+    syncPointsBox();
     syncGuideBox();
     refreshFootLabels();
 }
@@ -331,6 +334,19 @@ void StartListWindow::refreshFootLabels() {
     Lordning_->setText(m.Lordning);
 }
 
+void StartListWindow::syncPointsBox() {
+    const Model& m = model();
+    CBPoeng_->setEnabled(m.PointsBoxEnabled == 1);
+    if (CBPoeng_->isChecked() != m.PointsBoxTicked) {
+        const QSignalBlocker block(CBPoeng_);
+        CBPoeng_->setChecked(m.PointsBoxTicked);
+        setLabelsVisible(&Horse::Po, m.PointsBoxTicked);
+    }
+    // Points held are on the labels, whether a points file or a system load
+    // brought them; until then the labels keep their first text.
+    if (m.PointsPresent == 1) ShowStartListPoints();
+}
+
 void StartListWindow::syncGuideBox() {
     const QSignalBlocker block(CBStartruta_);
     CBStartruta_->setChecked(model().StartListGuideBoxTicked);
@@ -340,7 +356,7 @@ void StartListWindow::onModelChanged(unsigned changes) {
     if (changes & Model::Ranks) PaintStartListRanks();
     if (changes & Model::StartList) {
         placePanels();
-        CBPoeng_->setEnabled(model().PointsBoxEnabled == 1);
+        syncPointsBox();
     }
     if (changes & Model::Settings) syncGuideBox();
     refreshFootLabels();
@@ -452,8 +468,7 @@ void StartListWindow::legButtonClicked(int leg) {
 
 void StartListWindow::readPointsClicked() {
     Button20_->hide();  // stays hidden for the rest of the run
-    if (ReadPointsFile(model(), &pointsPath_) != PointsReadResult::Read) return;
-    ShowStartListPoints();
+    ReadPointsFile(model(), &pointsPath_);  // a whole read repaints the labels through the model
 }
 
 void StartListWindow::printClicked() {

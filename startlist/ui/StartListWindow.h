@@ -28,7 +28,8 @@ public:
     // Writes every horse's texts, the scratched style, the name width, the
     // driver visibility and which panels show, from the start-list tables.
     void RefreshStartListForm();
-    // Writes the points labels from HorsePoints.
+    // Writes the points labels from HorsePoints; every repaint does while
+    // points are held.
     void ShowStartListPoints();
     // Paints the rank boxes, bold names and rank backgrounds from HorseRanks.
     void PaintStartListRanks();
@@ -64,6 +65,7 @@ private:
     void onModelChanged(unsigned changes);
     void refreshFootLabels();
     void syncGuideBox();
+    void syncPointsBox();
 
     void importClicked();
     void legButtonClicked(int leg);

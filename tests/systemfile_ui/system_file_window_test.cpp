@@ -25,6 +25,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using Kind = RecordingDialogs::Kind;
 
 namespace {
@@ -262,6 +265,79 @@ TEST_F(SystemFileWindows, PointsBoxIsEnabledExactlyWhilePointsArePresent) {
     EXPECT_EQ(find<QLabel>(data, QStringLiteral("Po11"))->text(), QStringLiteral("13"));
     readsThatFail("after a points file read whole");
     EXPECT_TRUE(box->isEnabled());
+}
+
+// A load ends as a points file read whole does: the labels show the loaded
+// points. A load that disables "Poäng" unticks it, so no label stays on show
+// under a box that cannot be unticked.
+TEST_F(SystemFileWindows, LoadWritesThePointsLabelsAndUnticksTheBoxItDisables) {
+    StartListWindow* data = startListWindow();
+    QCheckBox* box = find<QCheckBox>(data, QStringLiteral("CBPoeng"));
+    auto points = [&](int leg, int h) { return find<QLabel>(data, QStringLiteral("Po%1%2").arg(leg).arg(h)); };
+    auto labelsShown = [&] {
+        int shown = 0;
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) shown += points(leg, h)->isHidden() ? 0 : 1;
+        return shown;
+    };
+    auto labelsShowLoadedPoints = [&](const std::string& when) {
+        std::vector<std::string> shown, loaded;
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) {
+                shown.push_back(points(leg, h)->text().toStdString());
+                loaded.push_back(std::to_string(m.HorsePoints[leg][h]));
+            }
+        EXPECT_EQ(shown, loaded) << when;
+    };
+    auto tick = [&] { WindowTest::click<QCheckBox>(data, QStringLiteral("CBPoeng")); };
+    const QString noStartList = save(QStringLiteral("tom"));
+    importPage();
+    const QString noPoints = save(QStringLiteral("utan"));
+    const QString withPoints = fixturePath(QStringLiteral("systemfile/v9_startlist_saved.V75"));
+
+    // Ticked after the load: the loaded points, not the labels' first text.
+    load(withPoints);
+    tick();
+    ASSERT_TRUE(box->isChecked());
+    EXPECT_EQ(labelsShown(), 105);
+    EXPECT_EQ(points(1, 1)->text().toStdString(), "2");
+    labelsShowLoadedPoints("ticked after the load");
+
+    // Ticked through the load: the labels go from the points read to the loaded ones.
+    dialogs.files.push_back(fixturePath(QStringLiteral("startlist/points.str")));
+    click(data, "Button12");
+    ASSERT_EQ(points(1, 1)->text().toStdString(), "13");
+    const QString otherPoints = save(QStringLiteral("andra"));
+    load(withPoints);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(labelsShown(), 105);
+    EXPECT_EQ(points(1, 1)->text().toStdString(), "2");
+    labelsShowLoadedPoints("ticked through the load");
+
+    for (const QString& without : {noPoints, noStartList}) {
+        const std::string what = without.toStdString();
+        load(withPoints);
+        ASSERT_TRUE(box->isChecked()) << what;
+
+        load(without);
+        EXPECT_FALSE(box->isEnabled()) << what;
+        EXPECT_FALSE(box->isChecked()) << what;
+        EXPECT_FALSE(m.PointsBoxTicked) << what;
+        EXPECT_EQ(labelsShown(), 0) << what;
+        tick();  // a disabled box takes no click
+        EXPECT_FALSE(box->isChecked()) << what;
+
+        // Enabled again by the next load with points, and still unticked.
+        load(otherPoints);
+        EXPECT_TRUE(box->isEnabled()) << what;
+        EXPECT_FALSE(box->isChecked()) << what;
+        EXPECT_EQ(labelsShown(), 0) << what;
+        tick();
+        EXPECT_EQ(labelsShown(), 105) << what;
+        EXPECT_EQ(points(1, 1)->text().toStdString(), "13") << what;
+        labelsShowLoadedPoints("ticked after the load, " + what);
+    }
 }
 
 // ---- The comment window
