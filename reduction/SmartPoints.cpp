@@ -93,6 +93,10 @@ std::optional<QString> RowCountEdited(Model& m, const QString& text) {
     return std::nullopt;
 }
 
+bool RowCountKeyRefused(const Model& m, const QString& before, const QString& text) {
+    return !text.isEmpty() && !ReadWholeNumber(text) && before == RowCountText(m);
+}
+
 bool RowCountNoticeOnLeaving(const Model& m, const QString& text) { return text != RowCountText(m); }
 
 QString RowCountText(const Model& m) { return PlainNumberText(m.TargetRowCount); }

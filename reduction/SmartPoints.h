@@ -32,13 +32,18 @@ void ReducedSharesIntoPoints(Model& m);      // ... under "Reducerat system [%]"
 void NeutralPoints(Model& m);                // "Neutral"
 void PointConditionIntoPoints(Model& m, int condition);  // "Läs in"
 
-// The row-count edit "Antal rader:". On every change: sets TargetRowCount
-// and returns the text the edit must show instead, if any, so that it never
-// shows a number other than the count a construction will use: a text that
-// is no number gives the count back, a negative one the 0 it sets. An empty
-// text keeps the count while a new one is typed. On leaving: true when the
-// notice "Radantal?" is due; the edit then shows RowCountText.
+// The row-count edit "Antal rader:", the whole of its rule. On every change:
+// sets TargetRowCount and returns the text the edit must show instead, if
+// any, so that it never shows a number other than the count a construction
+// will use: a text that is no number gives the count back, a negative one the
+// 0 it sets; the edit shows it selected, so that the next digit replaces it
+// instead of being glued on. An empty text keeps the count while a new one is
+// typed. A key or paste that would only give back the count the edit showed
+// (`before`) is refused instead, so that the cursor and the selection stay
+// where the user had them. On leaving: true when the notice "Radantal?" is
+// due; the edit then shows RowCountText.
 std::optional<QString> RowCountEdited(Model& m, const QString& text);
+bool RowCountKeyRefused(const Model& m, const QString& before, const QString& text);
 bool RowCountNoticeOnLeaving(const Model& m, const QString& text);
 // The count in force in its plain form.
 QString RowCountText(const Model& m);

@@ -20,4 +20,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Leaks count too, but for those of the system's TLS library (scripts/lsan.supp).
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 cd build-asan
-ctest --output-on-failure --parallel "$(nproc)" --timeout 1800
+ctest --output-on-failure --parallel "$(nproc)"

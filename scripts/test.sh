@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-(cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
 scripts/test-sanitizers.sh

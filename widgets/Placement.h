@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,6 +27,21 @@ inline QPoint atCreation(QPoint designed, int screenWidth) {
 inline QPoint centredOver(const QRect& over, QSize size, const QRect& screen) {
     const QPoint p = over.center() - QPoint(size.width() / 2, size.height() / 2);
     return {std::max(p.x(), screen.x()), std::max(p.y(), screen.y())};
+}
+
+// The size of a window with a fixed border and a client area designed at
+// `designed`, whose frame takes `frame` around it: its design, cut to what
+// `screen` holds with the frame (it then scrolls).
+inline QSize fittedToScreen(QSize designed, QMargins frame, const QRect& screen) {
+    return designed.boundedTo(screen.size().shrunkBy(frame));
+}
+
+// Where a window whose frame stands at `frame` goes: at the left and top
+// edges of `screen` where it is as wide or as high as the screen, so that
+// the whole frame is on it; elsewhere where it stands.
+inline QPoint atEdgesItFills(const QRect& frame, const QRect& screen) {
+    return {frame.width() >= screen.width() ? screen.left() : frame.left(),
+            frame.height() >= screen.height() ? screen.top() : frame.top()};
 }
 
 // Where a window that stands at `window` goes so that it leaves `avoid` free:

@@ -11,7 +11,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 ToolWindow::ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize)
     : QWidget(nullptr), ctx_(ctx), spec_(spec) {
@@ -44,13 +46,45 @@ void ToolWindow::setClientSize(QSize size) {
         resize(size);
         return;
     }
-    // Neither the user nor a maximise can change the size; a screen smaller
-    // than the window gets it at the screen's size, scrolling.
-    QSize shown = size;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) shown = size.boundedTo(screen->availableSize());
+    fitToScreen();
+}
+
+// Neither the user nor a maximise can change the size; a screen too small
+// for the window, frame included, gets it at the size the screen holds,
+// scrolling. Placed by the window manager, not by the program, it then
+// stands with its frame at the screen's edges that it fills.
+void ToolWindow::fitToScreen() {
+    const QSize designed = client_->size();
+    const std::optional<QMargins> known = knownFrame();
+    const QMargins frame = known ? *known : estimatedFrame();
+    fittedFrame_ = frame;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), designed.grownBy(frame));
+    const QSize shown = placement::fittedToScreen(designed, frame, area);
     setMinimumSize(shown);
-    setMaximumSize(size);
+    setMaximumSize(designed);
     resize(shown);
+    if (!known || !isVisible() || testAttribute(Qt::WA_Moved)) return;
+    const QPoint at = placement::atEdgesItFills(QRect(frameGeometry().topLeft(), shown.grownBy(frame)), area);
+    if (at != frameGeometry().topLeft()) move(at);
+}
+
+std::optional<QMargins> ToolWindow::knownFrame() const {
+    const QWindow* window = windowHandle();
+    if (!window) return std::nullopt;
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull()) return std::nullopt;
+    return frame;
+}
+
+// Until the window system has framed the window, the main window's frame
+// stands in for its own, and before that the style's caption bar and borders.
+QMargins ToolWindow::estimatedFrame() const {
+    if (windowFlags() & Qt::FramelessWindowHint) return {};
+    if (const ToolWindow* main = windows().mainWindow(); main && main != this)
+        if (const std::optional<QMargins> frame = main->knownFrame()) return *frame;
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    return {border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this), border, border};
 }
 
 void ToolWindow::allowResize() {
@@ -60,6 +94,8 @@ void ToolWindow::allowResize() {
 }
 
 void ToolWindow::open() {
+    // Placed before it is shown: with the best guess at its frame by now.
+    if (!resizable_ && !knownFrame()) fitToScreen();
     opening_ = true;
     try {
         formActivate();
@@ -102,9 +138,21 @@ void ToolWindow::retire() {
 
 void ToolWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    refitToFrame();
     if (!centreWhenFirstShown_) return;
     centreWhenFirstShown_ = false;
     centreOverMainWindow();
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // A window manager frames the window after it is shown, moving it.
+    refitToFrame();
+}
+
+void ToolWindow::refitToFrame() {
+    if (resizable_) return;
+    if (const std::optional<QMargins> known = knownFrame(); known && *known != fittedFrame_) fitToScreen();
 }
 
 void ToolWindow::changeEvent(QEvent* event) {

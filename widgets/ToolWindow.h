@@ -6,7 +6,10 @@
 // sets other flags or lets the user drag its border (allowResize). The window
 // set makes every window but the main window belong to it (stays above it).
 
+#include <QMargins>
 #include <QWidget>
+
+#include <optional>
 
 class CurrentPrinter;
 class Model;
@@ -42,7 +45,8 @@ public:
     // The area on which controls stand at their designed positions.
     QWidget* client() const { return client_; }
     // Sets the client area; a window with a fixed border takes its size and
-    // keeps it (smaller only when the screen is, and then it scrolls).
+    // keeps it (smaller only when the screen cannot hold it with its frame,
+    // and then it scrolls).
     void setClientSize(QSize size);
 
     // The caption bar of a fixed dialog border: system menu and close box
@@ -77,10 +81,20 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // The first time the window is shown it is centred over the main window.
     void centreWhenFirstShown() { centreWhenFirstShown_ = true; }
 
 private:
+    // Gives a fixed border its size on the screen, frame included.
+    void fitToScreen();
+    // Fits the size again once the window's frame is known or has changed.
+    void refitToFrame();
+    // The frame's room around the client area, as the window system tells
+    // it once it has framed the window, and a guess at it before.
+    std::optional<QMargins> knownFrame() const;
+    QMargins estimatedFrame() const;
+
     AppContext& ctx_;
     WindowSpec spec_;
     QScrollArea* scroll_;
@@ -89,4 +103,5 @@ private:
     bool centreWhenFirstShown_ = false;
     bool resizable_ = false;
     bool retired_ = false;
+    QMargins fittedFrame_;  // the frame the size was last fitted to
 };

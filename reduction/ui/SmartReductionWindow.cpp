@@ -84,21 +84,35 @@ void setEditBackground(QLineEdit* e, const QColor& c) {
     e->setPalette(pal);
 }
 
-// A key or paste into "Antal rader:" that leaves no number puts the count in
-// force back. Where the edit showed that count already, the key is simply
-// refused, so the cursor and the selection stay where the user had them and
-// the next digit lands there; an empty text is allowed while typing.
+// Holds "Antal rader:" to the rule of RowCountEdited: refuses the keys and
+// pastes it refuses, shows the count it puts back selected, and warns on
+// leaving an odd form. A notice box takes the focus too: only a move within
+// the window warns.
 class RowCountValidator : public QValidator {
 public:
-    RowCountValidator(QLineEdit* edit, const Model& m) : QValidator(edit), model_(m) {}
-    QString before;  // the edit's text before the key
+    RowCountValidator(ExitLineEdit* edit, Model& m) : QValidator(edit), model_(m), before_(edit->text()) {
+        edit->setValidator(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
+            if (const std::optional<QString> shown = RowCountEdited(model_, text)) {
+                const QSignalBlocker block(edit);
+                edit->setText(*shown);
+                edit->selectAll();
+            }
+            before_ = edit->text();
+        });
+        edit->onExit = [this, edit](bool inWindow) {
+            if (!inWindow || !RowCountNoticeOnLeaving(model_, edit->text())) return;
+            edit->setText(RowCountText(model_));
+            model_.dialogs().notice(kMsgRowCount);
+        };
+    }
     State validate(QString& input, int&) const override {
-        if (input.isEmpty() || ReadWholeNumber(input)) return Acceptable;
-        return before == RowCountText(model_) ? Invalid : Acceptable;
+        return RowCountKeyRefused(model_, before_, input) ? Invalid : Acceptable;
     }
 
 private:
-    const Model& model_;
+    Model& model_;
+    QString before_;  // the edit's text before the key
 };
 
 }  // namespace
@@ -317,28 +331,8 @@ void SmartReductionWindow::buildControls() {
     radantal_ = new ExitLineEdit(QStringLiteral("0"), system);
     radantal_->setObjectName(QStringLiteral("Editradantal"));
     radantal_->setMaxLength(5);
-    auto* validator = new RowCountValidator(radantal_, model());
-    validator->before = radantal_->text();
-    radantal_->setValidator(validator);
+    new RowCountValidator(radantal_, model());
     radantal_->setGeometry(90, 39, 60, 21);
-    connect(radantal_, &QLineEdit::textChanged, this, [this, validator](const QString& text) {
-        // The count put back stands selected, so the next digit replaces it
-        // instead of being glued on.
-        if (const std::optional<QString> shown = RowCountEdited(model(), text)) {
-            const QSignalBlocker block(radantal_);
-            radantal_->setText(*shown);
-            radantal_->selectAll();
-        }
-        validator->before = radantal_->text();
-    });
-    // A notice box takes the focus too: only a move within the window warns.
-    // An odd form ("", "007", " 12") gives way to the count a construction
-    // will use, so the edit never leaves a number on show that is not in force.
-    radantal_->onExit = [this](bool inWindow) {
-        if (!inWindow || !RowCountNoticeOnLeaving(model(), radantal_->text())) return;
-        radantal_->setText(RowCountText(model()));
-        model().dialogs().notice(kMsgRowCount);
-    };
     look::addLabel(system, QStringLiteral("Label2"), QStringLiteral("Klara rader:"), 8, 66);
     lRader_ = look::addLabel(system, QStringLiteral("LRader"), QStringLiteral("0"), 90, 66, 80);
 

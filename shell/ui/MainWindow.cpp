@@ -26,7 +26,6 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     // the window is smaller and scrolls, but it never grows past its design.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setMaximumSize(size());
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xD8));
     client()->setPalette(pal);

@@ -43,9 +43,11 @@ TEST_F(FramesTest, WindowsWithAFixedBorderCannotBeResizedOrMaximised) {
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint) << name;
         const QSize designed = w->client()->size();
         EXPECT_EQ(w->maximumSize(), designed) << name;
-        EXPECT_EQ(w->minimumSize(), designed.boundedTo(screenSize())) << name;
 
         w->show();
+        // Smaller only where the screen cannot hold it with its frame.
+        const QSize frame = w->frameGeometry().size() - w->size();
+        EXPECT_EQ(w->minimumSize(), designed.boundedTo(screenSize() - frame)) << name;
         w->resize(designed + QSize(120, 90));
         EXPECT_EQ(w->size(), designed) << name;
         w->showMaximized();

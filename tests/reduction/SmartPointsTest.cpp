@@ -111,6 +111,25 @@ TEST_F(SmartPoints, TheRowCountEditFollowsItsTextAndWarnsOnLeavingAnOddForm) {
     }
 }
 
+// A key that leaves no number is refused only where the edit showed the count
+// in force; elsewhere (an empty text, an odd form of the count) it is taken
+// and the count comes back.
+TEST_F(SmartPoints, TheRowCountEditRefusesAKeyOnlyOverTheCountItShows) {
+    const struct {
+        const char* before;
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"120", "120x", true}, {"120", "-", true},    {"120", " ", true},     {"120", "", false},
+        {"120", "-120", false}, {"120", "+120", false}, {"", "x", false},       {" 120", " 120x", false},
+        {"0120", "0120x", false}, {"12", "12x", false},
+    };
+    m.TargetRowCount = 120;
+    for (const auto& c : cases)
+        EXPECT_EQ(RowCountKeyRefused(m, QString::fromLatin1(c.before), QString::fromLatin1(c.text)), c.refused)
+            << c.before << " -> " << c.text;
+}
+
 TEST_F(SmartPoints, NeutralGivesEachRankedHorseAnEqualRoundedShare) {
     const int expected[16] = {0, 100, 50, 33, 25, 20, 17, 14, 12, 11, 10, 9, 8, 8, 7, 7};
     for (int n = 1; n <= 15; ++n) {
