@@ -48,7 +48,13 @@ int64_t RowsOnShow(const Model& m) {
 }
 
 void RepriceSystemOnShow(Model& m) {
-    if (SystemOnShow(m)) PutSystemOnShow(m, m.shown);
+    if (!SystemOnShow(m)) return;
+    // A price that changed makes what was computed with the old one go;
+    // the same price leaves everything as it is.
+    ShownSystem repriced = m.shown;
+    PriceShownSystem(repriced, m.GameType);
+    if (repriced.StakeKronor != m.shown.StakeKronor || repriced.StakeHalfKrona != m.shown.StakeHalfKrona)
+        PutSystemOnShow(m, std::move(repriced));
 }
 
 SystemTexts SystemTextsOf(const Model& m) {

@@ -49,8 +49,8 @@ bool SystemOnShow(const ShownSystem& s);
 int64_t RowsOnShow(const Model& m);
 
 // Prices the system on show again, after the game changed under the rows
-// (a pasted page): it is put on show anew at the new price. With no system on
-// show nothing changes.
+// (a pasted page): at a new price it is put on show anew. With no system on
+// show, or the same price, nothing changes.
 void RepriceSystemOnShow(Model& m);
 
 // What the windows show of the system on show, drawn from it alone: the main
