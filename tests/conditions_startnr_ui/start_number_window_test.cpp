@@ -860,3 +860,46 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasCompute
         EXPECT_EQ(results(), road.kept ? before : QStringList(9, QString()));
     }
 }
+
+// A count that stored no system ("0 rader", a condition switch on) was
+// counted with the bounds of "Gruppvillkor" stored then: a bound changed and
+// left takes it away, a Tab through the bound or a bound typed back to its
+// value keeps it.
+TEST_F(GroupBoundWindowTest, ACountOfNoRowsGoesWhenABoundIsChangedAndLeft) {
+    openGroup();
+    // Condition 1 on start number 1 of leg 1, both its counts red: no row passes.
+    press(QStringLiteral("v1a11"));
+    click(QStringLiteral("v10"));
+    click(QStringLiteral("v11"));
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+    } steps[] = {
+        {"a Tab through the bound", [&] {
+             enter(edit(1, 'L'));
+             tab();
+         }, true},
+        {"a bound typed and typed back before it is left", [&] {
+             enter(edit(1, 'L'));
+             retype(edit(1, 'L'), QStringLiteral("3"));
+             retype(edit(1, 'L'), QStringLiteral("0"));
+             tab();
+         }, true},
+        {"a changed bound, left by Tab", [&] {
+             enter(edit(1, 'L'));
+             retype(edit(1, 'L'), QStringLiteral("3"));
+             tab();
+         }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        click(QStringLiteral("Button3"));  // "Beräkna radantal"
+        ASSERT_EQ(mainLabel("LabelRadantal"), QStringLiteral("0 rader"));
+        ASSERT_FALSE(onShow());
+        openGroup();
+        step.act();
+        EXPECT_EQ(mainLabel("LabelRadantal"), step.kept ? QStringLiteral("0 rader") : QString());
+    }
+    EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+}
