@@ -825,11 +825,7 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasCompute
                  QLabel* cell = find<QLabel>(grading, QStringLiteral("rr%1").arg(leg) + QLatin1String(leg == 7 ? "02" : "01"));
                  if (cell->text().isEmpty()) QTest::mouseClick(cell, Qt::LeftButton);
              }
-             auto* payout = find<QLineEdit>(grading, QStringLiteral("Utd7Edit"));
-             payout->setFocus();
-             payout->selectAll();
-             QTest::keyClicks(payout, QStringLiteral("5000"));
-             QTest::keyClick(payout, Qt::Key_Return);
+             typeThenEnter(find<QLineEdit>(grading, QStringLiteral("Utd7Edit")), QStringLiteral("5000"));
              WindowTest::click<QPushButton>(grading, QStringLiteral("Button1"));  // "Rätta"
              EXPECT_FALSE(find<QLabel>(grading, QStringLiteral("N7rett"))->text().isEmpty());
              EXPECT_EQ(m.ChanceCorrectRow[7], 2);

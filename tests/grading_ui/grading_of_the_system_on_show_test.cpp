@@ -11,7 +11,6 @@
 #include "WindowTest.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,12 +57,7 @@ struct GradingOfTheSystemOnShow : WindowTest<> {
         clickMain("Bereknaerader");
         ASSERT_TRUE(smart->isVisible());
         click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
-        auto* e = find<QLineEdit>(smart, QStringLiteral("Editradantal"));
-        e->selectAll();
-        e->del();
-        QTest::keyClicks(e, QString::number(rows));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
         click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
         ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
         smart->hide();
@@ -78,11 +72,7 @@ struct GradingOfTheSystemOnShow : WindowTest<> {
         clickMain("Button8");  // "Hämta system"
     }
     void typePayout(int level, const QString& value) {
-        auto* e = find<QLineEdit>(grading, QStringLiteral("Utd%1Edit").arg(level));
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, value);
-        QTest::keyClick(e, Qt::Key_Return);
+        typeThenEnter(find<QLineEdit>(grading, QStringLiteral("Utd%1Edit").arg(level)), value);
     }
     // "Rätta" on the main window; start number 1 won every leg; the payouts;
     // "Rätta" on the window.

@@ -11,8 +11,6 @@
 #include "RankMarks.h"
 #include "WindowTest.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,12 +243,7 @@ struct SystemBarsTest : PayoutWindows {
         dialogs.answers.clear();
         ASSERT_TRUE(smart->isVisible());
         click<QRadioButton>(smart, QString::fromLatin1(mode));
-        auto* e = find<QLineEdit>(smart, QStringLiteral("Editradantal"));
-        e->selectAll();
-        e->del();
-        QTest::keyClicks(e, QString::number(rows));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
         click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
         smart->hide();
     }

@@ -12,9 +12,7 @@
 #include "TestEnv.h"
 #include "WindowTest.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,14 +242,7 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
     const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
     int files = 0;
     auto saveAndLoad = [&] { MainCommandsTest::saveAndLoad(dir.filePath(QStringLiteral("rader%1").arg(++files))); };
-    auto wantRows = [&](int rows) {
-        auto* e = find<QLineEdit>(smart, QStringLiteral("Editradantal"));
-        e->selectAll();
-        e->del();
-        QTest::keyClicks(e, QString::number(rows));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
-    };
+    auto wantRows = [&](int rows) { typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows)); };
     const struct {
         const char* name;
         const char* mode;  // "RBNyttNy" or "RadioButton2" ("Utöka till"); none: a box of the main window
@@ -347,11 +338,7 @@ TEST_F(MainCommandsTest, ACountThatReplacesSingleRowsTakesTheirRoundOnlyOnJa) {
                  QLabel* cell = find<QLabel>(grading, QStringLiteral("rr%1%2").arg(leg).arg(winners[leg], 2, 10, QLatin1Char('0')));
                  if (cell->text().isEmpty()) QTest::mouseClick(cell, Qt::LeftButton);
              }
-             auto* payout = find<QLineEdit>(grading, QStringLiteral("Utd7Edit"));
-             payout->setFocus();
-             payout->selectAll();
-             QTest::keyClicks(payout, QStringLiteral("4711"));
-             QTest::keyClick(payout, Qt::Key_Return);
+             typeThenEnter(find<QLineEdit>(grading, QStringLiteral("Utd7Edit")), QStringLiteral("4711"));
              dialogs.files.push_back(nextFile());
              WindowTest::click<QPushButton>(grading, QStringLiteral("Button9"));  // "Spara omgången"
              grading->hide();
