@@ -8,6 +8,7 @@
 #include "ranking/RankRecount.h"
 #include "shell/ui/MainWindow.h"
 
+#include "Printers.h"
 #include "RankMarks.h"
 #include "SystemScenarios.h"
 #include "WindowTest.h"
@@ -780,4 +781,121 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
         EXPECT_EQ(figures(), withLow1);
         EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
     }
+}
+
+// All nine results of "Chans" (the chances, the values and their sum, the
+// value over the stake and the count of rows computed) belong to the correct
+// row, payouts, bounds and system they were computed with: another correct
+// row and payouts graded in "Rätta", a bound changed and left, or a new system
+// on show empties every one of them; a bound typed and changed back before it
+// is left, or a Tab through it, keeps them.
+TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasComputedWith) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("chans"));
+    auto results = [&] {
+        QStringList r = figures();
+        r << chanceText(QStringLiteral("Lprocentavinsats")) << chanceText(QStringLiteral("Label9"));
+        return r;
+    };
+    ToolWindow* grading = windows->get(QStringLiteral("Retta2"));
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+    } roads[] = {
+        {"a bound typed and changed back before it is left", [&] {
+             openGroup();
+             enter(edit(1, 'L'));
+             retype(edit(1, 'L'), QStringLiteral("1"));
+             retype(edit(1, 'L'), QStringLiteral("0"));
+             tab();
+         }, true},
+        {"a Tab through the bound", [&] {
+             openGroup();
+             enter(edit(1, 'L'));
+             tab();
+         }, true},
+        {"a bound changed and left by Tab", [&] { setLow(QStringLiteral("1")); }, false},
+        {"another correct row and payouts graded in \"Rätta\"", [&] {
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button5"));  // "Rätta"
+             ASSERT_TRUE(grading->isVisible());
+             QApplication::setActiveWindow(grading);
+             for (int leg = 1; leg <= 7; ++leg) {
+                 QLabel* cell = find<QLabel>(grading, QStringLiteral("rr%1").arg(leg) + QLatin1String(leg == 7 ? "02" : "01"));
+                 if (cell->text().isEmpty()) QTest::mouseClick(cell, Qt::LeftButton);
+             }
+             typeThenEnter(find<QLineEdit>(grading, QStringLiteral("Utd7Edit")), QStringLiteral("5000"));
+             WindowTest::click<QPushButton>(grading, QStringLiteral("Button1"));  // "Rätta"
+             EXPECT_FALSE(find<QLabel>(grading, QStringLiteral("N7rett"))->text().isEmpty());
+             EXPECT_EQ(m.ChanceCorrectRow[7], 2);
+             EXPECT_EQ(m.PayoutPerRow[7], 5000);
+             grading->hide();
+         }, false},
+        {"\"Flerkupongsystem\"", [&] { build(); }, false},
+        {"\"Hämta system\"", [&] {
+             dialogs.files.push_back(file + QStringLiteral(".V75"));
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));
+             EXPECT_TRUE(onShow());
+         }, false},
+    };
+    setLow(QStringLiteral("0"));
+    build();
+    dialogs.files.push_back(file);
+    WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
+    ASSERT_EQ(m.shown.SystemSaved, 1);
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        setLow(QStringLiteral("0"));
+        if (!onShow()) build();
+        ASSERT_TRUE(onShow());
+        computeChance();
+        const QStringList before = results();
+        for (const QString& r : before) ASSERT_FALSE(r.isEmpty()) << before.join(QLatin1Char('|')).toStdString();
+        road.act();
+        EXPECT_EQ(results(), road.kept ? before : QStringList(9, QString()));
+    }
+}
+
+// A count that stored no system ("0 rader", a condition switch on) was
+// counted with the bounds of "Gruppvillkor" stored then: a bound changed and
+// left takes it away, a Tab through the bound or a bound typed back to its
+// value keeps it.
+TEST_F(GroupBoundWindowTest, ACountOfNoRowsGoesWhenABoundIsChangedAndLeft) {
+    openGroup();
+    // Condition 1 on start number 1 of leg 1, both its counts red: no row passes.
+    press(QStringLiteral("v1a11"));
+    click(QStringLiteral("v10"));
+    click(QStringLiteral("v11"));
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+    } steps[] = {
+        {"a Tab through the bound", [&] {
+             enter(edit(1, 'L'));
+             tab();
+         }, true},
+        {"a bound typed and typed back before it is left", [&] {
+             enter(edit(1, 'L'));
+             retype(edit(1, 'L'), QStringLiteral("3"));
+             retype(edit(1, 'L'), QStringLiteral("0"));
+             tab();
+         }, true},
+        {"a changed bound, left by Tab", [&] {
+             enter(edit(1, 'L'));
+             retype(edit(1, 'L'), QStringLiteral("3"));
+             tab();
+         }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        click(QStringLiteral("Button3"));  // "Beräkna radantal"
+        ASSERT_EQ(mainLabel("LabelRadantal"), QStringLiteral("0 rader"));
+        ASSERT_FALSE(onShow());
+        openGroup();
+        step.act();
+        EXPECT_EQ(mainLabel("LabelRadantal"), step.kept ? QStringLiteral("0 rader") : QString());
+    }
+    EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
 }

@@ -39,11 +39,7 @@ struct GradingRound : WindowTest<> {
     QString text(const char* label) const { return find<QLabel>(grading, QString::fromLatin1(label))->text(); }
     QString payoutText(int level) const { return find<QLineEdit>(grading, QStringLiteral("Utd%1Edit").arg(level))->text(); }
     void typePayout(int level, const QString& value) {
-        auto* e = find<QLineEdit>(grading, QStringLiteral("Utd%1Edit").arg(level));
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, value);
-        QTest::keyClick(e, Qt::Key_Return);
+        typeThenEnter(find<QLineEdit>(grading, QStringLiteral("Utd%1Edit").arg(level)), value);
     }
     void openGrading() { click<QPushButton>(main, QStringLiteral("Button5")); }
 

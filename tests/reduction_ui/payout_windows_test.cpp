@@ -7,6 +7,7 @@
 #include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
 
+#include "Printers.h"
 #include "RankMarks.h"
 #include "WindowTest.h"
 
@@ -15,10 +16,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -208,6 +212,126 @@ TEST_F(PayoutWindows, NoTwoLabelsOfARowOverlap) {
         }
     }
     EXPECT_TRUE(dialogs.log.empty());
+}
+
+namespace {
+
+// The estimate's system side beside the coupon system of markAndShare or
+// single rows drawn over it by "Smart reducering".
+struct SystemBarsTest : PayoutWindows {
+    ToolWindow* smart = nullptr;
+    QTemporaryDir dir;
+
+    SystemBarsTest() {
+        smart = windows->get(QStringLiteral("ReduceraF"));
+        m.GameType = QStringLiteral("v75");
+        markAndShare();
+        for (int leg = 1; leg <= 7; ++leg) m.SingleRowPoints[leg][1] = m.SingleRowPoints[leg][2] = 10;
+    }
+    // "Flerkupongsystem" ("Ja" to replacing single rows).
+    void couponSystem() {
+        dialogs.answers = {true};
+        clickMain("Berekna");
+        dialogs.answers.clear();
+        ASSERT_EQ(text(main, QStringLiteral("LabelRadantal")), QStringLiteral("128 rader"));
+    }
+    // "Smart reducering" ("Ja" to replacing coupons not saved), the mode,
+    // the row count typed and left, "Konstruera system".
+    void smartRun(const char* mode, int rows) {
+        dialogs.answers = {true};
+        clickMain("Bereknaerader");
+        dialogs.answers.clear();
+        ASSERT_TRUE(smart->isVisible());
+        click<QRadioButton>(smart, QString::fromLatin1(mode));
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
+        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
+        smart->hide();
+    }
+    void smartRows() {
+        smartRun("RBNyttNy", 8);
+        ASSERT_EQ(text(main, QStringLiteral("LabelRadantal")), QStringLiteral("8 rader"));
+    }
+    // "Se utdelningsfördelning" and "Beräkna".
+    void estimateSystem() {
+        clickMain("Button15");
+        ASSERT_TRUE(estimate->isVisible());
+        click<QPushButton>(estimate, QStringLiteral("Button1"));
+    }
+    // What the system side shows: percents, counts and bar widths of rows 1..15.
+    QStringList systemSide() const {
+        QStringList side;
+        for (int r = 1; r <= 15; ++r)
+            side << text(estimate, QStringLiteral("LSP%1").arg(r)) << text(estimate, QStringLiteral("Lrader%1").arg(r))
+                 << QString::number(find<QFrame>(estimate, QStringLiteral("systemstapel%1").arg(r))->width());
+        return side;
+    }
+    static QStringList emptySide() {
+        QStringList side;
+        for (int r = 1; r <= 15; ++r) side << QString() << QString() << QStringLiteral("0");
+        return side;
+    }
+};
+
+}  // namespace
+
+// The system bars computed for one system stand beside that system only: they
+// go when another system comes or the system goes, and stay while it stays,
+// also through a save, a "Nej" and a construction refused.
+TEST_F(SystemBarsTest, TheSystemBarsStayOnlyBesideTheSystemTheyWereComputedFor) {
+    ASSERT_TRUE(dir.isValid());
+    const QString other = dir.filePath(QStringLiteral("annat"));
+    smartRun("RBNyttNy", 20);
+    dialogs.files.push_back(other);
+    clickMain("Button9");  // "Spara system"
+    ASSERT_EQ(m.shown.SystemSaved, 1);
+
+    const struct {
+        const char* name;
+        bool singleRows;  // the system the bars are computed for; else the coupon system
+        std::function<void()> road;
+        bool kept;
+    } roads[] = {
+        {"a rank given on the main window", false, [&] {
+             QTest::mousePress(find<QLabel>(main, QStringLiteral("R1301")), Qt::LeftButton);
+             EXPECT_TRUE(text(main, QStringLiteral("LabelRadantal")).isEmpty());
+         }, false},
+        {"\"Hämta system\" of another file", false, [&] {
+             dialogs.files.push_back(other + QStringLiteral(".V75"));
+             clickMain("Button8");
+             EXPECT_EQ(text(main, QStringLiteral("LabelRadantal")), QStringLiteral("20 rader"));
+         }, false},
+        {"single rows drawn in place of the coupons", false, [&] { smartRows(); }, false},
+        {"new single rows drawn in place of the rows", true, [&] { smartRun("RBNyttNy", 9); }, false},
+        {"\"Flerkupongsystem\", \"Ja\" to replacing the single rows", true, [&] {
+             dialogs.answers = {true};
+             clickMain("Berekna");
+             EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+         }, false},
+        {"\"Spara system\"", false, [&] {
+             dialogs.files.push_back(dir.filePath(QStringLiteral("samma")));
+             clickMain("Button9");
+         }, true},
+        {"\"Nej\" to replacing the single rows", true, [&] {
+             dialogs.answers = {false};
+             clickMain("Berekna");
+             EXPECT_EQ(m.shown.SingleRowsPresent, 1);
+         }, true},
+        {"\"Utöka till\" fewer rows than held, refused", true, [&] {
+             smartRun("RadioButton2", 4);
+             EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"8 rader kan inte utökas till 4."});
+         }, true},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (road.singleRows) smartRows();
+        else couponSystem();
+        estimateSystem();
+        const QStringList before = systemSide();
+        ASSERT_NE(before, emptySide());
+        dialogs.clear();
+        road.road();
+        EXPECT_EQ(systemSide(), road.kept ? before : emptySide());
+    }
 }
 
 TEST_F(PayoutWindows, RA75LabelsAndTheHelpWindow) {

@@ -12,9 +12,7 @@
 #include "TestEnv.h"
 #include "WindowTest.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,14 +242,7 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
     const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
     int files = 0;
     auto saveAndLoad = [&] { MainCommandsTest::saveAndLoad(dir.filePath(QStringLiteral("rader%1").arg(++files))); };
-    auto wantRows = [&](int rows) {
-        auto* e = find<QLineEdit>(smart, QStringLiteral("Editradantal"));
-        e->selectAll();
-        e->del();
-        QTest::keyClicks(e, QString::number(rows));
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
-    };
+    auto wantRows = [&](int rows) { typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows)); };
     const struct {
         const char* name;
         const char* mode;  // "RBNyttNy" or "RadioButton2" ("Utöka till"); none: a box of the main window
@@ -306,6 +297,78 @@ TEST_F(MainCommandsTest, TheSavedRoundGoesWithTheSingleRowsItBelongsTo) {
         }
         smart->hide();
     }
+}
+
+// Single rows with their round replaced by the count of "Startnr, kusk":
+// "Ja" to "Enkelraderna raderas" lets the round go with the rows, so the next
+// save writes no round; "Nej" keeps rows and round, and the save writes it.
+// The round comes with a loaded file or from "Spara omgången" in "Rätta".
+TEST_F(MainCommandsTest, ACountThatReplacesSingleRowsTakesTheirRoundOnlyOnJa) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ToolWindow* conditions = windows->get(QStringLiteral("Radvillkor"));
+    ToolWindow* grading = windows->get(QStringLiteral("Retta2"));
+    const int winners[8] = {0, 1, 2, 3, 1, 2, 1, 3};
+    // The round block: its word, the start-list word, the winners of legs
+    // 1..7 and the payouts for 5, 6 and 7 correct.
+    const QByteArray roundBlock = "\r\nSparaomg\r\nEjSparaomgdata\r\n1\r\n2\r\n3\r\n1\r\n2\r\n1\r\n3\r\n0\r\n0\r\n4711\r\n";
+    int files = 0;
+    auto nextFile = [&] { return dir.filePath(QStringLiteral("omg%1").arg(++files)); };
+    // "Startnr, kusk" ticks the switch of the start-number conditions (which
+    // discards what is on show) and opens the window with the count button.
+    click("Button16");
+    ASSERT_TRUE(conditions->isVisible());
+    const struct {
+        const char* name;
+        std::function<void()> rowsWithRound;
+    } roads[] = {
+        {"a loaded file of single rows with their round", [&] {
+             ASSERT_TRUE(scenario::fourSmartRows(m));
+             m.shown.RoundSaved = 1;
+             for (int leg = 1; leg <= 7; ++leg) m.CorrectRow[leg] = static_cast<uint8_t>(winners[leg]);
+             m.PayoutPerRow[7] = 4711;
+             saveAndLoad(nextFile());
+             ASSERT_EQ(m.shown.FileHasRoundData, 1);
+         }},
+        {"single rows whose round \"Spara omgången\" saved", [&] {
+             ASSERT_TRUE(scenario::fourSmartRows(m));
+             click("Button5");  // "Rätta"
+             ASSERT_TRUE(grading->isVisible());
+             for (int leg = 1; leg <= 7; ++leg) {
+                 QLabel* cell = find<QLabel>(grading, QStringLiteral("rr%1%2").arg(leg).arg(winners[leg], 2, 10, QLatin1Char('0')));
+                 if (cell->text().isEmpty()) QTest::mouseClick(cell, Qt::LeftButton);
+             }
+             typeThenEnter(find<QLineEdit>(grading, QStringLiteral("Utd7Edit")), QStringLiteral("4711"));
+             dialogs.files.push_back(nextFile());
+             WindowTest::click<QPushButton>(grading, QStringLiteral("Button9"));  // "Spara omgången"
+             grading->hide();
+         }},
+    };
+    for (const auto& road : roads)
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (yes ? ": Ja" : ": Nej"));
+            road.rowsWithRound();
+            ASSERT_EQ(m.shown.SingleRowsPresent, 1);
+            ASSERT_EQ(m.shown.RoundSaved, 1);
+            ASSERT_TRUE(m.VlkstartnrJA);
+            click("Button16");  // the switch is on: it only shows the window
+            ASSERT_TRUE(conditions->isVisible());
+            dialogs.clear();
+            dialogs.answers.push_back(yes);
+            WindowTest::click<QPushButton>(conditions, QStringLiteral("Button3"));  // "Beräkna radantal"
+            EXPECT_EQ(dialogs.texts(Kind::Question), QStringList{"Enkelraderna raderas. Är det OK?    "});
+            EXPECT_EQ(m.shown.SingleRowsPresent, yes ? 0 : 1);
+            EXPECT_EQ(m.shown.CouponSystemBuilt, yes ? 1 : 0);
+            EXPECT_EQ(m.singleRowCount(), yes ? 0 : 4);
+            EXPECT_EQ(m.shown.RoundSaved, yes ? 0 : 1);
+
+            const QString saved = nextFile();
+            dialogs.files.push_back(saved);
+            click("Button9");  // "Spara system"
+            const QByteArray bytes = readBytes(saved + QStringLiteral(".V75"));
+            EXPECT_EQ(bytes.contains(roundBlock), !yes);
+            EXPECT_EQ(bytes.contains("\r\nEjSparaomg\r\n"), yes);
+        }
 }
 
 TEST_F(MainCommandsTest, PayoutButtonsNeedSharesInEveryLeg) {

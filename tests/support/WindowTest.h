@@ -10,9 +10,12 @@
 #include "ModelTest.h"
 #include "TestEnv.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -98,6 +101,22 @@ protected:
     // A left click in the middle of the control, as the user gives it.
     template <typename T = QWidget> static void click(const ToolWindow* in, const QString& name) {
         if (T* c = find<T>(in, name)) QTest::mouseClick(c, Qt::LeftButton);
+    }
+
+    // Types `typed` key by key over the whole text of `e`, then Enter.
+    static void typeThenEnter(QLineEdit* e, const QString& typed) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    // Types `typed` key by key over the emptied edit, then leaves it as a Tab does.
+    static void typeThenLeave(QLineEdit* e, const QString& typed) {
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
     }
 
     // A left click in the middle of `c`, left waiting for the program to take
