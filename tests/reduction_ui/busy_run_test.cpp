@@ -2,8 +2,11 @@
 // and price it shows, and a left press during a long run that cancels it.
 
 #include "model/Model.h"
+#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "ranking/RankRecount.h"
 #include "reduction/BusyPoll.h"
+#include "reduction/ConditionalBuilder.h"
 #include "reduction/WalkWorkers.h"
 #include "reduction/ui/BusyRun.h"
 #include "system/SystemBuild.h"
@@ -79,6 +82,52 @@ TEST_F(ConditionalBuildWindow, SwitchOnAConditionAndBuildShowsRowsCouponsAndPric
     EXPECT_EQ(text("LRaderoreduc"), QStringLiteral("4"));
     EXPECT_EQ(m.PlainCountUsed, 0);
     EXPECT_TRUE(dialogs.log.empty());
+}
+
+// A build once agreed to lets the system on show go before it walks: while
+// it counts, nothing of the old system stands, whichever it was.
+TEST_F(ConditionalBuildWindow, ABuildAgreedToLetsTheSystemOnShowGoBeforeItWalks) {
+    for (int leg = 1; leg <= 7; ++leg) setHorseRank(m, leg, 1, 1);
+    setHorseRank(m, 7, 2, 1);
+    RecountRankState(m);
+    click<QCheckBox>(main, QStringLiteral("Vlkovrigt"));
+    click<QPushButton>(main, QStringLiteral("Berekna"));
+    ASSERT_EQ(text("LabelKup"), QStringLiteral("1 kup."));
+
+    for (const bool singleRows : {false, true}) {
+        SCOPED_TRACE(singleRows ? "single rows" : "coupons");
+        if (singleRows) {
+            // Three single rows drawn under the same conditions, then "Ja" to their going.
+            for (int r = 1; r <= 3; ++r) {
+                m.RowTable.at(0, r) = 1;
+                for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = leg == 7 && r == 2 ? 2 : 1;
+            }
+            m.RowTableHolds = Model::RowTableContent::SingleRows;
+            ShownSystem rows;
+            rows.SingleRowsPresent = 1;
+            rows.RowCount = 3;
+            rows.MergedCouponCount = 2;
+            PutSystemOnShow(m, std::move(rows));
+            ASSERT_EQ(m.display.LabelKup, QStringLiteral("2 kup."));
+            dialogs.answers = {true};
+        }
+        QStringList during;
+        {
+            BusyRun run(m);
+            ScopedBuildProgress spy([&](int n) {
+                run.poll(n);
+                if (during.isEmpty())
+                    during << m.display.LabelKup << m.display.Prisrader << m.results.Label21
+                           << QString::number(SystemOnShow(m)) << QString::number(m.singleRowCount());
+                return false;
+            });
+            // A count button of a condition window.
+            ASSERT_TRUE(m.systemRoutines.confirmAndBuildSystem(m));
+        }
+        EXPECT_EQ(during, (QStringList{QString(), QString(), QStringLiteral("   "), QStringLiteral("0"), QStringLiteral("0")}));
+        EXPECT_EQ(m.display.LabelKup, QStringLiteral("1 kup."));
+        EXPECT_EQ(m.display.LabelRadantal, QStringLiteral("2 rader"));
+    }
 }
 
 TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSystem) {
