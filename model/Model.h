@@ -185,7 +185,11 @@ public:
     // while masks are held, so a mask is never read as a start number.
     enum class RowTableContent : uint8_t { SingleRows, CouponMasks };
     RowTableContent RowTableHolds = RowTableContent::SingleRows;
-    int32_t singleRowCount() const { return RowTableHolds == RowTableContent::SingleRows ? shown.RowCount : 0; }
+    int32_t singleRowCount() const { return singleRowCount(shown); }
+    // The same for a system about to be put on show, whose rows stand in RowTable.
+    int32_t singleRowCount(const ShownSystem& s) const {
+        return RowTableHolds == RowTableContent::SingleRows ? s.RowCount : 0;
+    }
     RowColumns RowTable;
     RowColumns CouponTable;
     Arr<int32_t, 5501> CouponList{};

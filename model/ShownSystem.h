@@ -52,6 +52,4 @@ struct ShownSystem {
     PerHorse<int32_t> SystemSharePercent{};
     uint8_t SystemShareValid = 0;
     PerHorse<uint8_t> SingleRowSharePercent{};
-
-    bool operator==(const ShownSystem&) const = default;
 };

@@ -26,7 +26,7 @@ void HoldCouponMasks(Model& m) {
 
 // A build that stored no system shows the rows it counted, with the bounds
 // it counted them with, and nothing else: no coupons, no price, no shares.
-void ShowCountWithoutSystem(Model& m, int n, const std::array<GroupBounds, 4>& bounds) {
+void ShowCountWithoutSystem(Model& m, int n, const GroupBoundSet& bounds) {
     ShownSystem s;
     s.CountWithoutSystem = n;
     s.GroupBoundsOfSystem = bounds;

@@ -190,7 +190,7 @@ void MergeSingleRowCoupons(std::vector<CouponMasks>& coupons) {
 void PackRowsIntoCoupons(Model& m, ShownSystem& s) {
     // Only single rows are packed: while RowTable holds the engine's coupon
     // masks there are none.
-    const int n = m.RowTableHolds == Model::RowTableContent::SingleRows ? std::clamp(s.RowCount, 0, RowColumns::kRows) : 0;
+    const int n = std::clamp(m.singleRowCount(s), 0, RowColumns::kRows);
     std::vector<CouponMasks> coupons(n);
     for (int r = 0; r < n; ++r)
         for (int leg = 1; leg <= 7; ++leg) {

@@ -241,7 +241,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
 }
 
 void ComputeSingleRowShares(const Model& m, ShownSystem& s) {
-    const int n = m.RowTableHolds == Model::RowTableContent::SingleRows ? std::clamp(s.RowCount, 0, RowColumns::kRows) : 0;
+    const int n = std::clamp(m.singleRowCount(s), 0, RowColumns::kRows);
     if (n <= 0) return;
     PerHorse<int> count{};
     for (int leg = 1; leg <= 7; ++leg) {

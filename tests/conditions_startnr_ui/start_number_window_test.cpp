@@ -5,6 +5,7 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/Stake.h"
 #include "ranking/RankRecount.h"
 #include "shell/ui/MainWindow.h"
 
@@ -318,7 +319,7 @@ struct MainShownTest : StartNumberWindowTest {
     }
     void openFromMain() { WindowTest::click<QPushButton>(main, QStringLiteral("Button16")); }  // "Startnr, kusk"
     QString mainLabel(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
-    bool onShow() const { return m.shown.CouponSystemBuilt == 1 || m.shown.SingleRowsPresent == 1; }
+    bool onShow() const { return SystemOnShow(m); }
 };
 
 // "Klistra in" discards the system on show when it changes the condition's
