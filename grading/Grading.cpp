@@ -148,6 +148,8 @@ void RestoreSavedResult(Model& m) {
     m.notify(Model::Grading);
 }
 
+bool GradingOnShow(const Model& m) { return m.grading.gradedSystem == m.SystemGeneration; }
+
 void ShowWinningRows(Model& m, int scrollPos) {
     GradingDisplay& d = m.gradingDisplay;
     for (auto& line : d.Vinster)
@@ -155,6 +157,12 @@ void ShowWinningRows(Model& m, int scrollPos) {
     const int p = std::max(1, scrollPos);
     m.grading.WinningRowsScrollPos = p;
     d.ScrollPos = p;
+    // The levels of a grading of another system would stand beside rows
+    // they were never counted for.
+    if (!GradingOnShow(m)) {
+        m.notify(Model::Grading);
+        return;
+    }
     const auto& counts = m.grading.RowCorrectCount;
     const int rows = std::min<int>(m.singleRowCount(), static_cast<int>(counts.size()) - 1);
     int i = 0;

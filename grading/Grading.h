@@ -48,7 +48,12 @@ constexpr int kSingleRowFallbackPositions = 8;
 // The whole grading ("Rätta"): results into m.grading, texts into
 // m.gradingDisplay, GradingDone := 1.
 void GradeSystem(Model& m);
-// Fills the four-line list of winning single rows from the scroll position.
+// Whether the last grading is one of the system on show. Only then is
+// anything drawn from it: the winning rows of the four-line list and the
+// next-leg analysis.
+bool GradingOnShow(const Model& m);
+// Fills the four-line list of winning single rows from the scroll position;
+// the list stays empty while no grading of the system on show exists.
 void ShowWinningRows(Model& m, int scrollPos);
 
 // The main window's "Rätta": the winning-coupon grid back to 6 empty rows

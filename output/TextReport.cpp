@@ -26,13 +26,10 @@ QString dashList(const QStringList& items) { return items.isEmpty() ? QStringLit
 
 Store couponStore(const Model& m) { return m.PlainCountUsed == 1 ? Store::Abcd : Store::Conditioned; }
 
-void header(Model& m, SystemKind kind, QStringList& out) {
+void header(const Model& m, SystemKind kind, QStringList& out) {
     QString title = (m.SystemName.isEmpty() || m.SystemName == QLatin1String("NN")) ? QStringLiteral("Quorel V75") : m.SystemName;
-    if (m.SystemDate == QLatin1String("DD")) {
-        m.SystemDate.clear();
-        m.notify(Model::Settings);
-    }
-    if (!m.SystemDate.isEmpty()) title += QStringLiteral("  ") + m.SystemDate;
+    // "DD" stands for no date (BuildTextReport empties it in the model).
+    if (!m.SystemDate.isEmpty() && m.SystemDate != QLatin1String("DD")) title += QStringLiteral("  ") + m.SystemDate;
     out << title << QString();
     if (kind == SystemKind::Coupons)
         out << QStringLiteral("Storlek: ") + num(m.shown.SystemRowCount) + QStringLiteral(" rader, ") + num(m.CouponListCount) +
@@ -301,31 +298,6 @@ int DefaultLast(const Model& m) {
     return std::min(SystemSize(m), KindOf(m) == SystemKind::SingleRows ? kMaxRows : kMaxCoupons);
 }
 
-uint64_t SystemFingerprint(const Model& m) {
-    // FNV-1a over whole values: a million single rows take a few milliseconds.
-    uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](int64_t v) { h = (h ^ static_cast<uint64_t>(v)) * 1099511628211ULL; };
-    const SystemKind kind = KindOf(m);
-    for (int64_t v : {static_cast<int64_t>(kind), int64_t{m.shown.SystemRowCount}, int64_t{m.CouponListCount}, int64_t{m.shown.RowCount},
-                      int64_t{m.FullSystemRows}, int64_t{m.shown.BuiltRowCount}, int64_t{m.PlainCountUsed}})
-        mix(v);
-    if (kind == SystemKind::Coupons) {
-        const Store store = couponStore(m);
-        const int n = coupons::ListCount(m, store);
-        for (int k = 1; k <= n; ++k) {
-            const coupons::LegMasks masks = coupons::CouponMasks(m, store, coupons::CouponAt(m, store, k));
-            for (int leg = 1; leg <= 7; ++leg) mix(masks[leg]);
-        }
-    } else if (kind == SystemKind::SingleRows) {
-        const int n = m.singleRowCount();
-        for (int leg = 1; leg <= 7; ++leg) {
-            const int32_t* column = m.RowTable.column(leg);
-            for (int r = 1; r <= n; ++r) mix(column[r]);
-        }
-    }
-    return h;
-}
-
 int TakeRangeNumber(const Model& m, const QString& typed, int inForce) {
     bool ok = false;
     const int v = typed.trimmed().toInt(&ok, 10);
@@ -344,6 +316,14 @@ QString RangeProblem(const Model& m, int first, int last) {
 }
 
 QStringList BuildTextReport(Model& m, const ReportOptions& o) {
+    if (KindOf(m) != SystemKind::None && m.SystemDate == QLatin1String("DD")) {
+        m.SystemDate.clear();
+        m.notify(Model::Settings);
+    }
+    return ComposeTextReport(m, o);
+}
+
+QStringList ComposeTextReport(const Model& m, const ReportOptions& o) {
     QStringList out;
     const SystemKind kind = KindOf(m);
     if (kind == SystemKind::None) return out;

@@ -35,10 +35,6 @@ QString SizeText(const Model& m);
 // The range a new showing proposes: 1 to at most 100 coupons or 500 rows.
 int DefaultLast(const Model& m);
 
-// A digest of what the system holds (its kind, counts, coupons or rows), so a
-// window can tell whether the system changed since it last looked.
-uint64_t SystemFingerprint(const Model& m);
-
 // A typed range number: taken when it is a whole number from 1 to the
 // system's size, otherwise the number in force stays.
 int TakeRangeNumber(const Model& m, const QString& typed, int inForce);
@@ -54,6 +50,9 @@ struct ReportOptions {
 // The report's lines. A "DD" date of the system is emptied in the model, as
 // the main window shows it. Nothing without a system.
 QStringList BuildTextReport(Model& m, const ReportOptions& o);
+// The same lines, the model left alone (a "DD" date reads as none): what a
+// report composed before would read now.
+QStringList ComposeTextReport(const Model& m, const ReportOptions& o);
 
 // ---- The text file
 

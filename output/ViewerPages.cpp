@@ -33,12 +33,16 @@ QString RankLettersText(int code) {
     return text;
 }
 
+void NoCouponPage(CouponPage& page) {
+    page = CouponPage{};
+    page.horses[2] = kNoCoupons;
+    page.horses[3] = kNotBuilt;
+}
+
 bool FillCouponPage(Model& m, CouponViewerKind kind, int count, CouponPage& page, bool reportMismatch) {
     const int c = m.ShownCouponNumber;
     if (c == 0) {
-        page = CouponPage{};
-        page.horses[2] = kNoCoupons;
-        page.horses[3] = kNotBuilt;
+        NoCouponPage(page);
         return true;
     }
     const Store store = StoreOf(kind);

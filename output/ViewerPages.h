@@ -41,6 +41,9 @@ QString RankLettersText(int code);
 // reserves. Returns false on such a difference.
 bool FillCouponPage(Model& m, CouponViewerKind kind, int count, CouponPage& page, bool reportMismatch = true);
 
+// The page of no coupon: the two message lines and nothing else.
+void NoCouponPage(CouponPage& page);
+
 // The list position after a press of the spin button that moves by `step`
 // (1, 10, 100 or 1000); nothing when a one-step press cannot move.
 std::optional<int> SpinTarget(int position, int count, int step, bool up);

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 ToolWindow::ToolWindow(AppContext& ctx, const WindowSpec& spec, QSize clientSize)
     : QWidget(nullptr), ctx_(ctx), spec_(spec) {
     stacking::install();
@@ -161,6 +163,13 @@ void ToolWindow::changeEvent(QEvent* event) {
     // anyway (a double click on the caption) is undone.
     if (event->type() == QEvent::WindowStateChange && !resizable_ && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !opening_ && !retired_)
-        formActivate();
+    if (event->type() != QEvent::ActivationChange) return;
+    if (keepBehindDialogs_) {
+        if (!isActiveWindow()) {
+            behindDialog_ = QApplication::activeModalWidget() != nullptr;
+            return;
+        }
+        if (std::exchange(behindDialog_, false)) return;
+    }
+    if (isActiveWindow() && !opening_ && !retired_) formActivate();
 }

@@ -84,6 +84,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     // The first time the window is shown it is centred over the main window.
     void centreWhenFirstShown() { centreWhenFirstShown_ = true; }
+    // Getting the activation back from a modal dialog opened over the window
+    // (a message, a printer, font or file dialog) runs no activation
+    // handler: coming back from it is no new activation, and what the
+    // handler would empty stays for the command that asked.
+    void keepActivationBehindDialogs() { keepBehindDialogs_ = true; }
 
 private:
     // Gives a fixed border its size on the screen, frame included.
@@ -103,5 +108,7 @@ private:
     bool centreWhenFirstShown_ = false;
     bool resizable_ = false;
     bool retired_ = false;
+    bool keepBehindDialogs_ = false;
+    bool behindDialog_ = false;  // a modal dialog took the activation away
     QMargins fittedFrame_;  // the frame the size was last fitted to
 };

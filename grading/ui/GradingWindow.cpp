@@ -10,7 +10,6 @@
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -68,6 +66,8 @@ void gridFrame(QWidget* parent, int top, bool positions) {
 
 GradingWindow::GradingWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(800, 600)) {
     centreWhenFirstShown();
+    // "Teckensnitt" and then "Skriv" print the result.
+    keepActivationBehindDialogs();
     QWidget* c = client();
     look::fillBackground(c, bgr(colours::clBlue));
     c->setFont(look::arialPoints(8));
@@ -265,21 +265,6 @@ void GradingWindow::formActivate() {
     m.gradingDisplay.showVinster = m.shown.SingleRowsPresent == 1 && m.shown.MergedCouponCount == 0;
     if (m.shown.RoundSaved == 1 && m.SuppressSavedRowPrefill == 0) grading::RestoreSavedResult(m);
     repaint(Model::All);
-}
-
-void GradingWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) {
-        if (!isActiveWindow()) {
-            // A modal dialog opened from here (printer, font, file, message)
-            // takes the activation away. Coming back from it is no new
-            // activation: "Teckensnitt" and then "Skriv" print the result.
-            behindDialog_ = QApplication::activeModalWidget() != nullptr;
-        } else if (std::exchange(behindDialog_, false)) {
-            QWidget::changeEvent(event);
-            return;
-        }
-    }
-    ToolWindow::changeEvent(event);
 }
 
 bool GradingWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -33,7 +33,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void repaint(unsigned changes);
@@ -57,5 +56,4 @@ private:
     QPushButton* knappnesta_ = nullptr;
     QFont printFont_{QStringLiteral("Arial"), 10};
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
-    bool behindDialog_ = false;  // a modal dialog took the activation away
 };

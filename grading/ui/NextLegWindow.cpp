@@ -1,5 +1,6 @@
 #include "grading/ui/NextLegWindow.h"
 
+#include "grading/Grading.h"
 #include "grading/NextLeg.h"
 #include "model/Colours.h"
 #include "model/Model.h"
@@ -66,13 +67,27 @@ NextLegWindow::NextLegWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
             line(c, v, top, 1, 2 * kRow + 1);
         }
     }
+
+    connect(&model(), &Model::changed, this, [this](unsigned changes) {
+        // The busy signs of a long run change nothing the figures read.
+        if (isVisible() && changes != Model::Busy) follow();
+    });
 }
 
 void NextLegWindow::formCreate() { placeAtCreation(); }
 
-void NextLegWindow::formActivate() {
+void NextLegWindow::formActivate() { follow(); }
+
+void NextLegWindow::follow() {
     const Model& m = model();
-    heading_->setText(grading::NextLegHeading(m));
-    const std::array<int64_t, 16> counts = grading::CountNextLegRows(m);
+    const bool graded = grading::GradingOnShow(m);
+    // A construction draws its rows into the table of the rows on show; they
+    // belong to no system until they are put on show themselves, and are
+    // never counted. The figures shown stay until then.
+    if (graded && m.ConstructionRunning == 1) return;
+    heading_->setText(graded ? grading::NextLegHeading(m) : QString());
+    std::array<int64_t, 16> counts;
+    if (graded) counts = grading::CountNextLegRows(m);
+    else counts.fill(-1);
     for (int h = 1; h <= 15; ++h) counts_[h]->setText(counts[h] < 0 ? QString() : QString::number(counts[h]));
 }

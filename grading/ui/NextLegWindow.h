@@ -1,7 +1,10 @@
 #pragma once
 // "Nästa avdelning": for every ranked horse of the next leg, how many rows of
 // the system would reach one more correct leg if it won. The figures are
-// counted each time the window becomes active, never on a repaint.
+// counted each time the window becomes active and, while it is open, at once
+// whenever the model changes, so that they always stand for the grading and
+// the system on show; without a grading of the system on show the window is
+// empty.
 
 #include "widgets/ToolWindow.h"
 
@@ -17,6 +20,8 @@ public:
     void formActivate() override;
 
 private:
+    void follow();
+
     QLabel* heading_ = nullptr;
     std::array<QLabel*, 16> counts_{};  // r1..r15
 };

@@ -107,6 +107,11 @@ CouponViewerWindow::CouponViewerWindow(AppContext& ctx, const WindowSpec& spec, 
         }
     }
     rows_ = label(panel, QStringLiteral("antalraderikup"), QString(), 10, 200, -1, true);
+
+    connect(&model(), &Model::changed, this, [this](unsigned changes) {
+        // The busy signs of a long run change nothing on the page.
+        if (isVisible() && changes != Model::Busy) follow();
+    });
 }
 
 void CouponViewerWindow::formCreate() { placeAtCreation(); }
@@ -118,8 +123,17 @@ void CouponViewerWindow::showFromMainWindow() {
 
 int CouponViewerWindow::count() const { return coupons::ListCount(model(), viewers::StoreOf(kind_)); }
 
+bool CouponViewerWindow::storeOnShow() const {
+    return coupons::LiveStore(model()) == viewers::StoreOf(kind_);
+}
+
 void CouponViewerWindow::fill(bool report) {
-    const bool agreed = viewers::FillCouponPage(model(), kind_, count(), page_, report);
+    Model& m = model();
+    filledFor_ = m.SystemGeneration;
+    // A viewer left open on another store shows none of its coupons: they
+    // are not those of the system on show.
+    const bool agreed = storeOnShow() ? viewers::FillCouponPage(m, kind_, count(), page_, report)
+                                      : (viewers::NoCouponPage(page_), true);
     reportedCurrentCoupon_ = !agreed;
     number_->setText(page_.number);
     for (int leg = 1; leg <= 7; ++leg) {
@@ -137,8 +151,27 @@ void CouponViewerWindow::formActivate() {
         for (QToolButton* arrow : arrows_[b]) arrow->setEnabled(true);
 }
 
+void CouponViewerWindow::follow() {
+    Model& m = model();
+    // Another system starts at its first coupon, as "Se kup." opens it. Only
+    // the viewer of the store on show moves the position the viewers share.
+    const bool moved = storeOnShow() && filledFor_ != m.SystemGeneration;
+    if (moved) {
+        m.CouponListPos = 1;
+        m.ShownCouponNumber = coupons::CouponAt(m, viewers::StoreOf(kind_), 1);
+    }
+    // A difference in a coupon's rows is reported when the bettor pages to
+    // it or activates the viewer, not in the middle of whatever changed the
+    // system.
+    const bool reported = reportedCurrentCoupon_;
+    fill(false);
+    reportedCurrentCoupon_ = !moved && reported;
+}
+
 void CouponViewerWindow::spin(int step, bool up) {
     Model& m = model();
+    // The position the viewers share is the store on show's.
+    if (!storeOnShow()) return;
     const int n = count();
     const std::optional<int> target = viewers::SpinTarget(m.CouponListPos, n, step, up);
     if (!target) return;
@@ -155,6 +188,11 @@ void MergedCouponViewerWindow::formCreate() {}
 void MergedCouponViewerWindow::showFromMainWindow() {
     reportedCurrentCoupon_ = false;
     open();
+}
+
+void MergedCouponViewerWindow::follow() {
+    MergedViewerCount = model().shown.MergedCouponCount;
+    CouponViewerWindow::follow();
 }
 
 void MergedCouponViewerWindow::formActivate() {

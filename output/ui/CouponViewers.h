@@ -2,11 +2,17 @@
 // The coupon viewers "Se kupongerna" (ABCD store, conditioned store) and
 // "Se kuponger" (merged store): one coupon at a time with its horses,
 // reserves and rows, paged by four spin buttons of 1, 10, 100 and 1000.
+// An open viewer follows the system on show: another system puts it on that
+// system's first coupon, or on the page of no coupons when the system on show
+// is not held in the viewer's store; the same system is drawn again, its
+// reserves as they now are.
 
 #include "output/ViewerPages.h"
 #include "widgets/ToolWindow.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 class QLabel;
 class QToolButton;
@@ -21,8 +27,9 @@ public:
     // coupon to show were set.
     virtual void showFromMainWindow();
     void formCreate() override;
-    // Fills the labels from ShownCouponNumber and CouponListPos; a difference
-    // in the coupon's rows is reported when `report` is set.
+    // Fills the labels from ShownCouponNumber and CouponListPos, or with the
+    // page of no coupons when the system on show is not in this viewer's
+    // store; a difference in the coupon's rows is reported when `report` is set.
     void fill(bool report = true);
     // The up or down arrow of spin button 1..4.
     QToolButton* spinArrow(int button, bool up) const { return arrows_[button][up ? 1 : 0]; }
@@ -32,6 +39,10 @@ protected:
     virtual int count() const;
     void formActivate() override;
     void spin(int step, bool up);
+    // Draws the viewer again from the system on show.
+    virtual void follow();
+    // Whether the system on show is held in this viewer's store.
+    bool storeOnShow() const;
 
     // Set while the coupon shown has a reported difference in its rows. The
     // merged viewer refills on every activation but leaves the error box out
@@ -42,6 +53,8 @@ protected:
 private:
     viewers::CouponViewerKind kind_;
     viewers::CouponPage page_;
+    // The system generation the page was last filled for.
+    std::optional<uint64_t> filledFor_;
     QLabel* number_ = nullptr;
     QLabel* rows_ = nullptr;
     std::array<QLabel*, 8> horses_{}, reserves_{}, ranks_{};
@@ -75,4 +88,5 @@ public:
 protected:
     int count() const override { return MergedViewerCount; }
     void formActivate() override;
+    void follow() override;
 };

@@ -1,7 +1,6 @@
 #include "output/ui/TextReportWindow.h"
 
 #include "model/Model.h"
-#include "output/TextReport.h"
 #include "widgets/TextBox.h"
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
@@ -15,6 +14,9 @@
 using textreport::SystemKind;
 
 TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(640, 470)) {
+    // "Hämta" reads its file in after the open dialog, "Spara" and the font
+    // keep the text they were asked for.
+    keepActivationBehindDialogs();
     QWidget* c = client();
     c->setFont(look::arialPoints(9));
 
@@ -81,7 +83,10 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
         memo_->copy();
     });
     connect(made[2], &QPushButton::clicked, memo_, &QPlainTextEdit::copy);
-    connect(made[5], &QPushButton::clicked, memo_, &QPlainTextEdit::clear);
+    connect(made[5], &QPushButton::clicked, this, [this] {
+        composed_.reset();
+        memo_->clear();
+    });
     connect(made[6], &QPushButton::clicked, this, [this] {
         if (const auto font = model().dialogs().chooseFont(memo_->font())) memo_->setFont(*font);
     });
@@ -93,10 +98,9 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
     for (int i = 0; i < 4; ++i)
         look::addLabel(c, QStringLiteral("Label%1").arg(5 + i), QString::fromUtf8(notes[i]), x, 346 + 15 * i);
 
-    // The size of the system follows it; the memo and the range wait for the
-    // next activation.
-    connect(&model(), &Model::changed, this, [this](unsigned) {
-        if (isVisible()) showSize();
+    connect(&model(), &Model::changed, this, [this](unsigned changes) {
+        // The busy signs of a long run change nothing the report reads.
+        if (isVisible() && changes != Model::Busy) follow();
     });
 }
 
@@ -123,22 +127,34 @@ void TextReportWindow::showSize() {
 }
 
 void TextReportWindow::formActivate() {
-    Model& m = model();
-    const SystemKind kind = textreport::KindOf(m);
     showSize();
+    showPrompt();
+}
 
-    // What the user typed or read into the memo stays until the system
-    // changes; so does the range, unless the window is being opened.
-    const uint64_t system = textreport::SystemFingerprint(m);
-    const bool changed = !shownSystem_ || *shownSystem_ != system;
-    shownSystem_ = system;
-    if (kind == SystemKind::None) {
-        if (changed) memo_->setPlainText(textreport::kMsgNoSystem);
+void TextReportWindow::showPrompt() {
+    const Model& m = model();
+    shownSystem_ = m.SystemGeneration;
+    composed_.reset();
+    if (textreport::KindOf(m) == SystemKind::None) {
+        memo_->setPlainText(textreport::kMsgNoSystem);
         setRange(0, 0);
         return;
     }
-    if (changed) memo_->setPlainText(textreport::kPrompt);
-    if (changed || !isVisible()) setRange(1, textreport::DefaultLast(m));
+    memo_->setPlainText(textreport::kPrompt);
+    setRange(1, textreport::DefaultLast(m));
+}
+
+void TextReportWindow::follow() {
+    const Model& m = model();
+    showSize();
+    if (shownSystem_ != m.SystemGeneration) {
+        showPrompt();
+        return;
+    }
+    if (composed_ && textreport::ComposeTextReport(m, composedWith_) != *composed_) {
+        composed_.reset();
+        memo_->setPlainText(textreport::kPrompt);
+    }
 }
 
 void TextReportWindow::rangeEdited(QLineEdit* edit, int& number) {
@@ -160,8 +176,10 @@ void TextReportWindow::showReport() {
     o.first = TextReportFirst;
     o.last = TextReportLast;
     const QStringList lines = textreport::BuildTextReport(m, o);
-    shownSystem_ = textreport::SystemFingerprint(m);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
+    shownSystem_ = m.SystemGeneration;
+    composed_ = lines;
+    composedWith_ = o;
 }
 
 QStringList TextReportWindow::memoLines() const {
@@ -182,5 +200,6 @@ void TextReportWindow::load() {
     activateWindow();
     memo_->setFocus();
     fileEncoding_ = file->bomEncoding;
+    composed_.reset();
     memo_->setPlainText(file->lines.join(QLatin1Char('\n')));
 }

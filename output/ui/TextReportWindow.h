@@ -1,7 +1,13 @@
 #pragma once
 // "Textrutan": the built system as editable text, with a range of coupons or
-// rows, copied to the clipboard, saved as and read from a text file.
+// rows, copied to the clipboard, saved as and read from a text file. Every
+// activation empties the memo and puts the one-line prompt back (but for the
+// return from a dialog of its own). While the window is open, another system
+// on show does the same at once, and a report composed by "Visa" goes back to
+// the prompt as soon as it would read otherwise (other reserves, another
+// name).
 
+#include "output/TextReport.h"
 #include "widgets/ToolWindow.h"
 
 #include <QStringConverter>
@@ -33,6 +39,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void follow();
+    // The memo and the range as an activation leaves them.
+    void showPrompt();
     void showSize();
     void rangeEdited(QLineEdit* edit, int& number);
     void setRange(int first, int last);
@@ -47,8 +56,12 @@ private:
     QLineEdit* last_ = nullptr;       // EditKnr2
     QCheckBox* system_ = nullptr;     // CBSystem
     QCheckBox* range_ = nullptr;      // CBkuponger
-    // The system the memo and the range were last set for.
+    // The system generation the memo and the range were last set for.
     std::optional<uint64_t> shownSystem_;
+    // The report "Visa" put in the memo and what it was composed with; none
+    // once the memo was emptied or given other text.
+    std::optional<QStringList> composed_;
+    textreport::ReportOptions composedWith_;
     // The encoding of the file last read when it carried a byte-order mark.
     std::optional<QStringConverter::Encoding> fileEncoding_;
     QString savePath_, openPath_;

@@ -91,7 +91,11 @@ MainCommandsPanel::MainCommandsPanel(MainWindow* main) : QObject(main), main_(ma
         e->setGeometry(337, top, 149, 21);
         e->setMaxLength(50);
         e->setAlignment(Qt::AlignCenter);
-        connect(e, &QLineEdit::textChanged, this, [&m, target](const QString& t) { m.*target = t; });
+        // The windows that show the name or the date (the text report) follow it.
+        connect(e, &QLineEdit::textChanged, this, [&m, target](const QString& t) {
+            m.*target = t;
+            m.notify(Model::Settings);
+        });
     };
     addEdit(QStringLiteral("Namn"), 6, &Model::SystemName);
     addEdit(QStringLiteral("Datum"), 27, &Model::SystemDate);

@@ -275,6 +275,11 @@ TEST_F(TextReport, TitleOfAnUnnamedSystemAndTheSharedDate) {
     for (const auto& c : cases) {
         m.SystemName = QString::fromUtf8(c.name);
         m.SystemDate = QString::fromUtf8(c.date);
+        // Composing alone, as an open report checks itself, leaves the date be.
+        EXPECT_EQ(ComposeTextReport(m, range(1, 0)), BuildTextReport(m, range(1, 0)));
+        m.SystemDate = QString::fromUtf8(c.date);
+        EXPECT_EQ(ComposeTextReport(m, range(1, 0)).first(), QString::fromUtf8(c.title)) << c.name << " " << c.date;
+        EXPECT_EQ(m.SystemDate, QString::fromUtf8(c.date));
         EXPECT_EQ(BuildTextReport(m, range(1, 0)).first(), QString::fromUtf8(c.title)) << c.name << " " << c.date;
         EXPECT_EQ(m.SystemDate, QString::fromUtf8(c.dateAfter));
     }
@@ -405,19 +410,6 @@ TEST_F(TextReport, RangeLimitsAndTypedNumbers) {
     Model none;
     EXPECT_EQ(SizeText(none), "(totalt 0 kuponger)");
     EXPECT_EQ(TakeRangeNumber(none, QStringLiteral("1"), 0), 0);
-}
-
-TEST_F(TextReport, FingerprintFollowsTheSystem) {
-    buildAbcdSystem(m);
-    const uint64_t before = SystemFingerprint(m);
-    EXPECT_EQ(SystemFingerprint(m), before);
-    m.SystemName = QStringLiteral("Annat namn");
-    EXPECT_EQ(SystemFingerprint(m), before);
-    setHorseRank(m, 3, 2, 0);  // leg 3's A horse goes: the coupons change
-    setHorseRank(m, 3, 5, 1);
-    EXPECT_NE(SystemFingerprint(m), before);
-    m.shown.CouponSystemBuilt = 0;
-    EXPECT_NE(SystemFingerprint(m), before);
 }
 
 // ---- The text file

@@ -133,25 +133,28 @@ TEST_F(TextReportWindowTest, SingleRows) {
                                         "13. 2-2-2-2-2-2-2"}));
 }
 
-// What the user typed stays until the system changes.
-TEST_F(TextReportWindowTest, ActivationKeepsTheMemoUntilTheSystemChanges) {
+// Each activation empties the memo and puts the prompt back, and sets the
+// range again; another system on show does the same at once.
+TEST_F(TextReportWindowTest, EachActivationPutsThePromptBack) {
     buildCoupons(3);
     open();
+    type("EditKnr2", QStringLiteral("2"));
     press("Button1");
     window()->memo()->appendPlainText(QStringLiteral("Min egen rad"));
-    const QString edited = memo();
     press("Button3");
     open();
-    EXPECT_EQ(memo(), edited);
-    window()->formActivate();
-    EXPECT_EQ(memo(), edited);
-
-    m.AbcdCouponTable.at(1, 2) = 5;  // another system
+    EXPECT_EQ(memo(), "Klicka på knappen \"Visa\".");
+    press("Button1");
     window()->formActivate();
     EXPECT_EQ(memo(), "Klicka på knappen \"Visa\".");
+    EXPECT_EQ(edit("EditKnr2"), "3");
+
+    press("Button1");
     m.shown.CouponSystemBuilt = 0;
-    window()->formActivate();
+    ++m.SystemGeneration;  // the system goes
+    m.notify(Model::Results);
     EXPECT_EQ(memo(), "Det finns inget system.");
+    EXPECT_EQ(edit("EditKnr2"), "0");
 }
 
 TEST_F(TextReportWindowTest, ClipboardEmptyAndFont) {

@@ -1,0 +1,232 @@
+// "Nästa avdelning" and the winning-rows list of "Rätta", left open, show
+// nothing but what is drawn from a grading of the system on show: another
+// system empties them at once, with no click on them, and a grading of the
+// same system again redraws them at once. Rows that a construction is drawing
+// belong to no system and are never counted.
+
+#include "model/Model.h"
+#include "shell/ui/MainWindow.h"
+
+#include "Printers.h"
+#include "SystemScenarios.h"
+#include "TestEnv.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OpenGradingWindowsFollow : WindowTest<> {
+    MainWindow* main = nullptr;
+    ToolWindow* grading = nullptr;
+    ToolWindow* nesta = nullptr;
+    ToolWindow* smart = nullptr;
+    QTemporaryDir dir;
+
+    OpenGradingWindowsFollow() {
+        createWindows();
+        main = windows->as<MainWindow>("D75a");
+        grading = windows->get(QStringLiteral("Retta2"));
+        nesta = windows->get(QStringLiteral("Nesta"));
+        smart = windows->get(QStringLiteral("ReduceraF"));
+        // Two or three ranked horses a leg, all of them drawn alike.
+        scenario::rankSmallField(m);
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 3; ++h)
+                if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+    }
+    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
+    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QTest::qWait(50);
+    }
+
+    // "Smart reducering", "Nytt", the row count typed and left, then
+    // "Konstruera system".
+    void startDrawing(int rows) {
+        clickMain("Bereknaerader");
+        ASSERT_TRUE(smart->isVisible());
+        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
+        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
+    }
+    void drawRows(int rows) {
+        startDrawing(rows);
+        ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
+        smart->hide();
+    }
+    // "Flerkupongsystem", "Ja" to replacing single rows when it asks.
+    void buildCoupons() {
+        dialogs.answers = {true};
+        clickMain("Berekna");
+        ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+    }
+    // "Spara system", with its file made one that kept no packing of its
+    // single rows (no merged coupons in its header).
+    QString saveUnpacked(const char* name) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        dialogs.files.push_back(file);
+        clickMain("Button9");
+        QList<QByteArray> lines = readBytes(file).split('\n');
+        EXPECT_GT(lines.size(), 2);
+        lines[1] = "0\r";
+        writeBytes(file, lines.join('\n'));
+        return file;
+    }
+    void load(const QString& file) {
+        dialogs.files.push_back(file);
+        clickMain("Button8");  // "Hämta system"
+    }
+    // "Rätta" on the main window; start number 1 won legs 1..legs, no winner
+    // after them; "Rätta" on the window.
+    void grade(int legs) {
+        clickMain("Button5");
+        ASSERT_TRUE(grading->isVisible());
+        activate(grading);
+        for (int leg = 1; leg <= 7; ++leg) {
+            const int wanted = leg <= legs ? 1 : 0;
+            if (m.CorrectRow[leg] == wanted) continue;
+            const int cell = wanted != 0 ? wanted : m.CorrectRow[leg];
+            QTest::mouseClick(find<QLabel>(grading, QStringLiteral("rr%1%2").arg(leg).arg(cell, 2, 10, QLatin1Char('0'))),
+                              Qt::LeftButton);
+        }
+        click<QPushButton>(grading, QStringLiteral("Button1"));  // "Rätta"
+    }
+    // The heading and the fifteen counts of "Nästa avdelning".
+    QStringList nextLeg() const {
+        QStringList texts{find<QLabel>(nesta, QStringLiteral("Rubrik"))->text()};
+        for (int h = 1; h <= 15; ++h) texts << find<QLabel>(nesta, QStringLiteral("r%1").arg(h))->text();
+        return texts;
+    }
+    static QStringList emptyNextLeg() { return QStringList(16, QString()); }
+    void openNextLeg() {
+        activate(grading);
+        ASSERT_TRUE(find<QPushButton>(grading, QStringLiteral("Knappnesta"))->isEnabled());
+        click<QPushButton>(grading, QStringLiteral("Knappnesta"));
+        ASSERT_TRUE(nesta->isVisible());
+    }
+    // The twelve labels of the winning-rows list.
+    QStringList winningRows() const {
+        QStringList texts;
+        for (int i = 1; i <= 4; ++i)
+            for (const char* line : {"Vinstgrp", "Vinstnr", "Vinstrad"})
+                texts << find<QLabel>(grading, QString::fromLatin1(line) + QString::number(i))->text();
+        return texts;
+    }
+    static QStringList emptyWinningRows() { return QStringList(12, QString()); }
+    QScrollBar* winningRowsScrollBar() const { return find<QScrollBar>(grading, QStringLiteral("ScrollBar1")); }
+};
+
+}  // namespace
+
+// A coupon system graded after three legs; "Nästa avd" open beside the
+// main window.
+TEST_F(OpenGradingWindowsFollow, NextLegFollowsTheGradingOfTheSystemOnShow) {
+    buildCoupons();
+    grade(3);
+    openNextLeg();
+    const QStringList first = nextLeg();
+    ASSERT_EQ(first[0], QStringLiteral("Antal rader med %1 rätt efter 4 avd.").arg(m.grading.BestCorrectCount + 1));
+
+    // Graded again after two legs: the figures follow at once.
+    grade(2);
+    const QStringList again = nextLeg();
+    EXPECT_NE(again, first);
+    nesta->hide();
+    openNextLeg();
+    EXPECT_EQ(nextLeg(), again);
+
+    // Another system: nothing of the grading that went, at once and after
+    // an activation, which counts no rows under the heading of another
+    // system's grading.
+    activate(main);
+    buildCoupons();
+    ASSERT_TRUE(nesta->isVisible());
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+    activate(nesta);
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+
+    // The same after the system goes (a rank taken).
+    grade(3);
+    openNextLeg();
+    ASSERT_NE(nextLeg(), emptyNextLeg());
+    activate(main);
+    QTest::mousePress(find<QLabel>(main, QStringLiteral("R1201")), Qt::LeftButton);
+    ASSERT_TRUE(mainText("LabelRadantal").isEmpty());
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+    activate(nesta);
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+}
+
+// Single rows graded after two legs, "Nästa avd" open; then "Nytt" draws
+// over the rows on show until "Avbryt". While it draws, neither a change
+// notice nor an activation counts the rows being drawn.
+TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
+    drawRows(200);
+    grade(2);
+    openNextLeg();
+    const QStringList graded = nextLeg();
+    ASSERT_NE(graded, emptyNextLeg());
+
+    bool drawing = false;
+    QStringList whileDrawing;
+    QTimer::singleShot(60, smart, [&] {
+        drawing = m.ConstructionRunning == 1;
+        m.notify(Model::Grading);
+        nesta->formActivate();
+        whileDrawing = nextLeg();
+        click<QPushButton>(smart, QStringLiteral("KnAvbryt"));
+    });
+    // More rows than the small field holds: it draws until "Avbryt".
+    startDrawing(5000);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(whileDrawing, graded);
+    // The rows drawn are another system.
+    ASSERT_NE(mainText("LabelRadantal"), QStringLiteral("200 rader"));
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+}
+
+// Single rows from a file that kept no packing, graded: the four-line list
+// of winning rows. Another such system comes while "Rätta" stays open.
+TEST_F(OpenGradingWindowsFollow, TheWinningRowsListDrawsNothingOfAGradingNotOnShow) {
+    ASSERT_TRUE(dir.isValid());
+    drawRows(100);
+    const QString hundred = saveUnpacked("hundra.V75");
+    drawRows(137);
+    const QString graded = saveUnpacked("etthundratrettiosju.V75");
+    load(graded);
+    ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("137"));  // read as single rows, unpacked
+    ASSERT_EQ(m.shown.MergedCouponCount, 0);
+    grade(7);
+    ASSERT_TRUE(find<QWidget>(grading, QStringLiteral("Vinster"))->isVisible());
+    ASSERT_NE(winningRows(), emptyWinningRows());
+    QScrollBar* scroll = winningRowsScrollBar();
+    ASSERT_GE(scroll->maximum(), 2);
+    scroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_NE(winningRows(), emptyWinningRows());
+
+    activate(main);
+    load(hundred);
+    ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("100"));
+    ASSERT_TRUE(grading->isVisible());
+    EXPECT_EQ(winningRows(), emptyWinningRows());
+    for (const auto action : {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
+                              QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderToMaximum}) {
+        scroll->triggerAction(action);
+        EXPECT_EQ(winningRows(), emptyWinningRows()) << scroll->value();
+    }
+
+    // A grading of the rows on show fills it again.
+    grade(7);
+    EXPECT_NE(winningRows(), emptyWinningRows());
+}

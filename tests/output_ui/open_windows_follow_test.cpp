@@ -1,0 +1,290 @@
+// The coupon viewers and the text report, left open beside the main window,
+// follow the system on show at once, with no click on them: another system
+// puts a viewer on its first coupon or on the page of no coupons, and empties
+// the report; the same system with other reserves or another name is drawn
+// again. Each window's own activation does what its Part says.
+
+#include "model/Model.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/TextReportWindow.h"
+#include "shell/ui/MainWindow.h"
+
+#include "Printers.h"
+#include "SystemScenarios.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using Kind = RecordingDialogs::Kind;
+
+namespace {
+
+const QString kPrompt = QStringLiteral("Klicka på knappen \"Visa\".");
+
+struct OpenWindowsFollow : WindowTest<> {
+    MainWindow* main = nullptr;
+    ToolWindow* smart = nullptr;
+    TextReportWindow* report = nullptr;
+
+    OpenWindowsFollow() {
+        createWindows();
+        main = windows->as<MainWindow>("D75a");
+        smart = windows->get(QStringLiteral("ReduceraF"));
+        report = windows->as<TextReportWindow>(QStringLiteral("Textfilny"));
+        // Two or three ranked horses a leg, all of them drawn alike.
+        scenario::rankSmallField(m);
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 3; ++h)
+                if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+    }
+    ToolWindow* window(const char* name) const { return windows->get(QString::fromLatin1(name)); }
+    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
+    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
+
+    // "Smart reducering", "Nytt", the row count typed and left, "Konstruera system".
+    void drawRows(int rows) {
+        clickMain("Bereknaerader");
+        ASSERT_TRUE(smart->isVisible());
+        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
+        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
+        ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
+        smart->hide();
+    }
+    // Seven A winners forbidden, so that "Flerkupongsystem" makes several coupons.
+    void forbidSevenAWinners() { QTest::mousePress(find<QWidget>(main, QStringLiteral("Avin7")), Qt::LeftButton); }
+    // "Flerkupongsystem", "Ja" to replacing single rows when it asks.
+    void buildCoupons() {
+        dialogs.answers = {true};
+        clickMain("Berekna");
+        ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+    }
+    // "Reserver", a mode, "Tillbaka".
+    void chooseReserves(const char* mode) {
+        clickMain("Button13");
+        ToolWindow* reserves = window("Reservernytt");
+        ASSERT_TRUE(reserves->isVisible());
+        click<QRadioButton>(reserves, QString::fromLatin1(mode));
+        click<QPushButton>(reserves, QStringLiteral("Button5"));
+    }
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QTest::qWait(50);
+    }
+
+    // Every text of a viewer's coupon page.
+    QStringList page(const char* viewer) const {
+        QStringList texts{find<QLabel>(window(viewer), QStringLiteral("Kupongnummer"))->text(),
+                          find<QLabel>(window(viewer), QStringLiteral("antalraderikup"))->text()};
+        for (int leg = 1; leg <= 7; ++leg) {
+            texts << find<QLabel>(window(viewer), QStringLiteral("Startnr%1").arg(leg))->text()
+                  << find<QLabel>(window(viewer), QStringLiteral("Reservnr%1").arg(leg))->text();
+            if (QLabel* ranks = window(viewer)->client()->findChild<QLabel*>(QStringLiteral("ABC%1").arg(leg)))
+                texts << ranks->text();
+        }
+        return texts;
+    }
+    // The page "Se kup." opens the viewer with, the viewer's position then at 1.
+    QStringList pageOfSeeCoupons(const char* viewer) {
+        clickMain("Button4");
+        EXPECT_TRUE(window(viewer)->isVisible());
+        return page(viewer);
+    }
+    void spinUp(const char* viewer) {
+        QTest::mouseClick(dynamic_cast<CouponViewerWindow*>(window(viewer))->spinArrow(1, true), Qt::LeftButton);
+    }
+    // The page of no coupons; `ranks` for the ABCD viewer's rank column.
+    static QStringList noCoupons(bool ranks = false) {
+        QStringList texts{QString(), QString()};
+        for (int leg = 1; leg <= 7; ++leg) {
+            texts << (leg == 2 ? QStringLiteral("Det finns inga kuponger att visa.")
+                               : leg == 3 ? QStringLiteral("Systemet är inte konstruerat.") : QString())
+                  << QString();
+            if (ranks) texts << QString();
+        }
+        return texts;
+    }
+
+    QString memo() const { return report->memo()->toPlainText(); }
+    QString reportEdit(const char* name) const { return find<QLineEdit>(report, QString::fromLatin1(name))->text(); }
+    void reportPress(const char* name) { click<QPushButton>(report, QString::fromLatin1(name)); }
+};
+
+}  // namespace
+
+// "Se kuponger" open on the fourth packed coupon of 137 smart rows; the roads
+// below follow each other, the viewer left open throughout.
+TEST_F(OpenWindowsFollow, TheMergedViewerFollowsTheSystemOnShow) {
+    drawRows(137);
+    const int first = m.shown.MergedCouponCount;
+    ASSERT_GE(first, 4);
+    pageOfSeeCoupons("Kupongerkomp");
+    for (int i = 0; i < 3; ++i) spinUp("Kupongerkomp");
+    ASSERT_EQ(page("Kupongerkomp")[0], QStringLiteral("Kupong 4 av %1").arg(first));
+    activate(main);
+
+    // Other smart rows: the viewer shows their first coupon, as "Se kup." does.
+    drawRows(40);
+    const int second = m.shown.MergedCouponCount;
+    ASSERT_NE(second, first);
+    const QStringList followed = page("Kupongerkomp");
+    EXPECT_EQ(followed[0], QStringLiteral("Kupong 1 av %1").arg(second));
+    EXPECT_EQ(followed, pageOfSeeCoupons("Kupongerkomp"));
+    spinUp("Kupongerkomp");
+    const QStringList second2 = page("Kupongerkomp");
+    EXPECT_EQ(second2[0], QStringLiteral("Kupong 2 av %1").arg(second));
+
+    // Other reserves of the same system: the same coupon, its reserves redrawn.
+    activate(main);
+    chooseReserves("ResV");
+    const QStringList reserved = page("Kupongerkomp");
+    EXPECT_EQ(reserved[0], second2[0]);
+    EXPECT_NE(reserved, second2);
+    spinUp("Kupongerkomp");
+    QTest::mouseClick(dynamic_cast<CouponViewerWindow*>(window("Kupongerkomp"))->spinArrow(1, false), Qt::LeftButton);
+    EXPECT_EQ(page("Kupongerkomp"), reserved);
+
+    // A coupon system in the ABCD store: the merged viewer has nothing of it,
+    // and its spin buttons move nothing the other viewer shows.
+    activate(main);
+    buildCoupons();
+    EXPECT_EQ(page("Kupongerkomp"), noCoupons());
+    const int position = m.CouponListPos;
+    spinUp("Kupongerkomp");
+    EXPECT_EQ(page("Kupongerkomp"), noCoupons());
+    EXPECT_EQ(m.CouponListPos, position);
+    EXPECT_TRUE(dialogs.texts(Kind::Error).isEmpty());
+}
+
+// "Se kupongerna" of the ABCD store open beside the main window.
+TEST_F(OpenWindowsFollow, TheCouponViewerFollowsTheSystemOnShow) {
+    forbidSevenAWinners();
+    buildCoupons();
+    const int coupons = m.CouponListCount;
+    ASSERT_GE(coupons, 2);
+    pageOfSeeCoupons("Kuponger");
+    spinUp("Kuponger");
+    const QStringList second = page("Kuponger");
+    ASSERT_EQ(second[0], QStringLiteral("Kupong 2 av %1").arg(coupons));
+
+    // Other reserves: the same coupon with its new reserves, as paging to it shows them.
+    activate(main);
+    chooseReserves("ResV");
+    const QStringList reserved = page("Kuponger");
+    EXPECT_EQ(reserved[0], second[0]);
+    EXPECT_NE(reserved, second);
+    QTest::mouseClick(dynamic_cast<CouponViewerWindow*>(window("Kuponger"))->spinArrow(1, false), Qt::LeftButton);
+    spinUp("Kuponger");
+    EXPECT_EQ(page("Kuponger"), reserved);
+
+    // The system built again is another system: its first coupon.
+    activate(main);
+    buildCoupons();
+    const QStringList rebuilt = page("Kuponger");
+    EXPECT_EQ(rebuilt[0], QStringLiteral("Kupong 1 av %1").arg(coupons));
+    EXPECT_EQ(rebuilt, pageOfSeeCoupons("Kuponger"));
+
+    // A rank given discards the system: the page of no coupons at once.
+    activate(main);
+    QTest::mousePress(find<QLabel>(main, QStringLiteral("R1204")), Qt::LeftButton);
+    ASSERT_TRUE(mainText("LabelRadantal").isEmpty());
+    EXPECT_EQ(page("Kuponger"), noCoupons(true));
+    EXPECT_TRUE(dialogs.texts(Kind::Error).isEmpty());
+}
+
+// "Textrutan" open with a report of coupons 1..2 and their reserves.
+TEST_F(OpenWindowsFollow, TheTextReportGoesWithWhatItWasComposedFrom) {
+    forbidSevenAWinners();
+    buildCoupons();
+    ASSERT_GE(m.CouponListCount, 2);
+    clickMain("Button11");  // "Text"
+    ASSERT_TRUE(report->isVisible());
+    ASSERT_EQ(memo(), kPrompt);
+    auto compose = [&] {
+        activate(report);
+        find<QLineEdit>(report, QStringLiteral("EditKnr2"))->selectAll();
+        QTest::keyClicks(find<QLineEdit>(report, QStringLiteral("EditKnr2")), QStringLiteral("2"));
+        reportPress("Button1");  // "Visa"
+        EXPECT_TRUE(memo().contains(QStringLiteral("Kupong 2"))) << memo().toStdString();
+        activate(main);
+    };
+
+    // A notice of a change that leaves everything the report reads keeps it.
+    compose();
+    const QString composed = memo();
+    m.notify(Model::Results | Model::Grading | Model::Settings);
+    EXPECT_EQ(memo(), composed);
+
+    // "Vald ordning" writes other reserves into the coupons' lines.
+    chooseReserves("ResV");
+    EXPECT_EQ(memo(), kPrompt);
+    EXPECT_EQ(reportEdit("EditKnr2"), QStringLiteral("2"));  // the range stays with the system
+
+    // With no coupons in the report, "Inga reserver" changes nothing of it.
+    activate(report);
+    find<QCheckBox>(report, QStringLiteral("CBkuponger"))->setChecked(false);
+    reportPress("Button1");
+    const QString withoutCoupons = memo();
+    activate(main);
+    chooseReserves("ResI");
+    EXPECT_EQ(memo(), withoutCoupons);
+
+    // A name typed on the main window goes into the title.
+    find<QLineEdit>(main, QStringLiteral("Namn"))->setFocus();
+    QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Namn")), QStringLiteral("Omgang"));
+    EXPECT_EQ(memo(), kPrompt);
+
+    // Another system: the prompt and the range of the new system at once.
+    find<QCheckBox>(report, QStringLiteral("CBkuponger"))->setChecked(true);
+    compose();
+    buildCoupons();
+    EXPECT_EQ(memo(), kPrompt);
+    EXPECT_EQ(reportEdit("EditKnr"), QStringLiteral("1"));
+    EXPECT_EQ(reportEdit("EditKnr2"), QString::number(std::min(m.CouponListCount, 100)));
+
+    // No system: its line.
+    compose();
+    QTest::mousePress(find<QLabel>(main, QStringLiteral("R1201")), Qt::LeftButton);
+    ASSERT_TRUE(mainText("LabelRadantal").isEmpty());
+    EXPECT_EQ(memo(), QStringLiteral("Det finns inget system."));
+    EXPECT_EQ(reportEdit("EditKnr2"), QStringLiteral("0"));
+}
+
+// Each activation empties the memo and puts the prompt back; coming back from
+// a dialog of the window's own is no activation.
+TEST_F(OpenWindowsFollow, TheTextReportEmptiesAtEachActivationButNotBehindItsDialogs) {
+    buildCoupons();
+    clickMain("Button11");
+    ASSERT_TRUE(report->isVisible());
+    activate(report);
+    reportPress("Button1");
+    report->memo()->appendPlainText(QStringLiteral("Min egen rad"));
+    const QString edited = memo();
+
+    // A modal dialog over the window, as the font, file and message dialogs
+    // are, played as a window manager gives the activation.
+    QDialog dialog(report);
+    QTimer::singleShot(0, &dialog, [&] {
+        activate(&dialog);
+        dialog.accept();
+    });
+    dialog.exec();
+    activate(report);
+    EXPECT_EQ(memo(), edited);
+
+    // Another window of the program, then back.
+    activate(main);
+    activate(report);
+    EXPECT_EQ(memo(), kPrompt);
+}
