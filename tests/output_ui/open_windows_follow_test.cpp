@@ -162,6 +162,7 @@ TEST_F(OpenWindowsFollow, TheMergedViewerFollowsTheSystemOnShow) {
     EXPECT_EQ(page("Kupongerkomp"), noCoupons());
     const int position = m.CouponListPos;
     spinUp("Kupongerkomp");
+    QTest::mouseClick(dynamic_cast<CouponViewerWindow*>(window("Kupongerkomp"))->spinArrow(2, true), Qt::LeftButton);
     EXPECT_EQ(page("Kupongerkomp"), noCoupons());
     EXPECT_EQ(m.CouponListPos, position);
     EXPECT_TRUE(dialogs.texts(Kind::Error).isEmpty());
