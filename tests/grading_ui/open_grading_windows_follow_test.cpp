@@ -51,17 +51,17 @@ struct OpenGradingWindowsFollow : WindowTest<> {
         QTest::qWait(50);
     }
 
-    // "Smart reducering", "Nytt", the row count typed and left, then
-    // "Konstruera system".
-    void startDrawing(int rows) {
+    // "Smart reducering", "Nytt", the row count typed and left.
+    void prepareDrawing(int rows) {
         clickMain("Bereknaerader");
         ASSERT_TRUE(smart->isVisible());
         click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
         typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
-        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
     }
+    // Then "Konstruera system".
     void drawRows(int rows) {
-        startDrawing(rows);
+        prepareDrawing(rows);
+        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
         ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
         smart->hide();
     }
@@ -178,6 +178,8 @@ TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
     const QStringList graded = nextLeg();
     ASSERT_NE(graded, emptyNextLeg());
 
+    // More rows than the small field holds: it draws until "Avbryt".
+    prepareDrawing(5000);
     bool drawing = false;
     QStringList whileDrawing;
     QTimer::singleShot(60, smart, [&] {
@@ -187,8 +189,7 @@ TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
         whileDrawing = nextLeg();
         click<QPushButton>(smart, QStringLiteral("KnAvbryt"));
     });
-    // More rows than the small field holds: it draws until "Avbryt".
-    startDrawing(5000);
+    click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
     ASSERT_TRUE(drawing);
     EXPECT_EQ(whileDrawing, graded);
     // The rows drawn are another system.
