@@ -2,7 +2,7 @@
 // follow the system on show at once, with no click on them: another system
 // puts a viewer on its first coupon or on the page of no coupons, and empties
 // the report; the same system with other reserves or another name is drawn
-// again. Each window's own activation does what its Part says.
+// again. The text report also puts its prompt back at each activation.
 
 #include "model/Model.h"
 #include "output/ui/CouponViewers.h"
