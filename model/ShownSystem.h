@@ -1,8 +1,8 @@
 #pragma once
 // The system on show, as one value: what it is (a coupon system, single rows,
-// or neither, with perhaps the count of a build that stored nothing), its
-// counts, its stake and fees, the bounds it was built with, the round saved
-// with it and its shares. Two routines write it (model/SystemOnShow.h): one
+// or neither, with perhaps what a build that stored nothing shows), its
+// counts, the rows before reduction, its stake and fees, the bounds it was
+// built with, the round saved with it and its shares. Two routines write it (model/SystemOnShow.h): one
 // puts a complete new system on show, one lets it go whole. The rows and
 // coupons themselves stay in the model's big tables; the counts here say how
 // much of them belongs to the system.
@@ -23,8 +23,8 @@ using GroupBoundSet = std::array<GroupBounds, 4>;  // [group 1..3]
 // What a build that stored no system shows: no row passed, a limit stopped
 // it, a press cancelled it, or "Nytt" of the smart reduction drew none.
 struct CountShown {
-    // The rows stored (none), or the count of a count button's build that a
-    // limit stopped.
+    // The rows the builder counted. A build shows the rows stored, none,
+    // except a count button's build that a limit stopped: its count stands.
     int32_t rows = 0;
     bool noCoupons = false;  // "0 kup.", where the builder writes it
     bool priced = false;     // the price of the rows stored, none, beside them
