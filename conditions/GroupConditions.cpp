@@ -2,7 +2,7 @@
 
 #include "model/Model.h"
 #include "model/ResultLabels.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "model/UserDialogs.h"
 #include "ranking/RankRecount.h"
 

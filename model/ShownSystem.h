@@ -1,11 +1,13 @@
 #pragma once
 // The system on show, as one value: what it is (a coupon system, single rows,
-// or neither, with perhaps the count of a build that stored nothing), its
-// counts, its stake and fees, the bounds it was built with, the round saved
-// with it and its shares. Two routines write it (model/SystemOnShow.h): one
+// or neither, with perhaps what a build that stored nothing shows), its
+// counts, the rows before reduction, its stake and fees, the bounds it was
+// built with, the round saved with it and its shares. Two routines write it (model/SystemOnShow.h): one
 // puts a complete new system on show, one lets it go whole. The rows and
 // coupons themselves stay in the model's big tables; the counts here say how
 // much of them belongs to the system.
+
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -18,14 +20,22 @@ struct GroupBounds {
 };
 using GroupBoundSet = std::array<GroupBounds, 4>;  // [group 1..3]
 
+// What a build that stored no system shows: no row passed, a limit stopped
+// it, a press cancelled it, or "Nytt" of the smart reduction drew none.
+struct CountShown {
+    // The rows the builder counted. A build shows the rows stored, none,
+    // except a count button's build that a limit stopped: its count stands.
+    int32_t rows = 0;
+    bool noCoupons = false;  // "0 kup.", where the builder writes it
+    bool priced = false;     // the price of the rows stored, none, beside them
+};
+
 struct ShownSystem {
     template <typename T> using PerHorse = std::array<std::array<T, 16>, 8>;
 
     uint8_t CouponSystemBuilt = 0;  // coupons in AbcdCouponTable or, from the engine, masks in RowTable
     uint8_t SingleRowsPresent = 0;  // single rows 1..RowCount in RowTable
-    // A build that stored no system (no row passed, or a limit stopped it)
-    // still shows the rows it counted.
-    std::optional<int32_t> CountWithoutSystem;
+    std::optional<CountShown> CountWithoutSystem;
 
     int32_t SystemRowCount = 0;   // rows of the coupon system
     int32_t BuiltRowCount = 0;    // the same, kept for this run
@@ -33,6 +43,10 @@ struct ShownSystem {
     int32_t StoredCouponCount = 0;
     int32_t RowCount = 0;           // single rows held
     int32_t MergedCouponCount = 0;  // coupons packed from the single rows; 0 = none
+    // The rows of the coupon system before a reduction, as a bare number:
+    // the engine's count or the multi-coupon system's rows, kept beside the
+    // single rows drawn from it, or the text a file kept. Empty for none.
+    QString RowsBeforeReduction;
 
     // The stake of the rows on show (one rule: PriceShownSystem) and the
     // coupon fees: the coupon system's own, and those of the packed coupons.

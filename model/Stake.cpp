@@ -1,7 +1,6 @@
 #include "model/Stake.h"
 
-#include "model/Model.h"
-#include "model/SystemOnShow.h"
+#include "model/ShownSystem.h"
 
 std::optional<int> RowPriceOre(const QString& gameType) {
     if (gameType == QLatin1String("v75") || gameType.isEmpty()) return kV75RowPriceOre;
@@ -22,13 +21,6 @@ QString StakeText(const QString& gameType, int64_t kronor, bool halfKrona, Price
     return whole + QStringLiteral(" kr");
 }
 
-QString RowsPriceText(const QString& gameType, int64_t rows, PriceTextForm form) {
-    const std::optional<int> ore = RowPriceOre(gameType);
-    if (!ore) return {};
-    const int64_t total = rows * *ore;
-    return StakeText(gameType, total / 100, total % 100 != 0, form);
-}
-
 void PriceShownSystem(ShownSystem& s, const QString& gameType) {
     const std::optional<int> ore = RowPriceOre(gameType);
     if (!ore) return;
@@ -36,51 +28,6 @@ void PriceShownSystem(ShownSystem& s, const QString& gameType) {
     const int64_t total = rows * *ore;
     s.StakeKronor = static_cast<int32_t>(total / 100);
     s.StakeHalfKrona = total % 100 != 0 ? 1 : 0;
-}
-
-bool SystemOnShow(const ShownSystem& s) { return s.SingleRowsPresent == 1 || s.CouponSystemBuilt == 1; }
-bool SystemOnShow(const Model& m) { return SystemOnShow(m.shown); }
-
-int64_t RowsOnShow(const Model& m) {
-    if (m.shown.SingleRowsPresent == 1) return m.singleRowCount();
-    if (m.shown.CouponSystemBuilt == 1) return m.shown.SystemRowCount;
-    return 0;
-}
-
-void RepriceSystemOnShow(Model& m) {
-    if (!SystemOnShow(m)) return;
-    // A price that changed makes what was computed with the old one go;
-    // the same price leaves everything as it is.
-    ShownSystem repriced = m.shown;
-    PriceShownSystem(repriced, m.GameType);
-    if (repriced.StakeKronor != m.shown.StakeKronor || repriced.StakeHalfKrona != m.shown.StakeHalfKrona)
-        PutSystemOnShow(m, std::move(repriced));
-}
-
-SystemTexts SystemTextsOf(const Model& m) {
-    const ShownSystem& s = m.shown;
-    SystemTexts t;
-    if (s.SingleRowsPresent == 1) {
-        const int rows = m.singleRowCount();
-        // Rows read from a file that kept no packing show as they were read.
-        if (s.MergedCouponCount > 0) {
-            t.rows = QStringLiteral("%1 rader").arg(rows);
-            t.coupons = QStringLiteral("%1 kup.").arg(s.MergedCouponCount);
-            t.couponSummary = CouponSummaryText(m.GameType, s.MergedCouponCount, rows);
-        } else {
-            t.rows = QString::number(rows);
-            t.coupons = QStringLiteral("enkelrader");
-        }
-        t.price = StakeText(m.GameType, s.StakeKronor, s.StakeHalfKrona == 1, PriceTextForm::SingleRows);
-        t.rowsDone = QString::number(rows);
-    } else if (s.CouponSystemBuilt == 1) {
-        t.rows = QStringLiteral("%1 rader").arg(s.SystemRowCount);
-        t.coupons = QStringLiteral("%1 kup.").arg(s.StoredCouponCount);
-        t.price = StakeText(m.GameType, s.StakeKronor, s.StakeHalfKrona == 1, PriceTextForm::CouponSystem);
-    } else if (s.CountWithoutSystem) {
-        t.rows = QStringLiteral("%1 rader").arg(*s.CountWithoutSystem);
-    }
-    return t;
 }
 
 QString CouponSummaryText(const QString& gameType, int64_t coupons, int64_t rows) {

@@ -20,3 +20,53 @@ void SystemGoes(Model& m, KeepShares keep) {
     }
     PutSystemOnShow(m, std::move(none));
 }
+
+bool SystemOnShow(const ShownSystem& s) { return s.SingleRowsPresent == 1 || s.CouponSystemBuilt == 1; }
+bool SystemOnShow(const Model& m) { return SystemOnShow(m.shown); }
+
+int64_t RowsOnShow(const Model& m) {
+    if (m.shown.SingleRowsPresent == 1) return m.singleRowCount();
+    if (m.shown.CouponSystemBuilt == 1) return m.shown.SystemRowCount;
+    return 0;
+}
+
+void RepriceSystemOnShow(Model& m) {
+    if (!SystemOnShow(m)) return;
+    // A price that changed makes what was computed with the old one go;
+    // the same price leaves everything as it is.
+    ShownSystem repriced = m.shown;
+    PriceShownSystem(repriced, m.GameType);
+    if (repriced.StakeKronor != m.shown.StakeKronor || repriced.StakeHalfKrona != m.shown.StakeHalfKrona)
+        PutSystemOnShow(m, std::move(repriced));
+}
+
+SystemTexts SystemTextsOf(const Model& m) {
+    const ShownSystem& s = m.shown;
+    SystemTexts t;
+    t.rowsBeforeReduction = s.RowsBeforeReduction;
+    if (s.SingleRowsPresent == 1) {
+        const int rows = m.singleRowCount();
+        // Rows read from a file that kept no packing show as they were read.
+        if (s.MergedCouponCount > 0) {
+            t.rows = QStringLiteral("%1 rader").arg(rows);
+            t.coupons = QStringLiteral("%1 kup.").arg(s.MergedCouponCount);
+            t.couponSummary = CouponSummaryText(m.GameType, s.MergedCouponCount, rows);
+        } else {
+            t.rows = QString::number(rows);
+            t.coupons = QStringLiteral("enkelrader");
+        }
+        t.price = StakeText(m.GameType, s.StakeKronor, s.StakeHalfKrona == 1, PriceTextForm::SingleRows);
+        t.rowsDone = QString::number(rows);
+    } else if (s.CouponSystemBuilt == 1) {
+        t.rows = QStringLiteral("%1 rader").arg(s.SystemRowCount);
+        t.coupons = QStringLiteral("%1 kup.").arg(s.StoredCouponCount);
+        t.price = StakeText(m.GameType, s.StakeKronor, s.StakeHalfKrona == 1, PriceTextForm::CouponSystem);
+    } else if (s.CountWithoutSystem) {
+        // The stake of no rows stored, priced as every build prices its rows.
+        const CountShown& c = *s.CountWithoutSystem;
+        t.rows = QStringLiteral("%1 rader").arg(c.rows);
+        if (c.noCoupons) t.coupons = QStringLiteral("0 kup.");
+        if (c.priced) t.price = StakeText(m.GameType, s.StakeKronor, s.StakeHalfKrona == 1, PriceTextForm::CouponSystem);
+    }
+    return t;
+}

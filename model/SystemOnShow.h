@@ -9,6 +9,10 @@
 
 #include "model/ShownSystem.h"
 
+#include <QString>
+
+#include <cstdint>
+
 class Model;
 
 void PutSystemOnShow(Model& m, ShownSystem s);
@@ -18,3 +22,27 @@ void PutSystemOnShow(Model& m, ShownSystem s);
 // is on show.
 enum class KeepShares { None, MultiCoupon };
 void SystemGoes(Model& m, KeepShares keep = KeepShares::None);
+
+// A system is on show: single rows, or a built coupon system.
+bool SystemOnShow(const Model& m);
+bool SystemOnShow(const ShownSystem& s);
+
+// The rows on show: the single rows while they are present, else the built
+// coupon system's rows, else none (0).
+int64_t RowsOnShow(const Model& m);
+
+// Prices the system on show again, after the game changed under the rows
+// (a pasted page): at a new price it is put on show anew. With no system on
+// show, or the same price, nothing changes.
+void RepriceSystemOnShow(Model& m);
+
+// What the windows show of the system on show, drawn from it alone: the main
+// window's row count, coupon count, price and rows before reduction, and the
+// smart-reduction window's coupon summary and rows done. The file writer
+// takes the same.
+struct SystemTexts {
+    QString rows, coupons, price, rowsBeforeReduction;
+    QString couponSummary = QStringLiteral("   ");
+    QString rowsDone = QStringLiteral("0");
+};
+SystemTexts SystemTextsOf(const Model& m);

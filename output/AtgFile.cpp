@@ -3,6 +3,7 @@
 #include "model/Model.h"
 #include "model/SettingsFiles.h"
 #include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
 #include "model/UserFiles.h"

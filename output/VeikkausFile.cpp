@@ -1,7 +1,7 @@
 #include "output/VeikkausFile.h"
 
 #include "model/Model.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "model/UserDialogs.h"
 #include "model/UserFiles.h"
 

@@ -3,7 +3,6 @@
 #include "model/CouponFees.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
-#include "model/Stake.h"
 #include "model/SystemOnShow.h"
 
 #include <algorithm>
@@ -167,10 +166,11 @@ void BuildSystemFromAbcdTable(Model& m) {
         s.StoredCouponCount = n;
         s.SystemRowCount = m.RemainingRows;
         s.BuiltRowCount = m.RemainingRows;
-        m.display.LRaderoreduc = QString::number(s.SystemRowCount);
+        s.RowsBeforeReduction = QString::number(s.SystemRowCount);
         s.CouponSystemBuilt = 1;
     } else {
-        s.CountWithoutSystem = 0;
+        // No coupon: "0 kup." and no rows; the caller prices them.
+        s.CountWithoutSystem = CountShown{.rows = 0, .noCoupons = true};
     }
 
     // 9. Rows per coupon and per horse, from the rank counts alone.

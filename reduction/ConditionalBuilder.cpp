@@ -4,7 +4,6 @@
 #include "model/CouponFees.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
-#include "model/Stake.h"
 #include "model/SystemOnShow.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowConditions.h"
@@ -25,10 +24,11 @@ void HoldCouponMasks(Model& m) {
 }
 
 // A build that stored no system shows the rows it counted, with the bounds
-// it counted them with, and nothing else: no coupons, no price, no shares.
+// it counted them with, and no coupons, no price and no shares.
 void ShowCountWithoutSystem(Model& m, int n, const GroupBoundSet& bounds) {
     ShownSystem s;
-    s.CountWithoutSystem = n;
+    s.CountWithoutSystem = CountShown{.rows = n};
+    s.RowsBeforeReduction = QString::number(n);
     s.GroupBoundsOfSystem = bounds;
     PutSystemOnShow(m, std::move(s));
 }
@@ -339,7 +339,6 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     // 5: the count. It is on show from here on, with or without a system.
     const int n = collector.count;
     m.ConditionedRowCount = n;
-    m.display.LRaderoreduc = QString::number(n);
     // The walk's last count, final now, stands while the coupons are made;
     // the system put on show then writes the label from itself.
     m.display.LabelRadantal = QStringLiteral("%1 rader").arg(n);
@@ -394,6 +393,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
     s.CouponSystemBuilt = 1;
     s.SystemRowCount = n;
     s.BuiltRowCount = n;
+    s.RowsBeforeReduction = QString::number(n);
     s.GroupBoundsOfSystem = groupBounds;
     m.PlainCountUsed = 0;
 

@@ -2,7 +2,6 @@
 
 #include "model/Model.h"
 #include "model/Rounding.h"
-#include "model/Stake.h"
 #include "model/SystemOnShow.h"
 #include "reduction/CouponPacking.h"
 #include "reduction/RowConditions.h"
@@ -216,6 +215,10 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         // when none came: the rows on show go, with their round. Rows held
         // and extended by none stay with theirs.
         const bool newRows = k > held || !settings.extend;
+        // The rows the coupon system had before it was reduced stay on show
+        // beside the rows drawn, or beside none.
+        const QString beforeReduction =
+            m.shown.BuiltRowCount > 0 ? QString::number(m.shown.BuiltRowCount) : m.shown.RowsBeforeReduction;
         if (newRows && k >= 1) {
             std::sort(rows.begin(), rows.end());
             for (int r = 1; r <= k; ++r) writeRow(m, r, rows[static_cast<size_t>(r - 1)]);
@@ -228,11 +231,18 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             drawn.SystemShareValid = m.shown.SystemShareValid;
             ComputeSingleRowShares(m, drawn);
             PackRowsIntoCoupons(m, drawn);
-            // The rows the coupon system had before it was reduced stay on show beside them.
-            if (m.shown.BuiltRowCount > 0) m.display.LRaderoreduc = QString::number(m.shown.BuiltRowCount);
+            drawn.RowsBeforeReduction = beforeReduction;
             PutSystemOnShow(m, std::move(drawn));
-        } else if (newRows && m.shown.SingleRowsPresent == 1) {
-            SystemGoes(m, KeepShares::MultiCoupon);
+        } else if (newRows && m.shown.CouponSystemBuilt == 0) {
+            // "Nytt" that drew none shows its none: "0 rader", "0 kup.". A
+            // coupon system built while the window was open stays.
+            ShownSystem none;
+            none.CountWithoutSystem = CountShown{.rows = 0, .noCoupons = true};
+            none.GroupBoundsOfSystem = groupBounds;
+            none.SystemSharePercent = m.shown.SystemSharePercent;
+            none.SystemShareValid = m.shown.SystemShareValid;
+            none.RowsBeforeReduction = beforeReduction;
+            PutSystemOnShow(m, std::move(none));
         }
         finish(m);
     }

@@ -2,7 +2,7 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "model/TextFile.h"
 #include "model/DataFolder.h"
 #include "reduction/PayoutEstimate.h"

@@ -3,7 +3,7 @@
 #include "conditions/GroupConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
 #include "ranking/AbcdList.h"

@@ -1,7 +1,7 @@
 #include "startlist/PastedPageImport.h"
 
 #include "charts/ChartForm.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "startlist/StartListOrders.h"
 
 namespace startlist {

@@ -6,7 +6,6 @@
 
 void wholesystem::ClearComputedSystem(Model& m) {
     Model::Batch batch(m);
-    m.display.LRaderoreduc.clear();
     // The fee a printout used goes with the system it priced.
     m.CouponFeeInUse = 0;
     // The system goes whole; a condition switch, the smart reduction and the

@@ -4,7 +4,7 @@
 #include "grading/Grading.h"
 #include "model/Model.h"
 #include "model/ResultLabels.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "reduction/SmartPoints.h"
 
 namespace {
@@ -23,6 +23,7 @@ void wholesystem::ShowSystemOnShow(Model& m) {
     m.display.LabelRadantal = t.rows;
     m.display.LabelKup = t.coupons;
     m.display.Prisrader = t.price;
+    m.display.LRaderoreduc = t.rowsBeforeReduction;
     m.results.Label21 = t.couponSummary;
     m.results.LRader = t.rowsDone;
     for (int leg = 1; leg <= 7; ++leg)

@@ -2,14 +2,13 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "model/Stake.h"
 #include "model/SystemOnShow.h"
 #include "ranking/MultiCouponBuilder.h"
 #include "reduction/ConditionalBuilder.h"
 #include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
 
-void BuildSystem(Model& m) {
+void BuildSystem(Model& m, StoppedBuildShows shows) {
     Model::Batch batch(m);
     if (m.VlkstartnrJA || m.VlkvinstchJA || m.Vlkovrigt || m.CBUtdelning) {
         m.PlainCountUsed = 0;
@@ -19,7 +18,17 @@ void BuildSystem(Model& m) {
         BuildSystemFromAbcdTable(m);
     }
     // The builder put its system on show whole, texts and shares included,
-    // or let it go on a cancel.
+    // or its count without a system, or let it go on a cancel.
+    if (SystemOnShow(m)) return;
+    // With no system stored the build shows the rows stored, none, at their
+    // price, whatever the engine counted before a limit stopped it; only a
+    // count button's count of rows it could not store stands alone.
+    const bool stoppedCount = m.shown.CountWithoutSystem && m.shown.CountWithoutSystem->rows != 0;
+    if (stoppedCount && shows == StoppedBuildShows::ItsCount) return;
+    ShownSystem none = m.shown;  // its bounds, rows before reduction and "0 kup." stay
+    const CountShown count = none.CountWithoutSystem.value_or(CountShown{});
+    none.CountWithoutSystem = CountShown{.rows = 0, .noCoupons = count.noCoupons, .priced = true};
+    PutSystemOnShow(m, std::move(none));
 }
 
 namespace {
@@ -36,11 +45,11 @@ bool ConfirmReplacingSingleRows(Model& m) {
 
 }  // namespace
 
-bool ConfirmAndBuildSystem(Model& m) {
+bool ConfirmAndBuildSystem(Model& m, StoppedBuildShows shows) {
     if (!ConfirmReplacingSingleRows(m)) return false;
     Model::Batch batch(m);
     m.StoreRowsOnCount = 1;
-    BuildSystem(m);
+    BuildSystem(m, shows);
     return true;
 }
 
@@ -57,7 +66,7 @@ void BuildMultiCouponSystemCommand(Model& m) {
     // The build shows the system's shares. A build the user cancelled (or
     // one stopped at too many coupons) is not started again: one press on
     // "Avbryt" ends the command.
-    ConfirmAndBuildSystem(m);
+    ConfirmAndBuildSystem(m, StoppedBuildShows::RowsStored);
 }
 
 bool PrepareSmartReduction(Model& m) {
@@ -70,8 +79,12 @@ bool PrepareSmartReduction(Model& m) {
         m.KeepMultiCouponResults = 1;
         const int built = m.shown.BuiltRowCount;
         ClearComputedSystem(m);
-        if (built > 0) m.display.LRaderoreduc = QString::number(built);
-        m.notify(Model::Results);
+        // The coupon system's rows stay on show as the rows before reduction.
+        if (built > 0) {
+            ShownSystem kept = m.shown;
+            kept.RowsBeforeReduction = QString::number(built);
+            PutSystemOnShow(m, std::move(kept));
+        }
     }
     m.KeepMultiCouponResults = 0;
     if (m.FullSystemRows > 0) return true;

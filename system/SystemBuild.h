@@ -6,13 +6,18 @@
 
 class Model;
 
+// What a build that a limit stopped shows: the count buttons show the rows
+// they counted, "Flerkupongsystem" the rows stored (none) at their price.
+enum class StoppedBuildShows { ItsCount, RowsStored };
+
 // Chooses the builder by the four condition switches and shows the row count,
 // the price and the system's shares (share grid, chart, smart-reduction
-// window), whichever button asked for the build.
-void BuildSystem(Model& m);
+// window), whichever button asked for the build. A build that stores no
+// system shows the rows stored, none, at their price.
+void BuildSystem(Model& m, StoppedBuildShows shows = StoppedBuildShows::ItsCount);
 
 // Asks before discarding single rows; returns false when the user says No.
-bool ConfirmAndBuildSystem(Model& m);
+bool ConfirmAndBuildSystem(Model& m, StoppedBuildShows shows = StoppedBuildShows::ItsCount);
 
 // "Flerkupongsystem".
 void BuildMultiCouponSystemCommand(Model& m);

@@ -7,7 +7,6 @@
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/ResultLabels.h"
-#include "model/Stake.h"
 #include "model/SystemOnShow.h"
 #include "model/StartListChecks.h"
 #include "ranking/AbcdConditions.h"
@@ -198,10 +197,11 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     takeSavedResult(m, d, s);
     if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m, s);
     ComputeSingleRowShares(m, s);
+    // The rows before reduction as the file kept them, whatever the rebuild counted.
+    s.RowsBeforeReduction = d.rowsBeforeReduction;
     // At the loaded game's row price, whatever price text the file kept.
     PutSystemOnShow(m, std::move(s));
     RefreshChartForm(m);
-    m.display.LRaderoreduc = d.rowsBeforeReduction;
     SortStartListByShare(m);
     m.notify(Model::All);
 }

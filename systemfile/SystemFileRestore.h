@@ -23,7 +23,6 @@ void ApplyLoadedAbcdConditions(Model& m);
 
 // The reserve-mode letter and the reserve window's next layout.
 void ShowLoadedReserves(Model& m);
-// The smart-reduction window's and the share grid's multi-coupon share texts.
 
 // After ApplySystemFile: the recounts, the checks of the stored totals, the
 // coupon list, the rebuild with the same builder (keeping the coupon

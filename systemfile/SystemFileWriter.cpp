@@ -1,7 +1,7 @@
 #include "systemfile/SystemFileWriter.h"
 
 #include "model/Model.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "systemfile/SystemFileFormat.h"
 
 #include <algorithm>
@@ -25,7 +25,9 @@ SystemFileData CaptureSystemFile(const Model& m) {
     d.publicShareTexts = m.PublicShareTexts;
     d.systemSharePercent = m.shown.SystemSharePercent;
 
-    d.rowsBeforeReduction = m.display.LRaderoreduc;
+    // The texts of the system on show, as the main window shows them.
+    const SystemTexts texts = SystemTextsOf(m);
+    d.rowsBeforeReduction = texts.rowsBeforeReduction;
     d.payoutLower = m.PayoutLowerLimit;
     d.payoutUpper = m.PayoutUpperLimit;
     d.payoutActive = m.CBUtdelning;
@@ -72,8 +74,6 @@ SystemFileData CaptureSystemFile(const Model& m) {
     d.reserveOrder = m.ReserveOrder;
     d.fixedReserves = m.FixedReserves;
 
-    // The texts of the system on show, as the main window shows them.
-    const SystemTexts texts = SystemTextsOf(m);
     d.priceText = texts.price;
     d.couponText = texts.coupons;
     d.rowText = texts.rows;

@@ -5,7 +5,7 @@
 #include "conditions/ui/StartNumberConditionWindow.h"
 #include "model/Colours.h"
 #include "model/Model.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "ranking/RankRecount.h"
 #include "shell/ui/MainWindow.h"
 

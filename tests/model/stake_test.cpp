@@ -68,7 +68,6 @@ TEST(Stake, RowsAtTheGamesRowPriceInEveryRoadsForm) {
         EXPECT_EQ(m.shown.StakeKronor, c.kronor);
         EXPECT_EQ(m.shown.StakeHalfKrona, c.half);
         EXPECT_EQ(m.display.Prisrader, QString::fromLatin1(c.price));
-        EXPECT_EQ(RowsPriceText(m.GameType, c.rows, c.form), QString::fromLatin1(c.price));
     }
 }
 
@@ -82,7 +81,6 @@ TEST(Stake, AGameWithoutARowPriceChangesNothing) {
     EXPECT_EQ(m.shown.StakeKronor, 99);
     EXPECT_EQ(m.shown.StakeHalfKrona, 1);
     EXPECT_EQ(m.display.Prisrader, QStringLiteral("99,50 kr"));
-    EXPECT_TRUE(RowsPriceText(m.GameType, 40, Form::SingleRows).isNull());
 }
 
 TEST(Stake, TheRowsOnShowArePricedAgainWhenTheGameChanges) {

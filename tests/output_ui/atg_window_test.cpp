@@ -1,5 +1,5 @@
 #include "model/Model.h"
-#include "model/Stake.h"
+#include "model/SystemOnShow.h"
 #include "output/AtgFile.h"
 #include "output/ui/AtgFileWindow.h"
 

@@ -252,8 +252,8 @@ TEST(MultiCoupon, CouponFees) {
     EXPECT_EQ(m->shown.CouponFeesRA75, 7);
 }
 
-// A build without coupons shows its count of no rows and nothing of the
-// system before it.
+// A build without coupons shows "0 kup." and its count of no rows, and
+// nothing of the system before it; its caller prices the rows.
 TEST(MultiCoupon, NoCouponShowsNoRowsAndEmptiesTheList) {
     auto m = makeModel();
     markLegs(*m, {"", "AB", "A", "A", "A", "A", "A", "A"});
@@ -262,7 +262,7 @@ TEST(MultiCoupon, NoCouponShowsNoRowsAndEmptiesTheList) {
     ExcludeAllAbcdRows(*m);
     BuildSystemFromAbcdTable(*m);
     EXPECT_EQ(m->shown.AbcdCouponCount, 0);
-    EXPECT_EQ(m->display.LabelKup, "");
+    EXPECT_EQ(m->display.LabelKup, "0 kup.");
     EXPECT_EQ(m->display.LabelRadantal, "0 rader");
     EXPECT_EQ(m->display.Prisrader, "");
     EXPECT_EQ(m->shown.StoredCouponCount, 0);

@@ -175,8 +175,11 @@ TEST_F(ConditionalBuildWindow, ALeftPressDuringALongRunCancelsItAndClearsTheSyst
 
     EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_EQ(m.ConditionedRowCount, 123);
+    // No system, and no count of a build that was stopped: the rows stored, none, at their price.
     EXPECT_EQ(text("LabelKup"), QString());
-    EXPECT_EQ(text("LabelRadantal"), QString());  // no system, and no count of a build that was stopped
+    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("0 rader"));
+    EXPECT_EQ(text("Prisrader"), QStringLiteral("0 kr"));
+    EXPECT_EQ(text("LRaderoreduc"), QString());
     EXPECT_FALSE(find<QLabel>(QStringLiteral("Venta2"))->isVisible());
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("Avbrytknapp"))->isVisible());
     EXPECT_FALSE(m.display.busy);
@@ -223,6 +226,8 @@ TEST_F(ConditionalBuildWindow, TheBuildButtonRunsUnderTheBusySignsByItself) {
     EXPECT_FALSE(m.display.busy);
     EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
     EXPECT_EQ(m.ConditionedRowCount, 123);
+    EXPECT_EQ(text("LabelRadantal"), QStringLiteral("0 rader"));
+    EXPECT_EQ(text("Prisrader"), QStringLiteral("0 kr"));
 }
 
 // A threaded walk polls in bursts as its parts come in and waits between

@@ -429,7 +429,7 @@ TEST_F(SystemOnShowRoads, ACountOfNoRowShowsWhatFlerkupongsystemShowsForTheSameC
     EXPECT_EQ(mainTexts(), (QStringList{"", "", ""}));
 
     otherClick(QStringLiteral("Button3"));  // "Beräkna radantal"
-    EXPECT_EQ(mainTexts(), (QStringList{"0 rader", "", ""}));
+    EXPECT_EQ(mainTexts(), (QStringList{"0 rader", "", "0 kr"}));
     const Displays counted = displays();
     EXPECT_TRUE(noShares(counted.grid));
     EXPECT_TRUE(noShares(barWidths("sf")));
@@ -466,16 +466,20 @@ TEST_F(SystemOnShowRoads, NyttThatDrawsNoRowLeavesNoShareOfTheRowsItEmptied) {
     constructAndCancel(Nytt, 4);
     EXPECT_TRUE(dialogs.log.empty());
     const Displays emptied = displays();
-    EXPECT_EQ(emptied.main, (QStringList{"", "", ""}));
+    EXPECT_EQ(emptied.main, (QStringList{"0 rader", "0 kup.", ""}));
     EXPECT_EQ(smartText("LRader"), QStringLiteral("0"));
     EXPECT_TRUE(smartText("Label21").trimmed().isEmpty()) << smartText("Label21").toStdString();
     EXPECT_TRUE(noShares(smartShares('r')));
     EXPECT_TRUE(noShares(barWidths("sr")));
     EXPECT_TRUE(noShares(emptied.grid));
 
-    // What is saved is what was on show.
+    // What is saved is what was on show: no system, and no share of the
+    // rows that went. A file of no system shows none.
     load(save(QStringLiteral("tom")));
-    EXPECT_EQ(displays(), emptied);
+    Displays loaded = displays();
+    EXPECT_EQ(loaded.main, (QStringList{"", "", ""}));
+    loaded.main = emptied.main;
+    EXPECT_EQ(loaded, emptied);
 }
 
 // ---------------------------------------------------------------------------
