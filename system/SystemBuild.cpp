@@ -8,7 +8,7 @@
 #include "reduction/SmartReduction.h"
 #include "systemfile/SystemFile.h"
 
-void BuildSystem(Model& m, StoppedBuildShows shows) {
+void BuildSystem(Model& m) {
     Model::Batch batch(m);
     if (m.VlkstartnrJA || m.VlkvinstchJA || m.Vlkovrigt || m.CBUtdelning) {
         m.PlainCountUsed = 0;
@@ -21,10 +21,7 @@ void BuildSystem(Model& m, StoppedBuildShows shows) {
     // or its count without a system, or let it go on a cancel.
     if (SystemOnShow(m)) return;
     // With no system stored the build shows the rows stored, none, at their
-    // price, whatever the engine counted before a limit stopped it; only a
-    // count button's count of rows it could not store stands alone.
-    const bool stoppedCount = m.shown.CountWithoutSystem && m.shown.CountWithoutSystem->rows != 0;
-    if (stoppedCount && shows == StoppedBuildShows::ItsCount) return;
+    // price, whatever the engine counted before a limit stopped it.
     ShownSystem none = m.shown;  // its bounds, rows before reduction and "0 kup." stay
     const CountShown count = none.CountWithoutSystem.value_or(CountShown{});
     none.CountWithoutSystem = CountShown{.rows = 0, .noCoupons = count.noCoupons, .priced = true};
@@ -45,11 +42,11 @@ bool ConfirmReplacingSingleRows(Model& m) {
 
 }  // namespace
 
-bool ConfirmAndBuildSystem(Model& m, StoppedBuildShows shows) {
+bool ConfirmAndBuildSystem(Model& m) {
     if (!ConfirmReplacingSingleRows(m)) return false;
     Model::Batch batch(m);
     m.StoreRowsOnCount = 1;
-    BuildSystem(m, shows);
+    BuildSystem(m);
     return true;
 }
 
@@ -66,7 +63,7 @@ void BuildMultiCouponSystemCommand(Model& m) {
     // The build shows the system's shares. A build the user cancelled (or
     // one stopped at too many coupons) is not started again: one press on
     // "Avbryt" ends the command.
-    ConfirmAndBuildSystem(m, StoppedBuildShows::RowsStored);
+    ConfirmAndBuildSystem(m);
 }
 
 bool PrepareSmartReduction(Model& m) {

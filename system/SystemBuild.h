@@ -6,18 +6,14 @@
 
 class Model;
 
-// What a build that a limit stopped shows: the count buttons show the rows
-// they counted, "Flerkupongsystem" the rows stored (none) at their price.
-enum class StoppedBuildShows { ItsCount, RowsStored };
-
 // Chooses the builder by the four condition switches and shows the row count,
 // the price and the system's shares (share grid, chart, smart-reduction
 // window), whichever button asked for the build. A build that stores no
 // system shows the rows stored, none, at their price.
-void BuildSystem(Model& m, StoppedBuildShows shows = StoppedBuildShows::ItsCount);
+void BuildSystem(Model& m);
 
 // Asks before discarding single rows; returns false when the user says No.
-bool ConfirmAndBuildSystem(Model& m, StoppedBuildShows shows = StoppedBuildShows::ItsCount);
+bool ConfirmAndBuildSystem(Model& m);
 
 // "Flerkupongsystem".
 void BuildMultiCouponSystemCommand(Model& m);

@@ -172,15 +172,15 @@ const NothingStoredRoad kRoads[] = {
      {"0 rader", "", "0,00 kr", "0"}},
     {"NoRow_BeraknaRadantal_RA75", "ra75", 3, noConditions, everyRowFailsAnOtherCondition, otherWindowsCount, {},
      {"0 rader", "", "0 kr", "0"}},
-    // A limit stops the build: "Flerkupongsystem" shows the rows stored and
-    // their price, the rows counted stay as those before reduction.
+    // A limit stops the build: it shows the rows stored and their price,
+    // whichever button started it; the rows counted stay as those before
+    // reduction.
     {"OverCoupons_Flerkupongsystem_RA75", "ra75", 8, rowsThatAllDiffer, conditionOneErased, flerkupongsystem, kOverCoupons,
      {"0 rader", "", "0 kr", "40320"}},
     {"OverRows_Flerkupongsystem_V75", "v75", 8, startNumberOneRequired, conditionOneErased, flerkupongsystem, kOverRows,
      {"0 rader", "", "0,00 kr", "2097152"}},
-    // A count button shows its own count, of rows that have no price.
     {"OverCoupons_BeraknaRadantal_V75", "v75", 8, rowsThatAllDiffer, conditionOneErased, startNumberWindowsCount,
-     kOverCoupons, {"40320 rader", "", "", "40320"}},
+     kOverCoupons, {"0 rader", "", "0,00 kr", "40320"}},
 };
 
 TEST_P(ABuildThatStoresNothing, ShowsTheRowsStoredAndWhatItsRoadWrites) {

@@ -330,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(EveryGoing, RowsThatWent, ::testing::ValuesIn(kGoingRoa
 
 // ---------------------------------------------------------------------------
 // A count button stopped by a limit stores no system: the main window shows
-// the rows it counted and nothing of the system on show before it, nor do
+// the rows stored, none, at their price, and nothing of the system on show
+// before it, nor do
 // the share grid and the chart show that system's shares, even where a
 // condition switch kept them.
 
@@ -346,7 +347,6 @@ struct LimitRoad {
     bool allNumbersDiffer;  // "Par, triss . . .": no start number twice in a row
     Emptied emptied;
     QStringList built;  // the system on show before
-    QString counted;
     QString error;
 };
 
@@ -354,7 +354,7 @@ void PrintTo(const LimitRoad& r, std::ostream* os) { *os << r.id; }
 
 struct ACountStoppedByALimit : SystemOnShowRoads, ::testing::WithParamInterface<LimitRoad> {};
 
-TEST_P(ACountStoppedByALimit, ShowsItsCountAndNothingOfTheSystemBefore) {
+TEST_P(ACountStoppedByALimit, ShowsNoRowStoredAndNothingOfTheSystemBefore) {
     const LimitRoad& road = GetParam();
     rankA(8);
     mainClick("Button16");  // "Startnr, kusk", which ticks its switch
@@ -385,7 +385,7 @@ TEST_P(ACountStoppedByALimit, ShowsItsCountAndNothingOfTheSystemBefore) {
     dialogs.clear();
     startNumberClick("Button3");  // "Beräkna radantal"
     EXPECT_EQ(dialogs.texts(Kind::Error), QStringList{road.error});
-    EXPECT_EQ(mainTexts(), (QStringList{road.counted, "", ""}));
+    EXPECT_EQ(mainTexts(), (QStringList{"0 rader", "", "0 kr"}));
     EXPECT_TRUE(noShares(gridShares())) << gridShares().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(noShares(barWidths("sf")));
 
@@ -403,12 +403,12 @@ const QStringList kAllDiffer{"5040 rader", "2520 kup.", "5040 kr"};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLimit, ACountStoppedByALimit,
-    ::testing::Values(LimitRoad{"Rows_Radera", false, Emptied::Radera, kOneCoupon, "2097152 rader", kOverRows},
-                      LimitRoad{"Rows_KlistraIn", false, Emptied::KlistraIn, kOneCoupon, "2097152 rader", kOverRows},
-                      LimitRoad{"Rows_Switch", false, Emptied::Switch, kOneCoupon, "2097152 rader", kOverRows},
-                      LimitRoad{"Coupons_Radera", true, Emptied::Radera, kAllDiffer, "40320 rader", kOverCoupons},
-                      LimitRoad{"Coupons_KlistraIn", true, Emptied::KlistraIn, kAllDiffer, "40320 rader", kOverCoupons},
-                      LimitRoad{"Coupons_Switch", true, Emptied::Switch, kAllDiffer, "40320 rader", kOverCoupons}),
+    ::testing::Values(LimitRoad{"Rows_Radera", false, Emptied::Radera, kOneCoupon, kOverRows},
+                      LimitRoad{"Rows_KlistraIn", false, Emptied::KlistraIn, kOneCoupon, kOverRows},
+                      LimitRoad{"Rows_Switch", false, Emptied::Switch, kOneCoupon, kOverRows},
+                      LimitRoad{"Coupons_Radera", true, Emptied::Radera, kAllDiffer, kOverCoupons},
+                      LimitRoad{"Coupons_KlistraIn", true, Emptied::KlistraIn, kAllDiffer, kOverCoupons},
+                      LimitRoad{"Coupons_Switch", true, Emptied::Switch, kAllDiffer, kOverCoupons}),
     idOf<LimitRoad>);
 
 // ---------------------------------------------------------------------------
