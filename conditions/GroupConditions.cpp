@@ -7,6 +7,7 @@
 #include "ranking/RankRecount.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,7 @@ std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, con
     uint8_t& bound = boundOf(m, group, high);
     const std::optional<int> value = GroupBoundOfText(text);
     if (!value) return QString::number(bound);  // typing a letter puts the stored number back
+    if (bound != *value && !m.GroupBoundsBeforeTyping) m.GroupBoundsBeforeTyping = m.GroupConditionBounds;
     bound = static_cast<uint8_t>(*value);
     m.notify(Model::Conditions);
     return std::nullopt;
@@ -72,6 +74,7 @@ int GroupBound(const Model& m, int group, bool high) {
 }
 
 bool SettleGroupBounds(Model& m) {
+    m.GroupBoundsBeforeTyping.reset();
     const auto& stored = m.GroupConditionBounds;
     // A system on show whose bounds are not known counts as built with others.
     const bool systemStale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != stored : SystemOnShow(m);
@@ -84,6 +87,25 @@ bool SettleGroupBounds(Model& m) {
         return true;
     }
     return false;
+}
+
+bool SettleTypedGroupBounds(Model& m) { return m.GroupBoundsBeforeTyping && SettleGroupBounds(m); }
+
+bool DropTypedGroupBounds(Model& m) {
+    Model::Batch batch(m);
+    // The edits show the bounds stored again, whatever text they held.
+    ++m.GroupBoundEditsDropped;
+    m.notify(Model::Conditions);
+    const std::optional<GroupBoundSet> before = std::exchange(m.GroupBoundsBeforeTyping, std::nullopt);
+    if (!before || *before == m.GroupConditionBounds) return false;
+    // What was built or computed while the bound was typed took it: it stands,
+    // and only a win chance of other bounds goes, as on leaving the edit.
+    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds || m.GroupBoundsOfChance == m.GroupConditionBounds) {
+        SettleGroupBounds(m);
+        return false;
+    }
+    m.GroupConditionBounds = *before;
+    return true;
 }
 
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {

@@ -33,13 +33,23 @@ std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, con
 std::optional<int> GroupBoundOfText(const QString& text);
 // The bound that edit E{group}L (high = false) or E{group}H stands for.
 int GroupBound(const Model& m, int group, bool high);
-// A bound edit was left, whichever way (another control, Enter, another
-// window, the window closed, quitting): nothing computed with other bounds
+// A bound edit was left (another control, Enter, a click or a key in
+// another window, the window closed): nothing computed with other bounds
 // than those stored stays on show. A system or a count built with others is
 // discarded by the recount, which empties the win chance too; one built with
 // these is kept, and then only a win chance computed with others is emptied.
 // True when something went.
 bool SettleGroupBounds(Model& m);
+// The same, only while a bound typed has not been settled: for the roads
+// that leave an edit without looking at its text (a click or a key in
+// another window, the window closed).
+bool SettleTypedGroupBounds(Model& m);
+// Quitting and "Hämta system" drop a bound edit left half typed instead of
+// settling it: the bounds in force before the typing come back, so that the
+// save question offers the system on show as it stands. A bound that
+// something was already built or computed with stands as if left. True when
+// a bound went back.
+bool DropTypedGroupBounds(Model& m);
 // The user left the edit for another control of the window, or pressed
 // Enter. A text in the bound's plain decimal form is taken as it stands; any
 // other text says "Antal villkor?" and returns the text to put back. Either

@@ -84,13 +84,21 @@ void setEdits(Model& m, const QString& one, const QString& two) {
     ++v.editSerial;
 }
 
-// The aktiv box's handler: the box's state becomes the active flag, then the
-// recount and the invalidation.
-void aktivBoxHandler(Model& m, int panel) {
-    const int c = conditionOfPanel(m, panel);
-    m.StartNumberConditionActive[c] = m.startNumberView.aktivTicked[panel] ? 1 : 0;
+// The aktiv boxes show the active flags of the pair on show. Showing a flag
+// changes nothing: only the bettor's click on a box sets one.
+void showActiveBoxes(Model& m) {
+    auto& v = m.startNumberView;
+    const int p = position(m);
+    for (int panel = 1; panel <= 2; ++panel) v.aktivTicked[panel] = m.StartNumberConditionActive[p + panel - 1] != 0;
+    m.notify(Model::Conditions);
+}
+
+// A change that marks a start number of the panel's condition makes the
+// condition active and ticks its box.
+void makePanelActive(Model& m, int panel) {
+    m.startNumberView.aktivTicked[panel] = true;
+    m.StartNumberConditionActive[conditionOfPanel(m, panel)] = 1;
     CountActiveStartNumberConditions(m);
-    ClearComputedSystem(m);
 }
 
 // What of condition c decides which rows it lets through: its marks and the
@@ -149,8 +157,6 @@ void UpdateConditionPanel2Counts(Model& m) { updatePanelCounts(m, 2); }
 
 void RefreshStartNumberConditions(Model& m) {
     auto& v = m.startNumberView;
-    if (v.refreshing) return;
-    v.refreshing = true;
     Model::Batch batch(m);
 
     CountActiveStartNumberConditions(m);
@@ -167,14 +173,7 @@ void RefreshStartNumberConditions(Model& m) {
 
     const int p = position(m);
     setEdits(m, m.StartNumberConditionComment[p], m.StartNumberConditionComment[p + 1]);
-    // The boxes mirror the flags; a box that changes runs its handler once the
-    // refresh is done (the handler's own refresh then finds nothing to change).
-    std::array<bool, 3> boxChanged{};
-    for (int panel = 1; panel <= 2; ++panel) {
-        const bool ticked = m.StartNumberConditionActive[p + panel - 1] == 1;
-        boxChanged[panel] = v.aktivTicked[panel] != ticked;
-        v.aktivTicked[panel] = ticked;
-    }
+    showActiveBoxes(m);
 
     for (int panel = 1; panel <= 2; ++panel) {
         const int c = p + panel - 1;
@@ -189,10 +188,6 @@ void RefreshStartNumberConditions(Model& m) {
     UpdateConditionPanel1Counts(m);
     UpdateConditionPanel2Counts(m);
     m.notify(Model::Conditions | Model::Results);
-    v.refreshing = false;
-
-    for (int panel = 1; panel <= 2; ++panel)
-        if (boxChanged[panel]) aktivBoxHandler(m, panel);
 }
 
 void ToggleStartNumberPanel1(Model& m) { togglePanel(m, 1); }
@@ -209,9 +204,7 @@ void ToggleDriverHorses(Model& m) {
         const int h = row[leg].toInt(&ok);
         if (!ok || h < 1 || h > 15 || rankOf(m, leg, h) == 0) continue;
         m.StartNumberCellClickCode = 1000 + 100 * leg + h;
-        SetConditionActiveBox(m, 1, true);
-        m.StartNumberConditionActive[position(m)] = 1;
-        CountActiveStartNumberConditions(m);
+        makePanelActive(m, 1);
         ToggleStartNumberPanel1(m);
         UpdateConditionPanel1Counts(m);
         ClearComputedSystem(m);
@@ -305,8 +298,7 @@ void ScrollStartNumberConditions(Model& m, int p) {
     PaintRowConditionPair(m);
     UpdateConditionPanel1Counts(m);
     UpdateConditionPanel2Counts(m);
-    SetConditionActiveBox(m, 1, m.StartNumberConditionActive[p] != 0);
-    SetConditionActiveBox(m, 2, m.StartNumberConditionActive[p + 1] != 0);
+    showActiveBoxes(m);
 }
 
 void PressStartNumberCell(Model& m, int code) {
@@ -317,9 +309,7 @@ void PressStartNumberCell(Model& m, int code) {
     if (leg < 1 || leg > 7 || h < 1 || h > 15 || rankOf(m, leg, h) == 0) return;
     const int panel = code < 2000 ? 1 : 2;
     Model::Batch batch(m);
-    SetConditionActiveBox(m, panel, true);
-    m.StartNumberConditionActive[conditionOfPanel(m, panel)] = 1;
-    CountActiveStartNumberConditions(m);
+    makePanelActive(m, panel);
     if (panel == 1) {
         ToggleStartNumberPanel1(m);
         UpdateConditionPanel1Counts(m);
@@ -351,9 +341,11 @@ void SetConditionActiveBox(Model& m, int panel, bool ticked) {
     if (panel < 1 || panel > 2) return;
     auto& v = m.startNumberView;
     if (v.aktivTicked[panel] == ticked) return;
+    Model::Batch batch(m);
     v.aktivTicked[panel] = ticked;
-    m.notify(Model::Conditions);
-    aktivBoxHandler(m, panel);
+    m.StartNumberConditionActive[conditionOfPanel(m, panel)] = ticked ? 1 : 0;
+    CountActiveStartNumberConditions(m);
+    ClearComputedSystem(m);
 }
 
 void EditConditionComment(Model& m, int panel, const QString& text) {

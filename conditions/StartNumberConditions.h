@@ -41,14 +41,17 @@ void PaintRowConditionPair(Model& m);
 
 // ---- Events of the start-number condition window
 void StartNumberWindowActivated(Model& m);
-// The scroll bar moved to p (kept within 1..99).
+// The scroll bar moved to p (kept within 1..99): shows the pair, its aktiv
+// boxes included, and changes nothing.
 void ScrollStartNumberConditions(Model& m, int p);
 // A press on cell code (1000 x panel + 100 x leg + start number), any button.
 void PressStartNumberCell(Model& m, int code);
 // A press on count label k of panel 1 or 2; a disabled label takes none.
 void PressConditionCount(Model& m, int panel, int k);
-// The aktiv box of a panel now shows `ticked`; runs the box's handler only
-// when that is a change.
+// The bettor ticked or unticked the aktiv box of a panel: when that changes
+// the condition's active flag, the flag is stored, the active conditions are
+// counted again and the built system is discarded. Showing a stored flag in
+// a box (scrolling, the window's activation, a load) never comes here.
 void SetConditionActiveBox(Model& m, int panel, bool ticked);
 // The comment edit of a panel now reads `text` (typed or pasted).
 void EditConditionComment(Model& m, int panel, const QString& text);

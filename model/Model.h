@@ -272,6 +272,11 @@ public:
     // are in shown): leaving a bound edit discards what was computed with
     // other bounds (SettleGroupBounds).
     std::optional<Arr<GroupBounds, 4>> GroupBoundsOfChance;
+    // While a bound edit is typed in and not yet left: the bounds in force
+    // before the typing began, which dropping the edit puts back.
+    std::optional<Arr<GroupBounds, 4>> GroupBoundsBeforeTyping;
+    // Counts the drops, so that the window shows the bounds stored again.
+    uint32_t GroupBoundEditsDropped = 0;
     Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
     Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
 

@@ -44,10 +44,6 @@ struct StartNumberConditionView {
     // the group-condition window (the same in all three groups).
     std::array<bool, 101> groupBoxEnabled{};
 
-    // Set while RefreshStartNumberConditions runs, so that a box it ticks
-    // does not run the box's handler inside it.
-    bool refreshing = false;
-
     StartNumberConditionView() {
         for (auto& panel : cellColour)
             for (auto& leg : panel) leg.fill(0xFFFFFF);

@@ -85,7 +85,8 @@ std::optional<QString> RowCountEdited(Model& m, const QString& text) {
     if (text.isEmpty()) return std::nullopt;
     const std::optional<int> v = ReadWholeNumber(text);
     if (!v) return RowCountText(m);
-    if (*v < 0) {
+    // A minus sign, "-0" included, sets 0 and shows it.
+    if (*v < 0 || text.trimmed().startsWith(QLatin1Char('-'))) {
         m.TargetRowCount = 0;
         return RowCountText(m);
     }

@@ -35,8 +35,8 @@ void PointConditionIntoPoints(Model& m, int condition);  // "Läs in"
 // The row-count edit "Antal rader:", the whole of its rule. On every change:
 // sets TargetRowCount and returns the text the edit must show instead, if
 // any, so that it never shows a number other than the count a construction
-// will use: a text that is no number gives the count back, a negative one the
-// 0 it sets; the edit shows it selected, so that the next digit replaces it
+// will use: a text that is no number gives the count back, a negative one
+// ("-0" too) the 0 it sets; the edit shows it selected, so that the next digit replaces it
 // instead of being glued on. An empty text keeps the count while a new one is
 // typed. A key or paste that would only give back the count the edit showed
 // (`before`) is refused instead, so that the cursor and the selection stay

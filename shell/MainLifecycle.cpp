@@ -60,9 +60,9 @@ void MainFormCreate(Model& m) {
 }
 
 bool MainFormCloseQuery(Model& m) {
-    // Quitting leaves a group bound being typed: a system built with
-    // other bounds is not offered for saving.
-    SettleGroupBounds(m);
+    // A bound of "Gruppvillkor" being typed is dropped, not taken: the
+    // question offers the system on show as it stands.
+    DropTypedGroupBounds(m);
     if (SystemOnShow(m) && m.shown.SystemSaved == 0) {
         if (m.dialogs().question(QStringLiteral("Ska systemet sparas innan programmet stängs?"))) {
             SaveSystemFile(m);

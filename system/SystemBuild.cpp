@@ -1,5 +1,6 @@
 #include "system/SystemBuild.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/SystemOnShow.h"
@@ -92,6 +93,9 @@ bool PrepareSmartReduction(Model& m) {
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
 bool OfferToSaveBeforeLoad(Model& m) {
+    // A bound of "Gruppvillkor" being typed is dropped, not taken: the
+    // question is about the system on show as it stands.
+    DropTypedGroupBounds(m);
     if (SystemOnShow(m) && m.shown.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
         return SaveSystemFile(m);

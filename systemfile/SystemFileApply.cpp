@@ -262,6 +262,8 @@ void applyGroupConditions(Model& m, const SystemFileData& d) {
         GroupBoundTextChanged(m, g, false, d.groupBoundTexts[2 * g - 1]);
         GroupBoundTextChanged(m, g, true, d.groupBoundTexts[2 * g]);
     }
+    // The bounds read are in force: none is being typed.
+    m.GroupBoundsBeforeTyping.reset();
     m.CurrentPointCondition = 1;
     m.notify(Model::Conditions);
 }

@@ -70,17 +70,22 @@ QPrinter& CurrentPrinter::printer() {
 
 bool CurrentPrinter::showDialog(QWidget* parent, QString* file) {
     QPrinter& p = printer();
-    // "Skrivare" names no file, but with the PDF printer chosen the toolkit's
-    // dialog checks the name in its file field, hidden or not, and asks
-    // before replacing a file there. A name in a new, empty folder names
-    // nothing to ask about; the dialog creates and removes it there.
+    // A printout's dialog offers the PDF file proposed. With none proposed
+    // yet (the run's first PDF printout) the toolkit would offer a file of
+    // its own in the home folder and write it without asking: the dialog
+    // then shows no file, as "Skrivare" does, and the printout asks for it.
+    const bool showsFile = file && !proposedPdf_.isEmpty();
+    // With the PDF printer chosen the toolkit's dialog checks the name in its
+    // file field, hidden or not, and asks before replacing a file there. A
+    // name in a new, empty folder names nothing to ask about; the dialog
+    // creates and removes it there.
     std::optional<QTemporaryDir> nowhere;
-    if (!file) nowhere.emplace();
-    const QString offered = file ? proposedPdf_ : nowhere->filePath(QStringLiteral("utskrift"));
-    PrintDialog dialog(p, parent, offered, file != nullptr);
+    if (!showsFile) nowhere.emplace();
+    const QString offered = showsFile ? proposedPdf_ : nowhere->filePath(QStringLiteral("utskrift"));
+    PrintDialog dialog(p, parent, offered, showsFile);
     if (!printDialog || !printDialog(dialog)) return false;
     pdfChosen_ = p.outputFormat() == QPrinter::PdfFormat;
-    const QString named = pdfChosen_ ? p.outputFileName() : QString();
+    const QString named = pdfChosen_ && showsFile ? p.outputFileName() : QString();
     if (!p.outputFileName().isEmpty()) {
         // Outside a dialog the printer names no file: the next dialog then
         // offers the file proposed, or the toolkit's own name for the job.

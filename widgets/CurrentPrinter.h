@@ -55,7 +55,8 @@ public:
     void startFresh(std::optional<QPageLayout::Orientation> orientation);
     // A printout's print dialog: it offers the PDF file proposed, and on OK
     // `file` is the PDF file named there (empty on a printer), which is then
-    // proposed to the next printout.
+    // proposed to the next printout. With no file proposed yet it shows and
+    // names none: the printout asks for it.
     bool printoutDialog(QWidget* parent, QString& file);
     // A printer is there: one installed, or the PDF printer chosen in a dialog.
     bool usable();
@@ -65,7 +66,8 @@ public:
 
 private:
     // The print dialog. A printout's dialog (`file` given) offers the PDF
-    // file proposed and names one; "Skrivare" (`file` null) offers none.
+    // file proposed and names one; "Skrivare" (`file` null), and a
+    // printout's dialog with no file proposed yet, offer none.
     bool showDialog(QWidget* parent, QString* file);
 
     std::unique_ptr<QPrinter> printer_;
@@ -93,7 +95,7 @@ struct PrintJobRequest {
 // no printer is there, and a PDF printer asks for the file ("Spara som
 // pdf-fil", the last one proposed, ".pdf" added unless the name ends in it,
 // an existing file replaced only after the question) unless a dialog of this
-// printout named it. A printer that cannot start (a folder gone or
+// printout named it, which it does only once a file was proposed. A printer that cannot start (a folder gone or
 // read-only, a printer removed) is reported and the print dialog opens once
 // to choose another. From then until finish() the hourglass shows. A PDF
 // printout is painted in memory and written beside its file by finish(),

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QObject;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -55,5 +56,11 @@ void showScratched(QWidget* w, bool scratched);
 // Fills the widget's background with `c`; a widget already filled with it is
 // left alone.
 void fillBackground(QWidget* w, const QColor& c);
+
+// Marks a control whose command drops an edit left half typed in another
+// window instead of taking it ("Hämta system"): a press on it does not leave
+// that edit first.
+void markDropsUnfinishedEdits(QWidget* w);
+bool dropsUnfinishedEdits(const QObject* o);
 
 }  // namespace look

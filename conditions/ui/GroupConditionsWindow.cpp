@@ -18,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <utility>
+
 namespace {
 
 const int kColumnX[10] = {53, 67, 81, 95, 109, 125, 138, 152, 166, 180};
@@ -39,17 +41,23 @@ public:
 
 }  // namespace
 
-// Sees every press of the program while the window is shown.
+// Sees every press and key of the program while the window is shown: the
+// first one given to another window leaves a bound edit typed in, before it
+// can act, so that no command sees a system built with other bounds. Going
+// over to another window alone leaves nothing, so that quitting and
+// "Hämta system", which drop the edit instead, find the system as it stands.
 class GroupConditionsWindow::OutsidePresses : public QObject {
 public:
     explicit OutsidePresses(GroupConditionsWindow* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()) {
             const QWidget* target = static_cast<QWidget*>(watched)->window();
             // The edit's own menu does not leave it.
-            if (target != window_ && target->windowType() != Qt::Popup) SettleGroupBounds(window_->model());
+            if (target != window_ && target->windowType() != Qt::Popup && !look::dropsUnfinishedEdits(watched))
+                SettleTypedGroupBounds(window_->model());
         }
         return false;
     }
@@ -152,12 +160,12 @@ void GroupConditionsWindow::showEvent(QShowEvent* event) {
 
 void GroupConditionsWindow::hideEvent(QHideEvent* event) {
     qApp->removeEventFilter(outsidePresses_);
-    // Closed, or closed by a load: a text the edit was not left with goes,
-    // and the window opens again on the bounds stored. The bounds themselves
-    // were settled when the window stopped being the active one, which the
-    // keyboard needs for typing. (A window the system hides, with the main
-    // window minimised, comes back as it was.)
+    // Closed, or closed by a load: closing leaves a bound typed (a load has
+    // dropped it already), a text the edit was not left with goes, and the
+    // window opens again on the bounds stored. (A window the system hides,
+    // with the main window minimised, comes back as it was.)
     if (!event->spontaneous()) {
+        SettleTypedGroupBounds(model());
         for (int g = 1; g <= 3; ++g)
             for (QLineEdit* edit : bounds_[g]) {
                 const QSignalBlocker block(edit);
@@ -167,11 +175,12 @@ void GroupConditionsWindow::hideEvent(QHideEvent* event) {
     ToolWindow::hideEvent(event);
 }
 
-void GroupConditionsWindow::showBound(int group, bool high) {
+void GroupConditionsWindow::showBound(int group, bool high, bool dropped) {
     QLineEdit* edit = bounds_[group][high ? 1 : 0];
     const int stored = GroupBound(model(), group, high);
-    // What the user is typing stays on screen as long as it stands for the stored bound.
-    if (isVisible() && (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored)) return;
+    // What the user is typing stays on screen as long as it stands for the
+    // stored bound, and until the edit is dropped.
+    if (!dropped && isVisible() && (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored)) return;
     if (edit->text() == QString::number(stored)) return;
     const QSignalBlocker block(edit);
     edit->setText(QString::number(stored));
@@ -181,6 +190,7 @@ void GroupConditionsWindow::repaintFromModel() {
     const Model& m = model();
     // Loading a system closes the window while it sets the boxes.
     if (m.GroupWindowOpen == 0 && isVisible()) hide();
+    const bool dropped = std::exchange(editsDropped_, m.GroupBoundEditsDropped) != m.GroupBoundEditsDropped;
     for (int g = 1; g <= 3; ++g) {
         for (int n = 1; n <= 100; ++n) {
             QCheckBox* box = members_[g][n];
@@ -197,8 +207,8 @@ void GroupConditionsWindow::repaintFromModel() {
             const QSignalBlocker block(switches_[g]);
             switches_[g]->setChecked(on);
         }
-        showBound(g, false);
-        showBound(g, true);
+        showBound(g, false, dropped);
+        showBound(g, true, dropped);
     }
 }
 
@@ -215,14 +225,13 @@ bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::FocusOut) return ToolWindow::eventFilter(watched, event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || !edit->property("group").isValid()) return ToolWindow::eventFilter(watched, event);
-    // Focus moving to another control of the window checks the text too;
-    // going over to another window (or a box the program shows) only
-    // settles the bounds, and a pop-up over the edit does neither.
+    // Focus moving to another control of the window leaves the edit and
+    // checks its text; going over to another window (or a box the program
+    // shows) or a pop-up over the edit does neither: the next press or key
+    // given elsewhere leaves it (OutsidePresses).
     switch (static_cast<QFocusEvent*>(event)->reason()) {
     case Qt::PopupFocusReason:
-        break;
     case Qt::ActiveWindowFocusReason:
-        SettleGroupBounds(model());
         break;
     default:
         leaveBoundEdit(edit);

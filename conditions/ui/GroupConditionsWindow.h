@@ -6,6 +6,8 @@
 
 #include "widgets/ToolWindow.h"
 
+#include <cstdint>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -25,7 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showBound(int group, bool high);
+    // `dropped`: the edit was dropped, and shows the bound stored whatever it held.
+    void showBound(int group, bool high, bool dropped);
     void leaveBoundEdit(QLineEdit* edit);
 
     QCheckBox* members_[4][101] = {};
@@ -33,4 +36,5 @@ private:
     QLineEdit* bounds_[4][2] = {};  // [group][0 low, 1 high]
     class OutsidePresses;
     OutsidePresses* outsidePresses_ = nullptr;
+    uint32_t editsDropped_ = 0;  // the drops shown
 };

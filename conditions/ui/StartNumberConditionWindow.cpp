@@ -104,7 +104,8 @@ StartNumberConditionWindow::StartNumberConditionWindow(AppContext& ctx, const Wi
         box->setObjectName(QStringLiteral("aktiv%1").arg(panel));
         box->setGeometry(panel == 1 ? 136 : 344, 80, panel == 1 ? 48 : 45, 15);
         box->setFont(buttonFont);
-        connect(box, &QCheckBox::toggled, this, [this, panel](bool on) { SetConditionActiveBox(model(), panel, on); });
+        // Only the bettor's click changes the flag; the box showing a stored flag changes nothing.
+        connect(box, &QCheckBox::clicked, this, [this, panel](bool on) { SetConditionActiveBox(model(), panel, on); });
         aktiv_[panel] = box;
 
         for (int leg = 1; leg <= 7; ++leg) {

@@ -25,14 +25,15 @@ SystemBuildPanel::SystemBuildPanel(ToolWindow& window) : QObject(&window), windo
     QWidget* client = window.client();
     Model& m = window.model();
 
-    connect(button(client, QStringLiteral("Button8"), QStringLiteral("Hämta system"), QStringLiteral("Hämtar sparat system"), 18, 5,
-                   103, 23),
-            &QPushButton::clicked, this, [&m] {
-                // The question comes first, with the ordinary cursor.
-                if (!OfferToSaveBeforeLoad(m)) return;
-                BusyCursor busy;
-                LoadSystemFile(m);
-            });
+    QPushButton* load = button(client, QStringLiteral("Button8"), QStringLiteral("Hämta system"),
+                               QStringLiteral("Hämtar sparat system"), 18, 5, 103, 23);
+    look::markDropsUnfinishedEdits(load);
+    connect(load, &QPushButton::clicked, this, [&m] {
+        // The question comes first, with the ordinary cursor.
+        if (!OfferToSaveBeforeLoad(m)) return;
+        BusyCursor busy;
+        LoadSystemFile(m);
+    });
     connect(button(client, QStringLiteral("Button9"), QStringLiteral("Spara system"), QStringLiteral("Spara systemet i valfri mapp"),
                    121, 5, 102, 23),
             &QPushButton::clicked, this, [&m] {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -184,4 +185,43 @@ TEST_F(Groups, TicksRecountOnlyWhenTheyChange) {
     // A disabled (inactive) condition keeps its tick.
     EXPECT_FALSE(m.StartNumberConditionActive[50]);
     EXPECT_EQ(m.GroupConditionMember[2][50], 1);
+}
+
+// Dropping an edit typed and not left (quitting, "Hämta system") puts back the
+// bounds in force before the typing and keeps what is on show; a bound that
+// was left, or that something was built with meanwhile, stands.
+TEST_F(Groups, DroppingAnEditPutsBackTheBoundsInForceBeforeTheTyping) {
+    using Bounds = Arr<Model::GroupBounds, 4>;
+    Bounds built;  // 0 and 100 throughout
+    Bounds typed = built;
+    typed[1].low = 35;
+    const struct {
+        const char* name;
+        std::function<void(Model&)> between;  // after typing 3 and 5 into the low bound of group 1
+        Bounds after;
+        bool dropped;
+        bool systemStays;
+    } cases[] = {
+        {"typed and not left", [](Model&) {}, built, true, true},
+        {"typed and left", [](Model& f) { SettleGroupBounds(f); }, typed, false, false},
+        {"typed, then a system built with the bound typed", [typed](Model& f) { f.shown.GroupBoundsOfSystem = typed; },
+         typed, false, true},
+        {"typed back before the drop", [](Model& f) { GroupBoundTextChanged(f, 1, false, QStringLiteral("0")); }, built,
+         false, true},
+    };
+    for (const auto& c : cases) {
+        Model fresh;
+        fresh.shown.CouponSystemBuilt = 1;
+        fresh.shown.GroupBoundsOfSystem = built;
+        for (const char* text : {"3", "35"}) GroupBoundTextChanged(fresh, 1, false, QString::fromLatin1(text));
+        ASSERT_EQ(fresh.GroupConditionBounds, typed) << c.name;
+        c.between(fresh);
+        const uint32_t drops = fresh.GroupBoundEditsDropped;
+        EXPECT_EQ(DropTypedGroupBounds(fresh), c.dropped) << c.name;
+        EXPECT_EQ(fresh.GroupConditionBounds, c.after) << c.name;
+        EXPECT_EQ(fresh.shown.CouponSystemBuilt == 1, c.systemStays) << c.name;
+        EXPECT_FALSE(fresh.GroupBoundsBeforeTyping) << c.name;
+        EXPECT_EQ(fresh.GroupBoundEditsDropped, drops + 1) << c.name;
+        EXPECT_FALSE(DropTypedGroupBounds(fresh)) << c.name << ": dropped once";
+    }
 }

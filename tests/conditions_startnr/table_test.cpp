@@ -109,42 +109,38 @@ TEST_F(Table, RankClickEmptiesTheCopyBuffer) {
     EXPECT_EQ(m.StartNumberConditionMarks[1][1][5], 0);
 }
 
-TEST_F(Table, CopyThenScrollWithoutBoxChangeStillPastes) {
+// Scrolling only shows conditions: whatever the aktiv boxes then show, the
+// copy stays to be pasted.
+TEST_F(Table, CopyThenScrollStillPastes) {
     PressStartNumberCell(m, 2402);  // condition 2 becomes active
     EditConditionComment(m, 2, QStringLiteral("fyrtiofem tecken lång kommentar som kapas..."));
     CopyStartNumberCondition(m, 2);
-    ScrollStartNumberConditions(m, 2);  // box 1 shows condition 2 (ticked): a change, the buffer empties
-    EXPECT_EQ(m.StartNumberConditionClipFilled, 0);
-
-    ScrollStartNumberConditions(m, 1);  // back: box 1 unticked again
-    CopyStartNumberCondition(m, 2);
-    ScrollStartNumberConditions(m, 3);  // box 2 now shows inactive condition 4: a change
-    EXPECT_EQ(m.StartNumberConditionClipFilled, 0);
-
+    ScrollStartNumberConditions(m, 2);  // box 1 shows condition 2, ticked
+    ASSERT_TRUE(view().aktivTicked[1]);
+    EXPECT_EQ(m.StartNumberConditionClipFilled, 1);
+    ScrollStartNumberConditions(m, 3);  // box 1 unticked again, box 2 shows inactive condition 4
+    EXPECT_FALSE(view().aktivTicked[1]);
+    EXPECT_EQ(m.StartNumberConditionClipFilled, 1);
     ScrollStartNumberConditions(m, 10);
-    PressStartNumberCell(m, 2402);  // condition 11 active, box 2 ticked
-    ScrollStartNumberConditions(m, 1);  // box 1 (cond 1) unticked, box 2 (cond 2) ticked: no change
-    CopyStartNumberCondition(m, 2);
-    ScrollStartNumberConditions(m, 10);  // box 1 (cond 10) unticked, box 2 (cond 11) ticked: no change
-    ASSERT_EQ(m.StartNumberConditionClipFilled, 1);
     PasteStartNumberCondition(m, 1);
     EXPECT_EQ(m.StartNumberConditionMarks[4][2][10], 1);
     EXPECT_EQ(m.StartNumberConditionActive[10], 0);
     EXPECT_EQ(m.StartNumberConditionComment[10].size(), 40);
 }
 
-TEST_F(Table, RefreshTicksABoxChangedBehindItsBackOnceAndClearsTheSystem) {
+// A flag the boxes did not show yet (as a loaded file leaves it) is shown
+// and counted; showing it changes nothing of the system on show.
+TEST_F(Table, RefreshShowsAFlagChangedBehindItsBackAndKeepsTheSystem) {
     RefreshStartNumberConditions(m);
-    m.StartNumberConditionActive[1] = 1;  // as a loaded file leaves it
+    m.StartNumberConditionActive[1] = 1;
     m.shown.CouponSystemBuilt = 1;
     m.shown.SystemSaved = 1;
     RefreshStartNumberConditions(m);
     EXPECT_TRUE(view().aktivTicked[1]);
-    EXPECT_FALSE(view().refreshing);
     EXPECT_EQ(m.StartNumberConditionActive[1], 1);
     EXPECT_EQ(m.ActiveStartNumberConditionCount, 1);
-    EXPECT_EQ(m.shown.CouponSystemBuilt, 0);
-    EXPECT_EQ(m.shown.SystemSaved, 0);
+    EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+    EXPECT_EQ(m.shown.SystemSaved, 1);
     EXPECT_EQ(view().Laktiva, "aktiva: 1 st");
 }
 

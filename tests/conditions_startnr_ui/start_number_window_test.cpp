@@ -371,6 +371,48 @@ TEST_F(MainShownTest, APasteThatChangesTheConditionDiscardsTheSystem) {
     EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
 }
 
+// Showing a condition changes nothing: scrolling to conditions whose aktiv
+// flags differ keeps the system on show and the copy buffer, and the
+// window's activation keeps the system (it empties the buffer, as every
+// activation does). A change the bettor makes still discards the system: a
+// click on an aktiv box, a cell or a count.
+TEST_F(MainShownTest, ShowingAConditionKeepsTheSystemAChangeDiscardsIt) {
+    openFromMain();
+    press("v1a11");  // condition 1 active, condition 2 not
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool kept;
+        bool clip;  // the copy buffer stays filled
+    } roads[] = {
+        {"scrolling to conditions of other flags and back", [&] {
+             auto* scroll = control<QScrollBar>("ScrollBar1");
+             for (const int p : {2, 3, 1}) scroll->setValue(p);
+         }, true, true},
+        {"the window activated again", [&] {
+             win->hide();
+             openFromMain();
+         }, true, false},
+        {"a click on an aktiv box", [&] { click("aktiv2"); }, false, false},
+        {"a click on a cell", [&] { press("v2a12"); }, false, false},
+        {"a click on a count", [&] { click("v20"); }, false, false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        control<QScrollBar>("ScrollBar1")->setValue(1);
+        click("Button3");  // "Beräkna radantal"
+        ASSERT_TRUE(onShow());
+        const QString rows = mainLabel("LabelRadantal");
+        click("Button4");  // "Kopiera" condition 1
+        road.act();
+        EXPECT_EQ(onShow(), road.kept);
+        EXPECT_EQ(mainLabel("LabelRadantal"), road.kept ? rows : QString());
+        EXPECT_EQ(m.StartNumberConditionClipFilled, road.clip ? 1 : 0);
+    }
+    EXPECT_EQ(m.StartNumberConditionActive[1], 1);
+    EXPECT_EQ(m.StartNumberConditionActive[2], 1);
+}
+
 // One copy goes into several conditions: the discard of the first paste does
 // not empty the buffer, a later change does.
 TEST_F(MainShownTest, ACopyPastesIntoSeveralConditionsThroughADiscard) {
@@ -514,10 +556,13 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              retype(edit(3, 'L'), QStringLiteral("4"));
              QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton);
          }, false, none, none},
-        {"a changed bound, left for another window", [&] {
+        {"a changed bound, left for another window and a key there", [&] {
              enter(edit(3, 'L'));
              retype(edit(3, 'L'), QStringLiteral("2"));
+             // Going over to another window alone leaves nothing.
              QApplication::setActiveWindow(main);
+             EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+             QTest::keyClick(main, Qt::Key_Shift);
          }, false, none, none},
         {"a changed bound, the window closed by \"Tillbaka\" of \"Startnr, kusk\"", [&] {
              typeThenClose(QStringLiteral("1"), [&] { click("Button2"); });
@@ -585,13 +630,14 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              enter(edit(1, 'H'));
              tab();
          }, true, none, none},
-        {"a changed bound, left by quitting (\"Nej\" to closing)", [&] {
+        {"a changed bound dropped by quitting (\"Nej\" to closing)", [&] {
              enter(edit(3, 'H'));
              retype(edit(3, 'H'), QStringLiteral("9"));
              dialogs.answers = {false};
              main->close();
              ASSERT_TRUE(main->isVisible());
-         }, false, none, {QStringLiteral("Ska programmet stängas?")}},
+             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("100"));
+         }, true, none, {QStringLiteral("Ska programmet stängas?")}},
     };
     for (const auto& step : steps) {
         if (m.shown.CouponSystemBuilt == 0) build();
@@ -606,7 +652,59 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
         EXPECT_EQ(mainLabel("LabelRadantal").isEmpty(), !step.kept) << step.name;
         if (m.shown.CouponSystemBuilt == 1) EXPECT_EQ(bounds(), builtWith) << step.name;
     }
-    EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 9}));
+    EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 100}));
+}
+
+// Quitting and "Hämta system" drop a bound typed and not left, however the
+// main window was reached (a click there activates it first): the bounds in
+// force come back and the save question offers the system on show, built
+// with them. A Tab through the bound then keeps the system.
+TEST_F(GroupBoundWindowTest, QuittingOrALoadDropsABoundTypedAndNotLeft) {
+    const QString quitSave = QStringLiteral("Ska systemet sparas innan programmet stängs?");
+    const QString quit = QStringLiteral("Ska programmet stängas?");
+    const QString loadSave = QStringLiteral("Ska systemet sparas innan nytt system hämtas in?");
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        QStringList questions;
+    } roads[] = {
+        {"quitting, \"Nej\" and \"Nej\"", [&] {
+             dialogs.answers = {false, false};
+             main->close();
+             ASSERT_TRUE(main->isVisible());
+         }, {quitSave, quit}},
+        {"\"Hämta system\", \"Nej\" and no file chosen", [&] {
+             dialogs.answers = {false};
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));
+         }, {loadSave}},
+    };
+    for (const auto& road : roads)
+        for (const bool activated : {false, true}) {
+            SCOPED_TRACE(std::string(road.name) + (activated ? ", the main window activated first" : ""));
+            openGroup();
+            enter(edit(1, 'L'));
+            retype(edit(1, 'L'), QStringLiteral("0"));
+            tab();
+            build();
+            ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+            ASSERT_EQ(m.shown.SystemSaved, 0);
+            const QString rows = mainLabel("LabelRadantal");
+            enter(edit(1, 'L'));
+            retype(edit(1, 'L'), QStringLiteral("3"));
+            if (activated) QApplication::setActiveWindow(main);
+            dialogs.clear();
+            road.act();
+            EXPECT_EQ(dialogs.texts(Kind::Question), road.questions);
+            EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+            EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+            EXPECT_EQ(mainLabel("LabelRadantal"), rows);
+            EXPECT_EQ(bounds(), builtWith);
+            openGroup();
+            EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("0"));
+            enter(edit(1, 'L'));
+            tab();
+            EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+        }
 }
 
 // Smart single rows cannot be drawn again without their seed code: a bound

@@ -96,7 +96,7 @@ TEST_F(SmartPoints, TheRowCountEditFollowsItsTextAndWarnsOnLeavingAnOddForm) {
     const RowCountCase cases[] = {
         {"250", 0, 250, nullptr, false},  {"0", 40, 0, nullptr, false},     {"007", 0, 7, nullptr, true},
         {"-5", 40, 0, "0", false},        {"", 40, 40, nullptr, true},      {"x", 40, 40, "40", false},
-        {"-0", 40, 0, nullptr, true},
+        {"-0", 40, 0, "0", false},        {" -00", 40, 0, "0", false},
         {"-", 40, 40, "40", false},       {" 12", 0, 12, nullptr, true},    {"+3", 0, 3, nullptr, true},
         {"12a", 9, 9, "9", false},
     };

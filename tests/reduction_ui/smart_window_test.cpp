@@ -413,6 +413,7 @@ TEST_F(SmartWindow, TheRowCountEditShowsTheCountAConstructionDraws) {
         {"letters pasted over the whole count",
          {{SelectAll, "", "300", 300}, {Paste, "abc", "300", 300}, {Keys, "8", "8", 8}}},
         {"a negative number pasted", {{SelectAll, "", "300", 300}, {Paste, "-40", "0", 0}, {Keys, "8", "8", 8}}},
+        {"a negative zero pasted", {{SelectAll, "", "300", 300}, {Paste, "-0", "0", 0}, {Keys, "8", "8", 8}}},
         {"a number pasted behind blanks",
          {{SelectAll, "", "300", 300}, {Paste, " 12", " 12", 12}, {Leave, "", "12", 12, true}}},
     };
@@ -450,6 +451,28 @@ TEST_F(SmartWindow, TheRowCountEditShowsTheCountAConstructionDraws) {
         EXPECT_EQ(text("LRader"), QString::number(shown));
         EXPECT_EQ(edit->text(), QString::number(shown));
     }
+}
+
+// "-0" pasted shows the 0 it sets, as "-5" does: leaving the edit says
+// nothing, and the construction refuses the count once, keeping the rows.
+TEST_F(SmartWindow, ANegativeZeroPastedIsRefusedOnce) {
+    rankField(4);
+    click<QPushButton>(main, QStringLiteral("Bereknaerader"));  // "Smart reducering"
+    press("Button6");                                            // "Neutral"
+    auto* edit = get<QLineEdit>("Editradantal");
+    typeAndLeave(edit, QStringLiteral("30"));
+    press("Konstrueraknapp");
+    ASSERT_EQ(text("LRader"), QStringLiteral("30"));
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("-0"));
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    dialogs.clear();
+    leave(edit);
+    press("Konstrueraknapp");
+    EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Radantal?")});
+    EXPECT_EQ(text("LRader"), QStringLiteral("30"));
+    EXPECT_EQ(m.shown.RowCount, 30);
 }
 
 // The engine's coupons replace the single rows and take their count with

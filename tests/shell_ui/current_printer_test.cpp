@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -405,18 +406,58 @@ TEST_F(CurrentPrinterTest, WithoutAPrinterAPrintoutOpensThePrintDialogFirst) {
         EXPECT_EQ(printDialogs, 1);
         EXPECT_TRUE(dialogs.log.empty());
 
-        // The file named in the dialog takes the printout; the next one asks
-        // for its own, and the printer chosen stays.
+        // The dialog names no file before one was proposed: the printout asks
+        // for it (a name typed into the dialog's hidden field is not taken);
+        // the next one asks for its own, and the printer chosen stays.
         const QString first = file(c.printout.window, "-1.pdf"), second = file(c.printout.window, "-2.pdf");
-        answerWithPdf(first);
+        answerWithPdf(file(c.printout.window, "-dold.pdf"));
+        printTo(first);
         print(c.printout);
-        EXPECT_TRUE(dialogs.log.empty());
+        EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
+        EXPECT_FALSE(QFileInfo::exists(file(c.printout.window, "-dold.pdf")));
+        dialogs.clear();
         printTo(second);
         print(c.printout);
         EXPECT_EQ(shownOn.size(), 1u);
         EXPECT_EQ(dialogs.allTexts(), QStringList{kAskFile});
         for (const QString& pdf : {first, second}) EXPECT_EQ(pdfLines(pdf).value(0), c.firstLine) << pdf.toStdString();
         dialogs.clear();
+    }
+}
+
+// The run's first printout with no printer chosen: its print dialog, on the
+// PDF printer, shows no file of the toolkit's own and writes none; the
+// printout asks for its file and replaces an existing one only when the user
+// agrees. The next run's first printout asks the same.
+TEST_F(CurrentPrinterTest, TheFirstPdfPrintoutOfARunAsksForItsFile) {
+    const QString pdf = file(QStringLiteral("forsta.pdf"));
+    const QString replace = QStringLiteral("Ska filen forsta.pdf skrivas över?");
+    const struct {
+        const char* name;
+        bool there;
+        std::deque<bool> answers;  // to replacing it
+        bool written;
+    } cases[] = {
+        {"no file there", false, {}, true},
+        {"a file there, replaced", true, {true}, true},
+        {"a file there, \"Nej\" to replacing it", true, {false}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf);
+        if (c.there) writeBytes(pdf, "gammal");
+        restart();
+        RealPrintDialog real;
+        printer().printDialog = std::ref(real);
+        printTo(pdf);
+        dialogs.answers = c.answers;
+        print({"Ekonomi", "Button4"});
+        EXPECT_EQ(real.shown, 1);
+        EXPECT_FALSE(real.showsFile);
+        EXPECT_EQ(real.boxes, QStringList());
+        EXPECT_EQ(dialogs.allTexts(), c.there ? (QStringList{kAskFile, replace}) : QStringList{kAskFile});
+        EXPECT_EQ(readBytes(pdf).startsWith("%PDF-"), c.written);
+        if (!c.written) EXPECT_EQ(readBytes(pdf), QByteArray("gammal"));
     }
 }
 
@@ -469,13 +510,13 @@ TEST_F(CurrentPrinterTest, WhatOnePrintoutChoseDoesNotCarryOverToTheNext) {
     const QString coupons = file("kuponger.pdf"), ledgerFile = file("bok.pdf");
     printer().printDialog = [&](QPrintDialog& d) {
         QPrinter& p = *d.printer();
-        p.setOutputFileName(coupons);
         p.setCopyCount(3);
         p.setPrintRange(QPrinter::PageRange);
         p.setFromTo(2, 2);
         return true;
     };
-    print({"Fyllikup", "Button4"});  // no printer yet: the dialog opens
+    printTo(coupons);
+    print({"Fyllikup", "Button4"});  // no printer yet: the dialog opens, then the file is asked for
     EXPECT_EQ(pdfInfo(coupons, QStringLiteral("Title")), QStringLiteral("Testkupong"));
 
     printTo(ledgerFile);
@@ -508,7 +549,8 @@ TEST_F(CurrentPrinterTest, APageTurnedInThePrintDialogIsThePagePrinted) {
         restart();
         m.*c.portrait = 1;
         const QString turned = file(c.printout.window, "-liggande.pdf"), next = file(c.printout.window, "-nasta.pdf");
-        answerWithPdf(turned, QPageLayout::Landscape);
+        answerWithPdf(QString(), QPageLayout::Landscape);
+        printTo(turned);
         print(c.printout);
         EXPECT_TRUE(landscape(turned));
         EXPECT_EQ(wordsOffThePage(turned), QStringList());

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -128,18 +127,13 @@ struct SystemOnShowRoads : WindowTest<> {
     }
     void smartPress(const char* button) { click<QPushButton>(smart, QString::fromLatin1(button)); }
     QString smartText(const char* label) const { return find<QLabel>(smart, QString::fromLatin1(label))->text(); }
-    static void typeAndLeave(QLineEdit* e, const QString& typed) {
-        e->selectAll();
-        e->del();
-        QTest::keyClicks(e, typed);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
-    }
+    // Types over the emptied edit key by key, then leaves it as a Tab does.
+    using WindowTest::typeThenLeave;
     enum Mode { Nytt, Utoka };
     // "Nytt" or "Utöka till", the count in "Antal rader:", then "Konstruera system".
     void construct(Mode mode, int rows) {
         click<QRadioButton>(smart, mode == Nytt ? QStringLiteral("RBNyttNy") : QStringLiteral("RadioButton2"));
-        typeAndLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
         smartPress("Konstrueraknapp");
     }
     // The same, stopped with "Avbryt" while it draws.
@@ -254,11 +248,11 @@ const GoingRoad kGoingRoads[] = {
     // Group 1's lower bound changed to 1 and left: most rows break it.
     {"GroupBoundChanged",
      groupOverStartNumberOne,
-     [](SystemOnShowRoads& t) { SystemOnShowRoads::typeAndLeave(lowBoundOfGroupOne(t), QStringLiteral("1")); },
+     [](SystemOnShowRoads& t) { SystemOnShowRoads::typeThenLeave(lowBoundOfGroupOne(t), QStringLiteral("1")); },
      [](const Row& row) { return std::count(row.begin() + 1, row.end(), 1) <= 1; },
      [](SystemOnShowRoads& t) {
          // Built with the bounds stored: leaving the bound again keeps the rows.
-         SystemOnShowRoads::typeAndLeave(lowBoundOfGroupOne(t), QStringLiteral("1"));
+         SystemOnShowRoads::typeThenLeave(lowBoundOfGroupOne(t), QStringLiteral("1"));
          EXPECT_EQ(t.mainText("LabelRadantal"), QStringLiteral("30 rader"));
      }},
     // "Ja" to "Enkelraderna raderas" of "Flerkupongsystem", then "Ja" to
@@ -392,7 +386,7 @@ TEST_P(ACountStoppedByALimit, ShowsNoRowStoredAndNothingOfTheSystemBefore) {
     // The count is on show as counted with the group bounds stored: one
     // changed and left takes it away.
     startNumberClick("Button10");  // "Gruppvillkor"
-    typeAndLeave(find<QLineEdit>(windows->get(QStringLiteral("Gruppvillkor")), QStringLiteral("E1L")), QStringLiteral("1"));
+    typeThenLeave(find<QLineEdit>(windows->get(QStringLiteral("Gruppvillkor")), QStringLiteral("E1L")), QStringLiteral("1"));
     EXPECT_EQ(mainTexts(), (QStringList{"", "", ""}));
 }
 
@@ -537,7 +531,7 @@ const Refusal kRefusals[] = {
      [](SystemOnShowRoads& t) {
          t.neutral();
          for (int h = 1; h <= 3; ++h)
-             SystemOnShowRoads::typeAndLeave(t.find<QLineEdit>(t.smart, QStringLiteral("p3%1").arg(h)), QStringLiteral("0"));
+             SystemOnShowRoads::typeThenLeave(t.find<QLineEdit>(t.smart, QStringLiteral("p3%1").arg(h)), QStringLiteral("0"));
          t.construct(SystemOnShowRoads::Nytt, 5);
      },
      "Det är bara nollprocentare i avd. 3. Ändra!"},

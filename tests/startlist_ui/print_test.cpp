@@ -162,9 +162,9 @@ TEST_F(PrintTest, TooLargeAFontStartsNoPrintJob) {
 
 // With no printer installed "Skriv ut" prints where the current printer
 // does: with none chosen the print dialog opens first, where "Avbryt" prints
-// nothing and says nothing, and the PDF file named there takes the list. A
-// later printout asks for its own file, proposing that one, and replaces it
-// only when the user agrees.
+// nothing and says nothing; the PDF printer chosen there, the printout asks
+// for its file. A later printout asks for its own file, proposing that one,
+// and replaces it only when the user agrees.
 struct PrintWithoutPrinter : WindowTest<> {};
 
 TEST_F(PrintWithoutPrinter, SkrivUtAsksForEachPdfFileOnceThePrinterIsChosen) {
@@ -182,15 +182,15 @@ TEST_F(PrintWithoutPrinter, SkrivUtAsksForEachPdfFileOnceThePrinterIsChosen) {
     const QString pdf = dir.path() + QStringLiteral("/lista.pdf");
     int chosen = 0;
     printer().printDialog = [&](QPrintDialog& d) {
-        QPrinter& p = *d.printer();
+        d.printer()->setOutputFormat(QPrinter::PdfFormat);
         ++chosen;
-        p.setOutputFileName(pdf);
         return true;
     };
+    printTo(pdf);
     skrivUt();
     const QByteArray first = readBytes(pdf);
     EXPECT_TRUE(first.startsWith("%PDF-"));
-    EXPECT_TRUE(dialogs.log.empty());  // the dialog named the file
+    EXPECT_EQ(dialogs.allTexts(), QStringList{QStringLiteral("Spara som pdf-fil")});
 
     dialogs.fonts.push_back(fontOf(12));
     WindowTest::click<QAbstractButton>(w, QStringLiteral("Button14"));
