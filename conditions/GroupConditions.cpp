@@ -1,7 +1,6 @@
 #include "conditions/GroupConditions.h"
 
 #include "model/Model.h"
-#include "model/ResultLabels.h"
 #include "model/Stake.h"
 #include "model/UserDialogs.h"
 #include "ranking/RankRecount.h"
@@ -75,15 +74,10 @@ bool SettleGroupBounds(Model& m) {
     const auto& stored = m.GroupConditionBounds;
     // A system on show whose bounds are not known counts as built with others.
     const bool systemStale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != stored : SystemOnShow(m);
-    if (systemStale) {
-        RecountRankState(m);  // the win chance goes with it
-        return true;
-    }
-    if (m.GroupBoundsOfChance && *m.GroupBoundsOfChance != stored) {
-        ClearChanceResults(m);
-        return true;
-    }
-    return false;
+    if (systemStale) RecountRankState(m);
+    // The bounds are in force now: a result read with others goes.
+    const bool resultsWent = m.systemRoutines.emptyStaleResults && m.systemRoutines.emptyStaleResults(m, BoundEdits::Settled);
+    return systemStale || resultsWent;
 }
 
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {

@@ -10,4 +10,5 @@ void InstallSystemRoutines() {
     r.confirmAndBuildSystem = ConfirmAndBuildSystem;
     r.saveRoundWithSystem = SaveRoundWithSystem;
     r.showSystemOnShow = wholesystem::ShowSystemOnShow;
+    r.emptyStaleResults = wholesystem::EmptyStaleResults;
 }

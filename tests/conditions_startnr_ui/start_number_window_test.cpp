@@ -786,10 +786,11 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
 
 // All nine results of "Chans" (the chances, the values and their sum, the
 // value over the stake and the count of rows computed) belong to the correct
-// row, payouts, bounds and system they were computed with: another correct
-// row and payouts graded in "Rätta", a bound changed and left, or a new system
-// on show empties every one of them; a bound typed and changed back before it
-// is left, or a Tab through it, keeps them.
+// row, payouts and bounds they were computed with: another correct row and
+// payouts graded in "Rätta", or a bound changed and left, empties every one of
+// them; a bound typed and changed back before it is left, a Tab through it, a
+// build or a load of the same marks, conditions and points keeps them, since
+// the calculator does not read the system on show.
 TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasComputedWith) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -833,12 +834,12 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasCompute
              EXPECT_EQ(m.PayoutPerRow[7], 5000);
              grading->hide();
          }, false},
-        {"\"Flerkupongsystem\"", [&] { build(); }, false},
+        {"\"Flerkupongsystem\"", [&] { build(); }, true},
         {"\"Hämta system\"", [&] {
              dialogs.files.push_back(file + QStringLiteral(".V75"));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));
              EXPECT_TRUE(onShow());
-         }, false},
+         }, true},
     };
     setLow(QStringLiteral("0"));
     build();
