@@ -76,7 +76,7 @@ bool SettleGroupBounds(Model& m) {
     const bool systemStale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != stored : SystemOnShow(m);
     if (systemStale) RecountRankState(m);
     // The bounds are in force now: a result read with others goes.
-    const bool resultsWent = m.systemRoutines.emptyStaleResults && m.systemRoutines.emptyStaleResults(m, BoundEdits::Settled);
+    const bool resultsWent = m.systemRoutines.emptyStaleResults && m.systemRoutines.emptyStaleResults(m, StaleCheck::BoundsLeft);
     return systemStale || resultsWent;
 }
 

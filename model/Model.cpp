@@ -112,7 +112,7 @@ unsigned Model::emptyStaleResults(unsigned changes) {
             m.checkingStamps_ = false;
         }
     } checking(*this);
-    systemRoutines.emptyStaleResults(*this, BoundEdits::MayBeTyped);
+    systemRoutines.emptyStaleResults(*this, StaleCheck::AnnouncedChange);
     const unsigned more = pending_;
     pending_ = 0;
     return more;

@@ -52,8 +52,23 @@ bool chancePayoutTestOn(const Model& m) {
 uint64_t marksAndConditions(const Model& m) {
     const ChanceWindowState& c = m.chance;
     Fingerprint f;
-    f.add(m.HorseRanks);
-    if (c.CBVinnare) f.add(m.AllowedWinnerCounts);
+    // The rank of each horse; the rest of a leg's block is counted from it
+    // (and a load may leave other bytes there).
+    for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+    if (c.CBVinnare) {
+        // Only the counts a row of the ranked horses can reach are read: a
+        // load may leave the others otherwise.
+        for (int r = 1; r <= 4; ++r) {
+            int least = 0, most = 0;
+            for (int leg = 1; leg <= 7; ++leg) {
+                const auto& b = m.HorseRanks[leg].b;
+                const int ranked = b[1][0] + b[2][0] + b[3][0] + b[4][0];
+                most += b[r][0] > 0 ? 1 : 0;
+                least += ranked > 0 && b[r][0] == ranked ? 1 : 0;
+            }
+            for (int k = least; k <= most && k <= 7; ++k) f.add(m.AllowedWinnerCounts[k][r]);
+        }
+    }
     if (c.CBABCD) {
         f.add(m.AbcdClassExcluded);
         for (const QString& label : m.AbcdClassLabels) f.add(label);
@@ -151,8 +166,17 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
         return v;
     }
     case ResultInput::Points: {
+        // The weights of the ranked horses, and whether a leg has a horse
+        // with points at all: a load may leave other points to the others.
         Fingerprint f;
-        f.add(m.SingleRowPoints);
+        for (int leg = 1; leg <= 7; ++leg) {
+            bool any = false;
+            for (int h = 1; h <= 15; ++h) {
+                any = any || m.SingleRowPoints[leg][h] != 0;
+                f.add(m.HorseRanks[leg].b[0][h] != 0 ? m.SingleRowPoints[leg][h] : uint8_t{0});
+            }
+            f.add(any);
+        }
         return f.value();
     }
     case ResultInput::ChanceFields:
@@ -167,11 +191,14 @@ ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs) {
     return s;
 }
 
-bool StampHolds(const Model& m, const ResultStamp& stamp, BoundEdits bounds) {
+bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {
     for (int i = 0; i < kResultInputCount; ++i) {
         const auto input = static_cast<ResultInput>(i);
         if (!stamp.read[static_cast<size_t>(i)]) continue;
-        if (input == ResultInput::GroupBounds && bounds == BoundEdits::MayBeTyped) continue;
+        const bool compared = check == StaleCheck::SystemChanged ? input == ResultInput::SystemOnShow
+                              : check == StaleCheck::BoundsLeft  ? input == ResultInput::GroupBounds
+                                                                 : input != ResultInput::GroupBounds;
+        if (!compared) continue;
         if (*stamp.read[static_cast<size_t>(i)] != InputFingerprint(m, input)) return false;
     }
     return true;

@@ -27,10 +27,13 @@ enum class ResultInput : uint8_t {
 };
 inline constexpr int kResultInputCount = 7;
 
-// A bound of "Gruppvillkor" is stored a digit at a time as it is typed, and
-// is in force only once its edit is left: until then a result read with the
-// old bounds stays.
-enum class BoundEdits { MayBeTyped, Settled };
+// Which inputs a check compares. Every change the model announces compares
+// all but the bounds of "Gruppvillkor": a bound is stored a digit at a time as
+// it is typed and is in force only once its edit is left. The other two come
+// at once, perhaps halfway through a load or a build (by the events a long
+// run lets in), when the other inputs are not whole yet: another system on
+// show compares the system alone, leaving a bound edit the bounds alone.
+enum class StaleCheck { AnnouncedChange, SystemChanged, BoundsLeft };
 
 struct ResultStamp {
     // The value each input had when the result was computed; none for an
@@ -45,6 +48,6 @@ struct ResultStamp {
 uint64_t InputFingerprint(const Model& m, ResultInput input);
 // A stamp of these inputs as they stand now.
 ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs);
-// True while every input the stamp lists holds what it read (the group
-// bounds are compared only when settled). A stamp of no result holds.
-bool StampHolds(const Model& m, const ResultStamp& stamp, BoundEdits bounds);
+// True while every input of the check that the stamp lists holds what it
+// read. A stamp of no result holds.
+bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check);

@@ -7,11 +7,11 @@
 #include "model/Stake.h"
 #include "reduction/SmartPoints.h"
 
-bool wholesystem::EmptyStaleResults(Model& m, BoundEdits bounds) {
+bool wholesystem::EmptyStaleResults(Model& m, StaleCheck check) {
     Model::Batch batch(m);
     bool went = false;
     auto stale = [&](const ResultStamp& s) {
-        const bool goes = s.onShow() && !StampHolds(m, s, bounds);
+        const bool goes = s.onShow() && !StampHolds(m, s, check);
         went = went || goes;
         return goes;
     };
@@ -45,6 +45,6 @@ void wholesystem::ShowSystemOnShow(Model& m) {
 
     // What was computed from the system that went goes with it now, not
     // only when the change is announced.
-    EmptyStaleResults(m, BoundEdits::MayBeTyped);
+    EmptyStaleResults(m, StaleCheck::SystemChanged);
     m.notify(Model::Results | Model::Charts);
 }

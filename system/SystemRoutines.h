@@ -20,6 +20,7 @@ void ShowSystemOnShow(Model& m);
 // The one place that decides what is stale: empties every result (the
 // grading, the win chance, both sides of the payout estimate) one of whose
 // inputs no longer holds what its stamp read; true when one went. The model
-// runs it before it announces any change; the group bounds count once settled.
-bool EmptyStaleResults(Model& m, BoundEdits bounds);
+// runs it before it announces any change; another system on show runs it for
+// the system, leaving a bound edit of "Gruppvillkor" for the bounds.
+bool EmptyStaleResults(Model& m, StaleCheck check);
 }  // namespace wholesystem

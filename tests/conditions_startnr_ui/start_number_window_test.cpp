@@ -787,11 +787,11 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
 // All nine results of "Chans" (the chances, the values and their sum, the
 // value over the stake and the count of rows computed) belong to the correct
 // row, payouts and bounds they were computed with: another correct row and
-// payouts graded in "Rätta", or a bound changed and left, empties every one of
-// them; a bound typed and changed back before it is left, a Tab through it, a
-// build or a load of the same marks, conditions and points keeps them, since
-// the calculator does not read the system on show.
-TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasComputedWith) {
+// payouts graded in "Rätta", a bound changed and left, or a load that sets the
+// points to 0 empties every one of them; a bound typed and changed back before
+// it is left, a Tab through it, or a build keeps them, since the calculator
+// does not read the system on show.
+TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowPayoutsOrBoundsItWasComputedWith) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("chans"));
@@ -835,11 +835,13 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasCompute
              grading->hide();
          }, false},
         {"\"Flerkupongsystem\"", [&] { build(); }, true},
-        {"\"Hämta system\"", [&] {
+        // A file without single rows keeps no points: the load sets them to 0.
+        {"\"Hämta system\" of a coupon system", [&] {
              dialogs.files.push_back(file + QStringLiteral(".V75"));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));
              EXPECT_TRUE(onShow());
-         }, true},
+             EXPECT_EQ(m.SingleRowPoints[1][1], 0);
+         }, false},
     };
     setLow(QStringLiteral("0"));
     build();
