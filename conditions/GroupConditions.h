@@ -36,9 +36,9 @@ int GroupBound(const Model& m, int group, bool high);
 // A bound edit was left, whichever way (another control, Enter, another
 // window, the window closed, quitting): nothing computed with other bounds
 // than those stored stays on show. A system or a count built with others is
-// discarded by the recount, which empties the win chance too; one built with
-// these is kept, and then only a win chance computed with others is emptied.
-// True when something went.
+// discarded by the recount; one built with these is kept; and a result read
+// with other bounds (the win chance) goes by its stamp. True when something
+// went.
 bool SettleGroupBounds(Model& m);
 // The user left the edit for another control of the window, or pressed
 // Enter. A text in the bound's plain decimal form is taken as it stands; any
