@@ -1,7 +1,7 @@
 #include "conditions/GroupConditions.h"
 
 #include "model/Model.h"
-#include "model/ResultLabels.h"
+#include "model/ResultStamps.h"
 #include "model/SystemOnShow.h"
 #include "model/UserDialogs.h"
 #include "ranking/RankRecount.h"
@@ -78,15 +78,10 @@ bool SettleGroupBounds(Model& m) {
     const auto& stored = m.GroupConditionBounds;
     // A system on show whose bounds are not known counts as built with others.
     const bool systemStale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != stored : SystemOnShow(m);
-    if (systemStale) {
-        RecountRankState(m);  // the win chance goes with it
-        return true;
-    }
-    if (m.GroupBoundsOfChance && *m.GroupBoundsOfChance != stored) {
-        ClearChanceResults(m);
-        return true;
-    }
-    return false;
+    if (systemStale) RecountRankState(m);
+    // The bounds are in force now: a result read with others goes.
+    const bool resultsWent = m.systemRoutines.emptyStaleResults && m.systemRoutines.emptyStaleResults(m, StaleCheck::BoundsLeft);
+    return systemStale || resultsWent;
 }
 
 bool SettleTypedGroupBounds(Model& m) { return m.GroupBoundsBeforeTyping && SettleGroupBounds(m); }
@@ -100,7 +95,9 @@ bool DropTypedGroupBounds(Model& m) {
     if (!before || *before == m.GroupConditionBounds) return false;
     // What was built or computed while the bound was typed took it: it stands,
     // and only a win chance of other bounds goes, as on leaving the edit.
-    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds || m.GroupBoundsOfChance == m.GroupConditionBounds) {
+    const auto& chanceBounds = m.chance.stamp.read[static_cast<size_t>(ResultInput::GroupBounds)];
+    const bool chanceTookThem = chanceBounds && *chanceBounds == InputFingerprint(m, ResultInput::GroupBounds);
+    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds || chanceTookThem) {
         SettleGroupBounds(m);
         return false;
     }

@@ -36,9 +36,9 @@ int GroupBound(const Model& m, int group, bool high);
 // A bound edit was left (another control, Enter, a click or a key in
 // another window, the window closed): nothing computed with other bounds
 // than those stored stays on show. A system or a count built with others is
-// discarded by the recount, which empties the win chance too; one built with
-// these is kept, and then only a win chance computed with others is emptied.
-// True when something went.
+// discarded by the recount; one built with these is kept; and a result read
+// with other bounds (the win chance) goes by its stamp. True when something
+// went.
 bool SettleGroupBounds(Model& m);
 // The same, only while a bound typed has not been settled: for the roads
 // that leave an edit without looking at its text (a click or a key in

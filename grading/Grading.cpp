@@ -4,6 +4,7 @@
 #include "model/Model.h"
 #include "model/Payouts.h"
 #include "model/ResultLabels.h"
+#include "model/ResultStamps.h"
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
 #include "reduction/WinChance.h"
@@ -78,14 +79,10 @@ int SingleRowReplacement(const Model& m, int leg, int h, int fallbackCount) {
     return 0;
 }
 
-void PayoutTextChanged(Model& m) {
-    ClearWinDisplay(m);
-    ClearChanceResults(m);
-}
+void PayoutTextChanged(Model& m) { ClearWinDisplay(m); }
 
 void ClearGradingDisplay(Model& m) {
     ClearWinDisplay(m);
-    ClearChanceResults(m);
     GradingDisplay& d = m.gradingDisplay;
     d.VisaantalVisible = false;
     for (QString& t : d.Nrett) t.clear();
@@ -111,8 +108,7 @@ void ClickCorrectRowCell(Model& m, int leg, int n) {
     Model::Batch batch(m);
     m.CorrectRow[leg] = m.CorrectRow[leg] == n ? 0 : static_cast<uint8_t>(n);
     // The win-chance window's correct row follows the leg, its grid cell
-    // included, and figures computed with another correct row go.
-    if (m.ChanceCorrectRow[leg] != m.CorrectRow[leg]) ClearChanceResults(m);
+    // included (figures computed with another correct row go by their stamp).
     if (const int old = m.ChanceCorrectRow[leg]; old != 0) {
         PaintCorrectRowGrid(m, leg, old, 0);
         m.ChanceCorrectRow[leg] = 0;
@@ -148,7 +144,10 @@ void RestoreSavedResult(Model& m) {
     m.notify(Model::Grading);
 }
 
-bool GradingOnShow(const Model& m) { return m.grading.gradedSystem == m.SystemGeneration; }
+bool GradingOnShow(const Model& m) {
+    const auto& graded = m.grading.stamp.read[static_cast<size_t>(ResultInput::SystemOnShow)];
+    return graded && *graded == m.SystemGeneration;
+}
 
 void ShowWinningRows(Model& m, int scrollPos) {
     GradingDisplay& d = m.gradingDisplay;
@@ -238,7 +237,7 @@ void GradeSystem(Model& m) {
     for (int k = 5; k <= 7; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]) + QStringLiteral(" st");
     for (int k = 0; k <= 4; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]);
     m.GradingDone = 1;
-    g.gradedSystem = m.SystemGeneration;
+    g.stamp = StampOf(m, {ResultInput::SystemOnShow});
 
     int64_t sum = 0;
     for (int k = 5; k <= 7; ++k) {

@@ -61,10 +61,11 @@ void ShowWinningRows(Model& m, int scrollPos);
 void PrepareGradingDisplay(Model& m);
 
 // Input rules of the grading window.
-// Empties the whole result display (ClearWinDisplay and more) and the
-// win-chance window's results.
+// Empties the whole result display (ClearWinDisplay and more). The figures
+// of "Chans" stay: they read no grading.
 void ClearGradingDisplay(Model& m);
-// A changed payout text: the winnings and the win-chance results go.
+// A changed payout text: the winnings go (the figures of "Chans" go only
+// once the payout they read is changed).
 void PayoutTextChanged(Model& m);
 void ClickCorrectRowCell(Model& m, int leg, int startNumber);
 void ToggleScratchedMark(Model& m, int leg, int startNumber);

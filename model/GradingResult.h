@@ -3,6 +3,8 @@
 // Sized to the store that was graded, so a merged store of many coupons or a
 // long list of single rows is never written past a table.
 
+#include "model/ResultStamps.h"
+
 #include <QString>
 
 #include <array>
@@ -28,8 +30,8 @@ struct GradingResult {
     int32_t WinningRowCount = 0;
     int32_t WinningRowsScrollPos = 1;
     uint8_t NextLeg = 0, BestCorrectCount = 0;
-    // The system generation that was graded; none before a grading.
-    std::optional<uint64_t> gradedSystem;
+    // The system on show that was graded; empty before a grading.
+    ResultStamp stamp;
 };
 
 // The grading window's labels, written by the grading routines.

@@ -82,14 +82,38 @@ void Model::notify(unsigned changes) {
         // running count must show while it lasts.
         if (!(changes & Busy)) return;
         changes = Busy;
+    } else {
+        changes |= emptyStaleResults(changes);
     }
     emit changed(changes);
 }
 
 Model::Batch::~Batch() {
     if (--m_.batchDepth_ == 0 && m_.pending_ != 0) {
-        const unsigned changes = m_.pending_;
+        unsigned changes = m_.pending_;
         m_.pending_ = 0;
+        changes |= m_.emptyStaleResults(changes);
         emit m_.changed(changes);
     }
+}
+
+unsigned Model::emptyStaleResults(unsigned changes) {
+    // The busy signs and running count of a long run change no input.
+    if ((changes & ~Busy) == 0 || checkingStamps_ || !systemRoutines.emptyStaleResults) return 0;
+    // What the emptying announces is gathered and goes with the changes being sent.
+    struct Checking {
+        Model& m;
+        explicit Checking(Model& model) : m(model) {
+            m.checkingStamps_ = true;
+            ++m.batchDepth_;
+        }
+        ~Checking() {
+            --m.batchDepth_;
+            m.checkingStamps_ = false;
+        }
+    } checking(*this);
+    systemRoutines.emptyStaleResults(*this, StaleCheck::AnnouncedChange);
+    const unsigned more = pending_;
+    pending_ = 0;
+    return more;
 }

@@ -76,7 +76,7 @@ struct ResultDisplay {
     PerHorse<QString> multiShareLabels{};    // o11..o715 of the smart-reduction window
     PerHorse<QString> singleShareLabels{};   // r11..r715 of the smart-reduction window
     Arr<int, 16> payoutBarWidths{};          // systemstapel1..15
-    std::optional<uint64_t> payoutEstimateOf;  // the system generation the bars above were computed from
+    ResultStamp payoutEstimateStamp;         // the system on show and public shares the bars above were computed from
     Arr<QString, 16> LSP{}, Lrader{};        // payout-estimate labels 1..15
     PerHorse<QString> chartPercentLabels{};  // lp11..lp715 of the chart window
     QString chartLabel1 = QStringLiteral("Bana"), chartLabel2 = QStringLiteral("Hämtad");  // the chart window's game heading (Label1, Label2)
@@ -100,13 +100,16 @@ public:
         Charts = 1u << 9,
         Busy = 1u << 10,          // busy signs and running count of a long run: sent at once, even inside a Batch
         Chance = 1u << 13,        // the win-chance window's inputs and results
+        Points = 1u << 14,        // the smart reduction's points per horse
         All = 0xFFFFFFFFu,
     };
 
     explicit Model(QObject* parent = nullptr);
     ~Model() override;
 
-    // Repaint requests; inside a Batch they are gathered and sent once at its end.
+    // Repaint requests; inside a Batch they are gathered and sent once at its
+    // end. Before they are sent, every result whose inputs changed goes
+    // (SystemRoutines::emptyStaleResults), so that no window shows it.
     void notify(unsigned changes);
     class Batch {
     public:
@@ -268,10 +271,6 @@ public:
     // ---- Group conditions over the start-number conditions
     using GroupBounds = ::GroupBounds;
     Arr<GroupBounds, 4> GroupConditionBounds{};
-    // The bounds the win chance's figures were computed with (the system's
-    // are in shown): leaving a bound edit discards what was computed with
-    // other bounds (SettleGroupBounds).
-    std::optional<Arr<GroupBounds, 4>> GroupBoundsOfChance;
     // While a bound edit is typed in and not yet left: the bounds in force
     // before the typing began, which dropping the edit puts back.
     std::optional<Arr<GroupBounds, 4>> GroupBoundsBeforeTyping;
@@ -381,7 +380,11 @@ signals:
     void chanceRowCountSet(int rows);
 
 private:
+    // The changes that emptying stale results adds to those about to be sent.
+    unsigned emptyStaleResults(unsigned changes);
+
     int batchDepth_ = 0;
     unsigned pending_ = 0;
+    bool checkingStamps_ = false;
     UserDialogs* dialogs_ = nullptr;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // What the payout-estimate and win-chance windows show and keep. The system
-// side of the payout estimate lives in ResultDisplay (ClearComputedSystem
-// empties it); the public side here is emptied by nothing.
+// side of the payout estimate lives in ResultDisplay; each side goes with
+// the inputs it was computed from (model/ResultStamps.h).
+
+#include "model/ResultStamps.h"
 
 #include <QString>
 
@@ -12,6 +14,7 @@
 struct PublicPayoutDisplay {
     std::array<int, 16> barWidths{};  // folkestapel1..15, in pixels
     std::array<QString, 16> LFP{};    // their percent labels
+    ResultStamp stamp;                // the public shares they were computed from
 };
 
 // The win-chance window: its boxes, edits, correct-row grid and results.
@@ -33,7 +36,8 @@ struct ChanceWindowState {
     std::array<QString, 8> Lch{}, Lverde{};  // [5..7]
     QString Lsumverde, Lprocentavinsats;
     QString Label9 = QStringLiteral("0");
-    // The system generation the results were computed with; none while empty.
-    std::optional<uint64_t> computedWithSystem;
+    // What the results were computed from (not the system on show: the
+    // calculator walks the rows of the marks); empty while they are.
+    ResultStamp stamp;
     bool KnAvbrytVisible = true;
 };

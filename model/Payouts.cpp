@@ -25,10 +25,8 @@ void SetPayout(Model& m, int correct, int32_t kronor) {
     Model::Batch batch(m);
     m.PayoutPerRow[correct] = kronor;
     const QString text = RightAlign8(kronor);
-    if (m.gradingDisplay.Utd[correct] != text) {
-        ClearWinDisplay(m);
-        ClearChanceResults(m);
-    }
+    // The win chance's figures go by their stamp when the payout differs.
+    if (m.gradingDisplay.Utd[correct] != text) ClearWinDisplay(m);
     m.gradingDisplay.Utd[correct] = text;
     m.chance.UtdEdit[correct] = text;
     m.notify(Model::Grading | Model::Chance);

@@ -3,11 +3,20 @@
 #include "model/Model.h"
 
 void ClearSystemPayoutEstimate(Model& m) {
-    m.results.payoutEstimateOf.reset();
+    m.results.payoutEstimateStamp = {};
     for (int i = 1; i <= 15; ++i) {
         m.results.payoutBarWidths[i] = 0;
         m.results.LSP[i].clear();
         m.results.Lrader[i].clear();
+    }
+    m.notify(Model::Results);
+}
+
+void ClearPublicPayoutEstimate(Model& m) {
+    m.publicPayout.stamp = {};
+    for (int i = 1; i <= 15; ++i) {
+        m.publicPayout.barWidths[i] = 0;
+        m.publicPayout.LFP[i].clear();
     }
     m.notify(Model::Results);
 }
@@ -21,8 +30,7 @@ void ClearChanceResults(Model& m) {
     // figures came from go with them: they were computed together.
     c.Lprocentavinsats.clear();
     c.Label9.clear();
-    c.computedWithSystem.reset();
-    m.GroupBoundsOfChance.reset();
+    c.stamp = {};
     m.notify(Model::Chance);
 }
 

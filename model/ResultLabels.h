@@ -7,6 +7,8 @@ class Model;
 
 // The system side of the payout estimate (bars and labels 1..15).
 void ClearSystemPayoutEstimate(Model& m);
+// Its public side (bars and percent labels 1..15).
+void ClearPublicPayoutEstimate(Model& m);
 // Empties the win chance's results: the chance and value labels, "Summa",
 // the value over the stake and "Antal beräknade rader:".
 void ClearChanceResults(Model& m);

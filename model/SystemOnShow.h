@@ -4,8 +4,8 @@
 // puts a complete new system on show through PutSystemOnShow; every road that
 // empties or replaces it lets it go through SystemGoes first or instead. Both
 // price it, count a new generation and have the windows' texts drawn from it
-// anew, and whatever was computed from another system (the win chance, the
-// grading, the payout estimate) is emptied at once.
+// anew, and whatever was computed from another system (the grading, the
+// payout estimate's system side) is emptied at once.
 
 #include "model/ShownSystem.h"
 

@@ -6,6 +6,8 @@
 // each model made afterwards starts with: the program calls it once at
 // start-up, before it makes its model, and every test program in its main.
 
+#include "model/ResultStamps.h"
+
 #include <QString>
 
 #include <functional>
@@ -19,6 +21,11 @@ struct SystemRoutines {
     // Draws every text of the system on show from it and empties what was
     // computed from another system; PutSystemOnShow and SystemGoes end with it.
     std::function<void(Model&)> showSystemOnShow;
+    // Empties every result one of whose inputs no longer holds what it read
+    // (model/ResultStamps.h); true when one went. The model calls it before
+    // it sends a change; a bound edit of "Gruppvillkor" left calls it for
+    // the bounds (StaleCheck::BoundsLeft).
+    std::function<bool(Model&, StaleCheck)> emptyStaleResults;
 
     // What a model starts with.
     static SystemRoutines& installed();

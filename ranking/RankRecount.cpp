@@ -2,7 +2,6 @@
 
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
-#include "model/ResultLabels.h"
 #include "model/Rounding.h"
 
 namespace {
@@ -105,7 +104,6 @@ void ToggleWinnerCount(Model& m, int rank, int k) {
 
 void RecountRankState(Model& m) {
     Model::Batch batch(m);
-    ClearChanceResults(m);
 
     // A letter that no horse holds gets its count 0 allowed again. The count is
     // passed explicitly, not through the last clicked selector.

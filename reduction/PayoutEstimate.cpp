@@ -350,6 +350,7 @@ void ComputePayoutEstimate(Model& m) {
     if (cancelled) return;
 
     Model::Batch batch(m);
+    if (publicSide) m.publicPayout.stamp = StampOf(m, {ResultInput::PublicShares});
     if (publicSide)
         for (int r = 1; r <= 15; ++r) {
             const int64_t percent = PublicPercent(pub.sum[r]);
@@ -366,7 +367,7 @@ void ComputePayoutEstimate(Model& m) {
             m.results.Lrader[r] = QString::number(side->count[r]);
         }
     }
-    m.results.payoutEstimateOf = m.SystemGeneration;
+    m.results.payoutEstimateStamp = StampOf(m, {ResultInput::SystemOnShow, ResultInput::PublicShares});
     m.notify(Model::Results);
 }
 

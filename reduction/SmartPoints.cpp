@@ -44,6 +44,7 @@ QString StorePointsCell(Model& m, int code, const QString& text) {
     uint8_t& stored = m.SingleRowPoints[leg][h];
     const std::optional<int> v = ReadWholeNumber(text);
     if (v && *v >= 0 && *v <= 100) stored = static_cast<uint8_t>(*v);
+    m.notify(Model::Points);
     return PaddedNumberText(stored);
 }
 
@@ -51,6 +52,7 @@ void PublicSharesIntoPoints(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h)
             m.SingleRowPoints[leg][h] = static_cast<uint8_t>(std::clamp(m.PublicSharePercent[leg][h], 0, 100));
+    m.notify(Model::Points);
 }
 
 void MultiCouponSharesIntoPoints(Model& m) {
@@ -59,11 +61,13 @@ void MultiCouponSharesIntoPoints(Model& m) {
             const std::optional<int> v = ReadWholeNumber(m.results.multiShareLabels[leg][h]);
             m.SingleRowPoints[leg][h] = static_cast<uint8_t>(v ? std::clamp(*v, 0, 100) : 0);
         }
+    m.notify(Model::Points);
 }
 
 void ReducedSharesIntoPoints(Model& m) {
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = std::min<uint8_t>(m.shown.SingleRowSharePercent[leg][h], 100);
+    m.notify(Model::Points);
 }
 
 void NeutralPoints(Model& m) {
@@ -73,12 +77,14 @@ void NeutralPoints(Model& m) {
         const int v = n > 0 ? static_cast<int>(rounding::divHalfEven(100, n)) : 0;
         for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = static_cast<uint8_t>(b[0][h] != 0 ? v : 0);
     }
+    m.notify(Model::Points);
 }
 
 void PointConditionIntoPoints(Model& m, int condition) {
     if (condition < 1 || condition > 100) return;
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = m.PointConditionPoints[condition][leg][h];
+    m.notify(Model::Points);
 }
 
 std::optional<QString> RowCountEdited(Model& m, const QString& text) {

@@ -3,7 +3,6 @@
 #include "model/AbcdTables.h"
 #include "model/Model.h"
 #include "model/Payouts.h"
-#include "model/ResultLabels.h"
 #include "model/Stake.h"
 #include "reduction/BusyPoll.h"
 #include "reduction/RowWalk.h"
@@ -122,7 +121,6 @@ void PaintCorrectRowGrid(Model& m, int leg, int h, int colour) {
 void ToggleChanceWinner(Model& m, int leg, int h) {
     if (leg < 1 || leg > 7 || h < 1 || h > 15) return;
     Model::Batch batch(m);
-    ClearChanceResults(m);
     uint8_t& winner = m.ChanceCorrectRow[leg];
     const int rank = m.HorseRanks[leg].b[0][h];
     if (winner == 0) {
@@ -147,7 +145,6 @@ void SetChanceSwitch(Model& m, ChanceSwitch s, bool on) {
     bool& state = switchRef(m.chance, s);
     if (state == on) return;  // a box reacts only to a change of state
     state = on;
-    if (s != ChanceSwitch::Utdelning) ClearChanceResults(m);
     m.notify(Model::Chance);
 }
 
@@ -164,9 +161,7 @@ void ChanceWindowShown(Model& m) {
 
 void ChancePayoutEditLeft(Model& m, int correct, const QString& text) {
     if (correct < 5 || correct > 7) return;
-    Model::Batch batch(m);
     LeavePayoutField(m, correct, text);
-    ClearChanceResults(m);
 }
 
 void ChanceRowCountEditLeft(Model& m, const QString& text) {
@@ -175,7 +170,7 @@ void ChanceRowCountEditLeft(Model& m, const QString& text) {
     const int value = text.toInt(&ok);
     if (ok && value >= 1 && value <= 1000000) m.chance.ChanceSystemRowCount = value;
     m.chance.EditNRader = QString::number(m.chance.ChanceSystemRowCount);
-    ClearChanceResults(m);
+    m.notify(Model::Chance);
 }
 
 void SetChanceRowCountText(Model& m, const QString& text) {
@@ -304,7 +299,13 @@ void ComputeWinChance(Model& m) {
     cw.KnAvbrytVisible = true;
     m.notify(Model::Chance);
     const DrawnRowConditionSet set = PrepareDrawnRowConditions(m, sw);
-    const auto groupBounds = m.GroupConditionBounds;  // those the tests took
+    // What the figures will have read: not the system on show, whose rows
+    // the walk does not look at.
+    ResultStamp stamp = StampOf(m, {ResultInput::MarksAndConditions, ResultInput::Points, ResultInput::ChanceFields,
+                                    ResultInput::RowPrice});
+    if (sw.payout) stamp.read[static_cast<size_t>(ResultInput::PublicShares)] = InputFingerprint(m, ResultInput::PublicShares);
+    if (sw.startNumbers && (sw.groupTicked[1] || sw.groupTicked[2] || sw.groupTicked[3]))
+        stamp.read[static_cast<size_t>(ResultInput::GroupBounds)] = InputFingerprint(m, ResultInput::GroupBounds);
     const std::array<uint8_t, 8> correct = m.ChanceCorrectRow;
     ChanceSums sums;
     m.runBusy([&] {
@@ -344,7 +345,6 @@ void ComputeWinChance(Model& m) {
     cw.Lch[7] = ChanceText(over(N * sums.R));
     cw.Lch[6] = ChanceText(over(N * sums.Q));
     cw.Lch[5] = ChanceText(over(N * sums.P));
-    m.GroupBoundsOfChance = groupBounds;
-    cw.computedWithSystem = m.SystemGeneration;
+    cw.stamp = stamp;
     m.notify(Model::Chance);
 }

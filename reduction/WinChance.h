@@ -32,7 +32,8 @@ void ChanceWindowShown(Model& m);
 
 // Leaving the payout edit of 7, 6 or 5 correct: the payout it reads as, else
 // the previous one, shown right-aligned in both windows' payout fields
-// (LeavePayoutField); the results go.
+// (LeavePayoutField). The results go by their stamp, and only when a value
+// they read changed, here as for every other input.
 void ChancePayoutEditLeft(Model& m, int correct, const QString& text);
 // Leaving "Systemets radantal:": 1..1000000 becomes the row count, anything
 // else keeps the previous one.

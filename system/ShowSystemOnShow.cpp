@@ -7,15 +7,23 @@
 #include "model/SystemOnShow.h"
 #include "reduction/SmartPoints.h"
 
-namespace {
-
-// A result keeps the generation of the system it was computed from and is
-// emptied as soon as another system (or none) is on show.
-bool computedFromAnother(const std::optional<uint64_t>& generation, const Model& m) {
-    return generation && *generation != m.SystemGeneration;
+bool wholesystem::EmptyStaleResults(Model& m, StaleCheck check) {
+    Model::Batch batch(m);
+    bool went = false;
+    auto stale = [&](const ResultStamp& s) {
+        const bool goes = s.onShow() && !StampHolds(m, s, check);
+        went = went || goes;
+        return goes;
+    };
+    if (stale(m.grading.stamp)) {
+        m.grading.stamp = {};
+        grading::ClearGradingDisplay(m);
+    }
+    if (stale(m.chance.stamp)) ClearChanceResults(m);
+    if (stale(m.results.payoutEstimateStamp)) ClearSystemPayoutEstimate(m);
+    if (stale(m.publicPayout.stamp)) ClearPublicPayoutEstimate(m);
+    return went;
 }
-
-}  // namespace
 
 void wholesystem::ShowSystemOnShow(Model& m) {
     Model::Batch batch(m);
@@ -36,13 +44,8 @@ void wholesystem::ShowSystemOnShow(Model& m) {
     SetSingleRowShareBars(m);
     WriteChartPercentLabels(m);
 
-    if (computedFromAnother(m.grading.gradedSystem, m)) {
-        m.grading.gradedSystem.reset();
-        grading::ClearGradingDisplay(m);
-    }
-    if (computedFromAnother(m.chance.computedWithSystem, m)) ClearChanceResults(m);
-    // The payout estimate's system side stands only beside the system it
-    // was computed from.
-    if (m.results.payoutEstimateOf != m.SystemGeneration) ClearSystemPayoutEstimate(m);
+    // What was computed from the system that went goes with it now, not
+    // only when the change is announced.
+    EmptyStaleResults(m, StaleCheck::SystemChanged);
     m.notify(Model::Results | Model::Charts);
 }

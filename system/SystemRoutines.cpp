@@ -10,4 +10,5 @@ void InstallSystemRoutines() {
     r.confirmAndBuildSystem = [](Model& m) { return ConfirmAndBuildSystem(m); };  // a count button's build
     r.saveRoundWithSystem = SaveRoundWithSystem;
     r.showSystemOnShow = wholesystem::ShowSystemOnShow;
+    r.emptyStaleResults = wholesystem::EmptyStaleResults;
 }

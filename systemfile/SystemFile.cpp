@@ -1,5 +1,6 @@
 #include "systemfile/SystemFile.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
@@ -89,5 +90,7 @@ bool LoadSystemFileFrom(Model& m, const QString& chosen) {
     Model::Batch batch(m);
     systemfile::ApplySystemFile(m, *d);
     systemfile::RestoreAfterLoad(m, *d);
+    // The load leaves any bound edit: the bounds read are in force.
+    SettleGroupBounds(m);
     return true;
 }

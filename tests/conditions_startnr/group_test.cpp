@@ -109,8 +109,8 @@ TEST_F(Groups, LeavingDiscardsTheSystemOnlyWhenABoundDiffersFromItsOwn) {
 
 // Every way of leaving settles the bounds: what was computed with other
 // bounds than those stored goes (a system or an engine count through the
-// recount, which empties the win chance too; else the win chance alone), and
-// what was computed with these stays.
+// recount, a win chance by its stamp), and what was computed with these
+// stays: a win chance does not read the system, and stays beside it.
 TEST_F(Groups, SettlingTakesAwayWhatWasComputedWithOtherBounds) {
     using Bounds = Arr<Model::GroupBounds, 4>;
     Bounds other;
@@ -139,13 +139,18 @@ TEST_F(Groups, SettlingTakesAwayWhatWasComputedWithOtherBounds) {
         m.display.LabelRadantal = QStringLiteral("9 rader");
         m.shown.GroupBoundsOfSystem = c.systemBounds;
         m.chance.Lch[7] = QStringLiteral("1");
-        m.GroupBoundsOfChance = c.chanceBounds;
+        m.chance.stamp = {};
+        if (c.chanceBounds) {
+            m.GroupConditionBounds = *c.chanceBounds;
+            m.chance.stamp = StampOf(m, {ResultInput::GroupBounds});
+            m.GroupConditionBounds = stored;
+        }
         EXPECT_EQ(SettleGroupBounds(m), c.systemGoes || c.chanceGoes) << c.name;
         EXPECT_EQ(m.shown.CouponSystemBuilt == 0, c.systemGoes || !c.systemOnShow) << c.name;
         EXPECT_EQ(m.display.LabelRadantal.isEmpty(), c.systemGoes) << c.name;
         EXPECT_EQ(m.shown.GroupBoundsOfSystem.has_value(), c.systemBounds && !c.systemGoes) << c.name;
-        EXPECT_EQ(m.chance.Lch[7].isEmpty(), c.chanceGoes || c.systemGoes) << c.name;
-        EXPECT_EQ(m.GroupBoundsOfChance.has_value(), c.chanceBounds && !c.chanceGoes && !c.systemGoes) << c.name;
+        EXPECT_EQ(m.chance.Lch[7].isEmpty(), c.chanceGoes) << c.name;
+        EXPECT_EQ(m.chance.stamp.onShow(), c.chanceBounds && !c.chanceGoes) << c.name;
         EXPECT_FALSE(SettleGroupBounds(m)) << c.name << ": settled once";
     }
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -884,11 +885,12 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
 
 // All nine results of "Chans" (the chances, the values and their sum, the
 // value over the stake and the count of rows computed) belong to the correct
-// row, payouts, bounds and system they were computed with: another correct
-// row and payouts graded in "Rätta", a bound changed and left, or a new system
-// on show empties every one of them; a bound typed and changed back before it
-// is left, or a Tab through it, keeps them.
-TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasComputedWith) {
+// row, payouts and bounds they were computed with: another correct row and
+// payouts graded in "Rätta", a bound changed and left, or a load that sets the
+// points to 0 empties every one of them; a bound typed and changed back before
+// it is left, a Tab through it, or a build keeps them, since the calculator
+// does not read the system on show.
+TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowPayoutsOrBoundsItWasComputedWith) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("chans"));
@@ -931,11 +933,13 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasCompute
              EXPECT_EQ(m.PayoutPerRow[7], 5000);
              grading->hide();
          }, false},
-        {"\"Flerkupongsystem\"", [&] { build(); }, false},
-        {"\"Hämta system\"", [&] {
+        {"\"Flerkupongsystem\"", [&] { build(); }, true},
+        // A file without single rows keeps no points: the load sets them to 0.
+        {"\"Hämta system\" of a coupon system", [&] {
              dialogs.files.push_back(file + QStringLiteral(".V75"));
              WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));
              EXPECT_TRUE(onShow());
+             EXPECT_EQ(m.SingleRowPoints[1][1], 0);
          }, false},
     };
     setLow(QStringLiteral("0"));
@@ -954,6 +958,40 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowBoundsOrSystemItWasCompute
         road.act();
         EXPECT_EQ(results(), road.kept ? before : QStringList(9, QString()));
     }
+}
+
+// A load leaves the bound edits: figures computed with other bounds go even
+// when the file brings the same marks, points and row count (single rows
+// keep their points in the file).
+TEST_F(GroupBoundChanceTest, ALoadOfOtherBoundsTakesAwayFiguresComputedWithThese) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("annan"));
+    ToolWindow* smart = windows->get(QStringLiteral("ReduceraF"));
+    setLow(QStringLiteral("1"));
+    dialogs.answers = {true};
+    WindowTest::click<QPushButton>(main, QStringLiteral("Bereknaerader"));  // "Smart reducering"
+    ASSERT_TRUE(smart->isVisible());
+    WindowTest::click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
+    typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QStringLiteral("20"));
+    WindowTest::click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
+    ASSERT_EQ(mainLabel("LabelRadantal"), QStringLiteral("20 rader"));
+    smart->hide();
+    dialogs.files.push_back(file);
+    WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
+    ASSERT_EQ(m.shown.SystemSaved, 1);
+
+    setLow(QStringLiteral("0"));
+    computeChance();
+    const QStringList before = figures();
+    for (const QString& f : before) ASSERT_FALSE(f.isEmpty()) << before.join(QLatin1Char('|')).toStdString();
+    dialogs.answers = {false};  // "Nej" to saving the system on show first, if asked
+    dialogs.files.push_back(file + QStringLiteral(".V75"));
+    WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
+    ASSERT_EQ(mainLabel("LabelRadantal"), QStringLiteral("20 rader"));
+    ASSERT_EQ(m.GroupConditionBounds[1].low, 1);
+    ASSERT_EQ(m.chance.EditNRader, QStringLiteral("20"));
+    EXPECT_EQ(figures(), QStringList(7, QString()));
 }
 
 // A count that stored no system ("0 rader", a condition switch on) was

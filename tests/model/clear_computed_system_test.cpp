@@ -33,6 +33,7 @@ void fakeBuiltSystem(Model& m) {
     m.results.payoutBarWidths[5] = 80;
     m.results.LSP[5] = "12 %";
     m.results.Lrader[5] = "30";
+    m.results.payoutEstimateStamp = StampOf(m, {ResultInput::SystemOnShow, ResultInput::PublicShares});
 }
 
 }  // namespace

@@ -72,6 +72,12 @@ struct WinChance : ModelTest<> {
         }
     }
     QStringList notices() const { return dialogs.texts(Kind::Notice); }
+    // Figures on show as the calculator leaves them: stamped with what it read.
+    void figuresOnShow(const QString& text) {
+        m.chance.Lch[5] = m.chance.Lch[7] = m.chance.Lsumverde = text;
+        m.chance.stamp = StampOf(m, {ResultInput::MarksAndConditions, ResultInput::Points, ResultInput::ChanceFields,
+                                     ResultInput::RowPrice});
+    }
 };
 
 }  // namespace
@@ -399,7 +405,7 @@ TEST_F(WinChance, ACancelKeepsThePreviousResults) {
     ASSERT_FALSE(before.Lch[7].isEmpty());
     dialogs.clear();
 
-    m.PayoutPerRow[7] = 70000;
+    // The walk stops before its first row: figures written from it would read 0.
     {
         ScopedBusyPoll press([] { return true; });
         ComputeWinChance(m);
@@ -432,7 +438,7 @@ TEST_F(WinChance, ARankChangeClearsTheResultsTheCountAndTheStakeValue) {
 TEST_F(WinChance, GridClicksMarkMoveAndUnmarkTheLegsWinner) {
     m.ChanceCorrectRow = {};
     setHorseRank(m, 2, 5, 3);
-    m.chance.Lsumverde = QStringLiteral("9");
+    figuresOnShow(QStringLiteral("9"));
     ToggleChanceWinner(m, 2, 5);
     EXPECT_EQ(m.ChanceCorrectRow[2], 5);
     EXPECT_EQ(m.chance.grid[2][5], 1 + 3);  // aqua, rank C
@@ -465,11 +471,12 @@ TEST_F(WinChance, PayoutEditsByTable) {
     };
     for (const auto& c : cases) {
         m.PayoutPerRow[6] = c.before;
-        m.chance.Lch[5] = QStringLiteral("x");
+        figuresOnShow(QStringLiteral("x"));
         ChancePayoutEditLeft(m, 6, QString::fromUtf8(c.text));
         EXPECT_EQ(m.chance.UtdEdit[6], QString::fromUtf8(c.shown)) << c.text;
         EXPECT_EQ(m.PayoutPerRow[6], c.after) << c.text;
-        EXPECT_TRUE(m.chance.Lch[5].isEmpty()) << c.text;
+        // The figures go with a payout they were not computed with, and only then.
+        EXPECT_EQ(m.chance.Lch[5].isEmpty(), c.after != c.before) << c.text;
     }
 }
 
@@ -494,9 +501,9 @@ TEST_F(WinChance, TheRowCountIsReadFromTheEditWhenTheCalculatorRuns) {
 }
 
 TEST_F(WinChance, ShowingTheWindowCopiesTheSwitchesAndAChangeClearsTheResults) {
-    m.chance.Lch[7] = QStringLiteral("5");
     m.CBUtdelning = true;
     m.chance.CBVinnare = false;
+    figuresOnShow(QStringLiteral("5"));
     ChanceWindowShown(m);
     EXPECT_TRUE(m.chance.CBUtdelning);
     EXPECT_EQ(m.chance.Lch[7], QStringLiteral("5")) << "the payout box has no reaction of its own";

@@ -1,0 +1,205 @@
+#include "model/ResultStamps.h"
+
+#include "model/Model.h"
+#include "model/Stake.h"
+
+#include <QString>
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// A 64-bit hash of a few tables, a word at a time.
+class Fingerprint {
+public:
+    void bytes(const void* data, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            mix(w);
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, b + i, n - i);
+        mix(tail ^ (static_cast<uint64_t>(n) << 56));
+    }
+    template <typename T> void add(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes(&v, sizeof v);
+    }
+    void add(const QString& s) {
+        add(s.size());
+        bytes(s.constData(), static_cast<size_t>(s.size()) * sizeof(QChar));
+    }
+    uint64_t value() const { return h_; }
+
+private:
+    void mix(uint64_t w) {
+        h_ = (h_ ^ w) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 31;
+    }
+    uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+// The payout test of the win chance runs only with the shares complete and
+// both its switches on.
+bool chancePayoutTestOn(const Model& m) {
+    return m.PublicSharesComplete == 1 && m.CBUtdelning && m.chance.CBUtdelning;
+}
+
+uint64_t marksAndConditions(const Model& m) {
+    const ChanceWindowState& c = m.chance;
+    Fingerprint f;
+    // The rank of each horse; the rest of a leg's block is counted from it
+    // (and a load may leave other bytes there).
+    for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+    if (c.CBVinnare) {
+        // Only the counts a row of the ranked horses can reach are read: a
+        // load may leave the others otherwise.
+        for (int r = 1; r <= 4; ++r) {
+            int least = 0, most = 0;
+            for (int leg = 1; leg <= 7; ++leg) {
+                const auto& b = m.HorseRanks[leg].b;
+                const int ranked = b[1][0] + b[2][0] + b[3][0] + b[4][0];
+                most += b[r][0] > 0 ? 1 : 0;
+                least += ranked > 0 && b[r][0] == ranked ? 1 : 0;
+            }
+            for (int k = least; k <= most && k <= 7; ++k) f.add(m.AllowedWinnerCounts[k][r]);
+        }
+    }
+    if (c.CBABCD) {
+        f.add(m.AbcdClassExcluded);
+        for (const QString& label : m.AbcdClassLabels) f.add(label);
+    }
+    if (c.CBVillkor) {
+        f.add(m.AbcdConditionLetters);
+        f.add(m.AbcdConditionForbiddenCounts);
+        f.add(m.AbcdConditionLockedCounts);
+    }
+    if (c.CBStartnr) {
+        f.add(m.StartNumberConditionMarks);
+        f.add(m.StartNumberConditionForbiddenCounts);
+        f.add(m.StartNumberConditionLockedCounts);
+        f.add(m.StartNumberConditionActive);
+        for (int g = 1; g <= 3; ++g)
+            if (c.cba[g]) f.add(m.GroupConditionMember[g]);
+    }
+    if (c.CBChans) {
+        f.add(m.PointConditionActive);
+        f.add(m.PointSumActive);
+        f.add(m.PointProductActive);
+        f.add(m.PointConditionPoints);
+        f.add(m.PointSumMax);
+        f.add(m.PointSumMin);
+        f.add(m.PointSumMode);
+        f.add(m.PointProductMode);
+        f.add(m.PointProductMaxMantissa);
+        f.add(m.PointProductMaxZeros);
+        f.add(m.PointProductMinMantissa);
+        f.add(m.PointProductMinZeros);
+    }
+    const bool payout = chancePayoutTestOn(m);
+    f.add(payout);
+    if (payout) {
+        f.add(m.PayoutLowerLimit);
+        f.add(m.PayoutUpperLimit);
+    }
+    if (c.CBOvrigt) {
+        f.add(m.NumberOccurrenceForbidden);
+        f.add(m.NumberGroupMember);
+        f.add(m.NumberGroupMaxLegs);
+        f.add(m.NumberGroupMinLegs);
+        f.add(m.NumberGroupRequire);
+        f.add(m.NumberGroupRemove);
+        f.add(m.RepeatCountBans);
+        f.add(m.OddCountBans);
+        f.add(m.PairConditions);
+    }
+    return f.value();
+}
+
+uint64_t chanceFields(const Model& m) {
+    const ChanceWindowState& c = m.chance;
+    Fingerprint f;
+    f.add(m.ChanceCorrectRow);
+    for (int k = 5; k <= 7; ++k) f.add(m.PayoutPerRow[k]);
+    // The row count the calculator takes: the edit's number, else the last one accepted.
+    bool ok = false;
+    const int typed = c.EditNRader.toInt(&ok);
+    f.add(ok ? typed : c.ChanceSystemRowCount);
+    // The payout box counts with the payout test (marks and conditions).
+    const bool boxes[] = {c.CBVinnare, c.CBVillkor, c.CBABCD, c.CBStartnr, c.CBChans, c.CBOvrigt,
+                          c.cba[1],    c.cba[2],    c.cba[3]};
+    f.add(boxes);
+    return f.value();
+}
+
+}  // namespace
+
+bool ResultStamp::onShow() const {
+    for (const auto& r : read)
+        if (r) return true;
+    return false;
+}
+
+uint64_t InputFingerprint(const Model& m, ResultInput input) {
+    switch (input) {
+    case ResultInput::SystemOnShow:
+        return m.SystemGeneration;
+    case ResultInput::PublicShares: {
+        Fingerprint f;
+        f.add(m.PublicSharesComplete);
+        f.add(m.PublicSharePercent);
+        return f.value();
+    }
+    case ResultInput::RowPrice:
+        return static_cast<uint64_t>(RowPriceOre(m.GameType).value_or(kV75RowPriceOre));
+    case ResultInput::MarksAndConditions:
+        return marksAndConditions(m);
+    case ResultInput::GroupBounds: {
+        // Six bytes: the bounds themselves.
+        uint64_t v = 0;
+        for (int g = 1; g <= 3; ++g)
+            v = (v << 16) | (static_cast<uint64_t>(m.GroupConditionBounds[g].low) << 8) | m.GroupConditionBounds[g].high;
+        return v;
+    }
+    case ResultInput::Points: {
+        // The weights of the ranked horses, and whether a leg has a horse
+        // with points at all: a load may leave other points to the others.
+        Fingerprint f;
+        for (int leg = 1; leg <= 7; ++leg) {
+            bool any = false;
+            for (int h = 1; h <= 15; ++h) {
+                any = any || m.SingleRowPoints[leg][h] != 0;
+                f.add(m.HorseRanks[leg].b[0][h] != 0 ? m.SingleRowPoints[leg][h] : uint8_t{0});
+            }
+            f.add(any);
+        }
+        return f.value();
+    }
+    case ResultInput::ChanceFields:
+        return chanceFields(m);
+    }
+    return 0;
+}
+
+ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs) {
+    ResultStamp s;
+    for (const ResultInput input : inputs) s.read[static_cast<size_t>(input)] = InputFingerprint(m, input);
+    return s;
+}
+
+bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {
+    for (int i = 0; i < kResultInputCount; ++i) {
+        const auto input = static_cast<ResultInput>(i);
+        if (!stamp.read[static_cast<size_t>(i)]) continue;
+        const bool compared = check == StaleCheck::SystemChanged ? input == ResultInput::SystemOnShow
+                              : check == StaleCheck::BoundsLeft  ? input == ResultInput::GroupBounds
+                                                                 : input != ResultInput::GroupBounds;
+        if (!compared) continue;
+        if (*stamp.read[static_cast<size_t>(i)] != InputFingerprint(m, input)) return false;
+    }
+    return true;
+}
