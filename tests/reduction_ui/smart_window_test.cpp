@@ -59,13 +59,6 @@ struct SmartWindow : WindowTest<> {
             for (int h = 1; h <= perLeg; ++h) setHorseRank(m, leg, h, 1 + (h - 1) % 4);
         RecountRankState(m);
     }
-    // Types into an edit and leaves it with the tab key's reason.
-    static void typeAndLeave(QLineEdit* e, const QString& typed) {
-        e->selectAll();
-        e->del();
-        QTest::keyClicks(e, typed);
-        leave(e);
-    }
     static void leave(QLineEdit* e) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
@@ -120,10 +113,10 @@ TEST_F(SmartWindow, PointsAndASmartReductionShowRowsCouponsAndPrice) {
     ASSERT_TRUE(w->isVisible());
 
     for (int leg = 1; leg <= 7; ++leg)
-        for (int h = 1; h <= 6; ++h) typeAndLeave(cell(leg, h), QString::number(h == 1 ? 40 : 12));
+        for (int h = 1; h <= 6; ++h) typeThenLeave(cell(leg, h), QString::number(h == 1 ? 40 : 12));
     EXPECT_EQ(cell(3, 1)->text(), QStringLiteral(" 40"));
     EXPECT_EQ(m.SingleRowPoints[3][1], 40);
-    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("121"));
+    typeThenLeave(get<QLineEdit>("Editradantal"), QStringLiteral("121"));
     EXPECT_EQ(m.TargetRowCount, 121);
     get<QRadioButton>("RBSkillnad2")->click();
 
@@ -165,9 +158,9 @@ TEST_F(SmartWindow, AvbrytEndsARunInWhichNoRowCanPass) {
     w->open();
     press("Button6");  // "Neutral"
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 0;  // no row may have A winners at all
-    for (int leg = 1; leg <= 7; ++leg) typeAndLeave(cell(leg, 2), QStringLiteral("0"));
-    for (int leg = 1; leg <= 7; ++leg) typeAndLeave(cell(leg, 3), QStringLiteral("0"));
-    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("50"));
+    for (int leg = 1; leg <= 7; ++leg) typeThenLeave(cell(leg, 2), QStringLiteral("0"));
+    for (int leg = 1; leg <= 7; ++leg) typeThenLeave(cell(leg, 3), QStringLiteral("0"));
+    typeThenLeave(get<QLineEdit>("Editradantal"), QStringLiteral("50"));
 
     bool busy = false, jobbar = false, avbrytOn = false;
     QTimer::singleShot(60, w, [&] {
@@ -193,7 +186,7 @@ TEST_F(SmartWindow, AvbrytEndsARunInWhichNoRowCanPass) {
 
     // The window answers again: the next construction runs normally.
     for (int k = 0; k <= 7; ++k) m.AllowedWinnerCounts[k][1] = 1;
-    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("1"));
+    typeThenLeave(get<QLineEdit>("Editradantal"), QStringLiteral("1"));
     press("Konstrueraknapp");
     EXPECT_EQ(m.shown.RowCount, 1);
     EXPECT_EQ(m.ConstructionCancelRequested, 0);
@@ -210,7 +203,7 @@ TEST_F(SmartWindow, ThePointsCellsStoreOnLeavingAndShowTheValuePadded) {
                           {"101", 12, " 12"}, {"-1", 12, " 12"},  {"abc", 12, " 12"},  {"7.5", 12, " 12"},
                           {"7 ", 12, " 12"},  {"", 12, " 12"}};
     for (const Case& c : cases) {
-        typeAndLeave(cell(5, 9), QString::fromLatin1(c.typed));
+        typeThenLeave(cell(5, 9), QString::fromLatin1(c.typed));
         EXPECT_EQ(m.SingleRowPoints[5][9], c.stored) << c.typed;
         EXPECT_EQ(cell(5, 9)->text(), QString::fromLatin1(c.shown)) << c.typed;
     }
@@ -370,7 +363,7 @@ TEST_F(SmartWindow, TheRowCountEditShowsTheCountAConstructionDraws) {
     click<QPushButton>(main, QStringLiteral("Bereknaerader"));  // "Smart reducering"
     press("Button6");                                            // "Neutral"
     auto* edit = get<QLineEdit>("Editradantal");
-    typeAndLeave(edit, QStringLiteral("300"));
+    typeThenLeave(edit, QStringLiteral("300"));
     press("Konstrueraknapp");
     ASSERT_EQ(text("LRader"), QStringLiteral("300"));
     ASSERT_EQ(edit->text(), QStringLiteral("300"));
@@ -460,7 +453,7 @@ TEST_F(SmartWindow, ANegativeZeroPastedIsRefusedOnce) {
     click<QPushButton>(main, QStringLiteral("Bereknaerader"));  // "Smart reducering"
     press("Button6");                                            // "Neutral"
     auto* edit = get<QLineEdit>("Editradantal");
-    typeAndLeave(edit, QStringLiteral("30"));
+    typeThenLeave(edit, QStringLiteral("30"));
     press("Konstrueraknapp");
     ASSERT_EQ(text("LRader"), QStringLiteral("30"));
     edit->selectAll();
@@ -482,7 +475,7 @@ TEST_F(SmartWindow, TheRowCountEditFollowsACountTheEngineClears) {
     w->open();
     press("Button6");  // "Neutral"
     auto* edit = get<QLineEdit>("Editradantal");
-    typeAndLeave(edit, QStringLiteral("40"));
+    typeThenLeave(edit, QStringLiteral("40"));
     press("Konstrueraknapp");
     ASSERT_EQ(edit->text(), QStringLiteral("40"));
 
@@ -619,7 +612,7 @@ TEST_F(SmartWindow, TheSeedWindowMakesAConstructionRepeatable) {
     rankField(10);
     w->open();
     press("Button6");
-    typeAndLeave(get<QLineEdit>("Editradantal"), QStringLiteral("60"));
+    typeThenLeave(get<QLineEdit>("Editradantal"), QStringLiteral("60"));
 
     press("Button7");  // "R-kod"
     ToolWindow* slump = windows->get(QStringLiteral("Slump"));
