@@ -52,16 +52,6 @@ struct GradingOfTheSystemOnShow : WindowTest<> {
         QTest::qWait(50);
     }
 
-    // "Smart reducering", "Nytt", the row count typed and left, "Konstruera system".
-    void drawRows(int rows) {
-        clickMain("Bereknaerader");
-        ASSERT_TRUE(smart->isVisible());
-        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
-        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
-        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
-        ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
-        smart->hide();
-    }
     void save(const QString& file) {
         dialogs.files.push_back(file);
         clickMain("Button9");  // "Spara system"
@@ -122,9 +112,9 @@ struct GradingOfTheSystemOnShow : WindowTest<> {
 // from the main window (or the grading window itself) with "Rätta" left open.
 TEST_F(GradingOfTheSystemOnShow, GoesWithTheSystemItGradedAndStaysWithIt) {
     ASSERT_TRUE(dir.isValid());
-    drawRows(100);
+    constructSmartRows(100);
     save(path("hundra.V75"));
-    drawRows(137);
+    constructSmartRows(137);
     const QString graded = path("etthundratrettiosju.V75");
     save(graded);
 

@@ -51,20 +51,6 @@ struct OpenGradingWindowsFollow : WindowTest<> {
         QTest::qWait(50);
     }
 
-    // "Smart reducering", "Nytt", the row count typed and left.
-    void prepareDrawing(int rows) {
-        clickMain("Bereknaerader");
-        ASSERT_TRUE(smart->isVisible());
-        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
-        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
-    }
-    // Then "Konstruera system".
-    void drawRows(int rows) {
-        prepareDrawing(rows);
-        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
-        ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
-        smart->hide();
-    }
     // "Flerkupongsystem", "Ja" to replacing single rows when it asks.
     void buildCoupons() {
         dialogs.answers = {true};
@@ -172,14 +158,14 @@ TEST_F(OpenGradingWindowsFollow, NextLegFollowsTheGradingOfTheSystemOnShow) {
 // over the rows on show until "Avbryt". While it draws, neither a change
 // notice nor an activation counts the rows being drawn.
 TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
-    drawRows(200);
+    constructSmartRows(200);
     grade(2);
     openNextLeg();
     const QStringList graded = nextLeg();
     ASSERT_NE(graded, emptyNextLeg());
 
     // More rows than the small field holds: it draws until "Avbryt".
-    prepareDrawing(5000);
+    prepareSmartRows(5000);
     bool drawing = false;
     QStringList whileDrawing;
     QTimer::singleShot(60, smart, [&] {
@@ -201,9 +187,9 @@ TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
 // of winning rows. Another such system comes while "Rätta" stays open.
 TEST_F(OpenGradingWindowsFollow, TheWinningRowsListDrawsNothingOfAGradingNotOnShow) {
     ASSERT_TRUE(dir.isValid());
-    drawRows(100);
+    constructSmartRows(100);
     const QString hundred = saveUnpacked("hundra.V75");
-    drawRows(137);
+    constructSmartRows(137);
     const QString graded = saveUnpacked("etthundratrettiosju.V75");
     load(graded);
     ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("137"));  // read as single rows, unpacked

@@ -52,16 +52,6 @@ struct OpenWindowsFollow : WindowTest<> {
     void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
     QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
 
-    // "Smart reducering", "Nytt", the row count typed and left, "Konstruera system".
-    void drawRows(int rows) {
-        clickMain("Bereknaerader");
-        ASSERT_TRUE(smart->isVisible());
-        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
-        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
-        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
-        ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
-        smart->hide();
-    }
     // Seven A winners forbidden, so that "Flerkupongsystem" makes several coupons.
     void forbidSevenAWinners() { QTest::mousePress(find<QWidget>(main, QStringLiteral("Avin7")), Qt::LeftButton); }
     // "Flerkupongsystem", "Ja" to replacing single rows when it asks.
@@ -126,7 +116,7 @@ struct OpenWindowsFollow : WindowTest<> {
 // "Se kuponger" open on the fourth packed coupon of 137 smart rows; the roads
 // below follow each other, the viewer left open throughout.
 TEST_F(OpenWindowsFollow, TheMergedViewerFollowsTheSystemOnShow) {
-    drawRows(137);
+    constructSmartRows(137);
     const int first = m.shown.MergedCouponCount;
     ASSERT_GE(first, 4);
     pageOfSeeCoupons("Kupongerkomp");
@@ -135,7 +125,7 @@ TEST_F(OpenWindowsFollow, TheMergedViewerFollowsTheSystemOnShow) {
     activate(main);
 
     // Other smart rows: the viewer shows their first coupon, as "Se kup." does.
-    drawRows(40);
+    constructSmartRows(40);
     const int second = m.shown.MergedCouponCount;
     ASSERT_NE(second, first);
     const QStringList followed = page("Kupongerkomp");

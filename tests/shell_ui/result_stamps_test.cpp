@@ -71,13 +71,7 @@ struct ResultStampsTest : WindowTest<> {
     // "Smart reducering", "Nytt", the row count typed and left, "Konstruera system".
     void drawRows(int rows) {
         dialogs.answers = {true};  // "Kupongerna raderas. Är det OK?    ", when asked
-        clickMain("Bereknaerader");
-        ASSERT_TRUE(smart->isVisible());
-        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
-        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
-        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
-        ASSERT_EQ(mainText("LabelRadantal"), QStringLiteral("%1 rader").arg(rows));
-        smart->hide();
+        constructSmartRows(rows);
     }
     void save(const QString& file) {
         dialogs.files.push_back(file);

@@ -15,10 +15,13 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -101,6 +104,26 @@ protected:
     // A left click in the middle of the control, as the user gives it.
     template <typename T = QWidget> static void click(const ToolWindow* in, const QString& name) {
         if (T* c = find<T>(in, name)) QTest::mouseClick(c, Qt::LeftButton);
+    }
+
+    // "Smart reducering" on the main window, "Nytt", and `rows` typed and
+    // left in "Antal rader:": a construction ready to start.
+    void prepareSmartRows(int rows) {
+        click<QPushButton>(windows->get(QStringLiteral("D75a")), QStringLiteral("Bereknaerader"));
+        ToolWindow* smart = windows->get(QStringLiteral("ReduceraF"));
+        ASSERT_TRUE(smart->isVisible());
+        click<QRadioButton>(smart, QStringLiteral("RBNyttNy"));
+        typeThenLeave(find<QLineEdit>(smart, QStringLiteral("Editradantal")), QString::number(rows));
+    }
+    // Then "Konstruera system": the rows on show, the smart-reduction window
+    // hidden again.
+    void constructSmartRows(int rows) {
+        prepareSmartRows(rows);
+        ToolWindow* smart = windows->get(QStringLiteral("ReduceraF"));
+        click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
+        ASSERT_EQ(find<QLabel>(windows->get(QStringLiteral("D75a")), QStringLiteral("LabelRadantal"))->text(),
+                  QStringLiteral("%1 rader").arg(rows));
+        smart->hide();
     }
 
     // Types `typed` key by key over the whole text of `e`, then Enter.
