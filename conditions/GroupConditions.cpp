@@ -95,9 +95,8 @@ bool DropTypedGroupBounds(Model& m) {
     if (!before || *before == m.GroupConditionBounds) return false;
     // What was built or computed while the bound was typed took it: it stands,
     // and only a win chance of other bounds goes, as on leaving the edit.
-    const auto& chanceBounds = m.chance.stamp.read[static_cast<size_t>(ResultInput::GroupBounds)];
-    const bool chanceTookThem = chanceBounds && *chanceBounds == InputFingerprint(m, ResultInput::GroupBounds);
-    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds || chanceTookThem) {
+    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds ||
+        StampReadsAsNow(m, m.chance.stamp, ResultInput::GroupBounds)) {
         SettleGroupBounds(m);
         return false;
     }

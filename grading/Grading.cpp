@@ -144,10 +144,7 @@ void RestoreSavedResult(Model& m) {
     m.notify(Model::Grading);
 }
 
-bool GradingOnShow(const Model& m) {
-    const auto& graded = m.grading.stamp.read[static_cast<size_t>(ResultInput::SystemOnShow)];
-    return graded && *graded == m.SystemGeneration;
-}
+bool GradingOnShow(const Model& m) { return StampReadsAsNow(m, m.grading.stamp, ResultInput::SystemOnShow); }
 
 void ShowWinningRows(Model& m, int scrollPos) {
     GradingDisplay& d = m.gradingDisplay;

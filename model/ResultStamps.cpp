@@ -187,19 +187,25 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
 
 ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs) {
     ResultStamp s;
-    for (const ResultInput input : inputs) s.read[static_cast<size_t>(input)] = InputFingerprint(m, input);
+    for (const ResultInput input : inputs) AddToStamp(s, m, input);
     return s;
+}
+
+void AddToStamp(ResultStamp& stamp, const Model& m, ResultInput input) {
+    stamp.read[static_cast<size_t>(input)] = InputFingerprint(m, input);
+}
+
+bool StampReadsAsNow(const Model& m, const ResultStamp& stamp, ResultInput input) {
+    return stamp.reads(input) && *stamp.read[static_cast<size_t>(input)] == InputFingerprint(m, input);
 }
 
 bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {
     for (int i = 0; i < kResultInputCount; ++i) {
         const auto input = static_cast<ResultInput>(i);
-        if (!stamp.read[static_cast<size_t>(i)]) continue;
         const bool compared = check == StaleCheck::SystemChanged ? input == ResultInput::SystemOnShow
                               : check == StaleCheck::BoundsLeft  ? input == ResultInput::GroupBounds
                                                                  : input != ResultInput::GroupBounds;
-        if (!compared) continue;
-        if (*stamp.read[static_cast<size_t>(i)] != InputFingerprint(m, input)) return false;
+        if (compared && stamp.reads(input) && !StampReadsAsNow(m, stamp, input)) return false;
     }
     return true;
 }

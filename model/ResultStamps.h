@@ -48,6 +48,10 @@ struct ResultStamp {
 uint64_t InputFingerprint(const Model& m, ResultInput input);
 // A stamp of these inputs as they stand now.
 ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs);
+// One more input of a stamp, as it stands now.
+void AddToStamp(ResultStamp& stamp, const Model& m, ResultInput input);
+// True when the stamp read `input` and it still holds what it read.
+bool StampReadsAsNow(const Model& m, const ResultStamp& stamp, ResultInput input);
 // True while every input of the check that the stamp lists holds what it
 // read. A stamp of no result holds.
 bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check);

@@ -23,8 +23,8 @@ using GroupBoundSet = std::array<GroupBounds, 4>;  // [group 1..3]
 // What a build that stored no system shows: no row passed, a limit stopped
 // it, a press cancelled it, or "Nytt" of the smart reduction drew none.
 struct CountShown {
-    // The rows the builder counted. A build shows the rows stored, none,
-    // except a count button's build that a limit stopped: its count stands.
+    // The rows the engine counted; a build shows the rows stored, none, so
+    // only a load's rebuild leaves the engine's count standing.
     int32_t rows = 0;
     bool noCoupons = false;  // "0 kup.", where the builder writes it
     bool priced = false;     // the price of the rows stored, none, beside them

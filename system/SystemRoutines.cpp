@@ -7,7 +7,7 @@
 void InstallSystemRoutines() {
     SystemRoutines& r = SystemRoutines::installed();
     r.clearComputedSystem = wholesystem::ClearComputedSystem;
-    r.confirmAndBuildSystem = [](Model& m) { return ConfirmAndBuildSystem(m); };  // a count button's build
+    r.confirmAndBuildSystem = ConfirmAndBuildSystem;
     r.saveRoundWithSystem = SaveRoundWithSystem;
     r.showSystemOnShow = wholesystem::ShowSystemOnShow;
     r.emptyStaleResults = wholesystem::EmptyStaleResults;
