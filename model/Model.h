@@ -175,9 +175,10 @@ public:
 
     // ---- The system on show, as one value. Only PutSystemOnShow and
     // SystemGoes (model/SystemOnShow.h) write it, but for the marks a save
-    // sets on it (SystemSaved, RoundSaved); SystemGeneration counts their
-    // calls, so that a result computed from one system is known not to belong
-    // to the next.
+    // sets on it (SystemSaved, RoundSaved); SystemGeneration counts the rows
+    // or coupons that go on show or go (not a new price, not a going of
+    // none), so that a result computed from one system's rows is known not to
+    // belong to the next.
     ShownSystem shown;
     uint64_t SystemGeneration = 0;
 

@@ -136,6 +136,73 @@ uint64_t chanceFields(const Model& m) {
     return f.value();
 }
 
+// The mode, and only the table the mode takes the reserves from.
+uint64_t reserves(const Model& m) {
+    Fingerprint f;
+    f.add(m.ReserveMode);
+    if (m.ReserveMode == 2 || m.ReserveMode == 4) f.add(m.ReserveOrder);
+    if (m.ReserveMode == 3) f.add(m.FixedReserves);
+    return f.value();
+}
+
+uint64_t reportHeader(const Model& m) {
+    Fingerprint f;
+    f.add(m.SystemName);
+    f.add(m.SystemDate);
+    f.add(m.FullSystemRows);
+    return f.value();
+}
+
+uint64_t systemDescription(const Model& m) {
+    Fingerprint f;
+    f.add(m.HorseRanks);
+    f.add(m.AllowedWinnerCounts);
+    f.add(m.LockedWinnerCounts);
+    f.add(m.AbcdConditionsInUse);
+    f.add(m.AbcdConditionLetters);
+    f.add(m.AbcdConditionForbiddenCounts);
+    f.add(m.AbcdConditionLockedCounts);
+    f.add(m.DefinedStartNumberConditionCount);
+    f.add(m.StartNumberConditionDefined);
+    // A comment is written only for a condition that is listed.
+    for (int n = 1; n <= 100; ++n)
+        if (m.StartNumberConditionDefined[n] == 1) f.add(m.StartNumberConditionComment[n]);
+    f.add(m.StartNumberConditionMarks);
+    f.add(m.StartNumberConditionForbiddenCounts);
+    f.add(m.ActivePointConditionCount);
+    f.add(m.PointConditionActive);
+    for (int n = 1; n <= 100; ++n)
+        if (m.PointConditionActive[n] == 1) f.add(m.PointConditionComment[n]);
+    f.add(m.PointConditionPoints);
+    f.add(m.PointSumActive);
+    f.add(m.PointSumMode);
+    f.add(m.PointSumMin);
+    f.add(m.PointSumMax);
+    f.add(m.PointProductActive);
+    f.add(m.PointProductMode);
+    f.add(m.PointProductMinMantissa);
+    f.add(m.PointProductMinZeros);
+    f.add(m.PointProductMaxMantissa);
+    f.add(m.PointProductMaxZeros);
+    f.add(m.NumberOccurrenceForbidden);
+    f.add(m.NumberGroupMember);
+    f.add(m.NumberGroupRequire);
+    f.add(m.NumberGroupRemove);
+    f.add(m.NumberGroupMinLegs);
+    f.add(m.NumberGroupMaxLegs);
+    f.add(m.RepeatCountBans);
+    f.add(m.OddCountBans);
+    f.add(m.PairConditions);
+    // The class lines: a class and its rows left.
+    for (const auto& row : m.AbcListCells) {
+        f.add(row[0]);
+        f.add(row[2]);
+    }
+    // The single rows' point distribution is described for single rows only.
+    if (m.shown.SingleRowsPresent == 1) f.add(m.SingleRowPointPercent);
+    return f.value();
+}
+
 }  // namespace
 
 bool ResultStamp::onShow() const {
@@ -181,6 +248,12 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
     }
     case ResultInput::ChanceFields:
         return chanceFields(m);
+    case ResultInput::Reserves:
+        return reserves(m);
+    case ResultInput::ReportHeader:
+        return reportHeader(m);
+    case ResultInput::SystemDescription:
+        return systemDescription(m);
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 // sides, the grading) keeps a stamp of exactly the inputs it was computed
 // from; one routine (wholesystem::EmptyStaleResults, reached from every
 // change the model announces) empties a result at once when one of those
-// inputs no longer holds what it read, and only then. The system on show is
+// inputs no longer holds what it read, and only then. The windows drawn from
+// the system (the coupon viewers, the text report) keep such a stamp of what
+// they drew and draw again by the same test. The system on show is
 // stamped with its generation, every other input with a fingerprint of its
 // content: a value changed and changed back keeps what was computed from it.
 // A fingerprint reads only small tables (conditions, marks, points, shares),
@@ -24,8 +26,11 @@ enum class ResultInput : uint8_t {
     GroupBounds,         // the bounds of "Gruppvillkor", in force once their edit is left
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
+    Reserves,            // the reserve mode and what it takes the reserves from: the own order or the fixed pair
+    ReportHeader,        // the text report's title (system name and date) and its rows within the frame
+    SystemDescription,   // what the text report describes of the system: ranks, winner counts, conditions, classes
 };
-inline constexpr int kResultInputCount = 7;
+inline constexpr int kResultInputCount = 10;
 
 // Which inputs a check compares. Every change the model announces compares
 // all but the bounds of "Gruppvillkor": a bound is stored a digit at a time as

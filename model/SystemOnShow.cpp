@@ -3,14 +3,26 @@
 #include "model/Model.h"
 #include "model/Stake.h"
 
-void PutSystemOnShow(Model& m, ShownSystem s) {
+namespace {
+
+// Rows are what a result of the system reads: a new generation only when
+// rows or coupons go on show or go. Nothing on show before and after (a
+// going of none, a count that stored none) keeps it, and so does the same
+// rows at another price.
+enum class Rows { New, Same };
+
+void putOnShow(Model& m, ShownSystem s, Rows rows) {
     Model::Batch batch(m);
     PriceShownSystem(s, m.GameType);
+    if (rows == Rows::New && (SystemOnShow(m.shown) || SystemOnShow(s))) ++m.SystemGeneration;
     m.shown = std::move(s);
-    ++m.SystemGeneration;
     if (m.systemRoutines.showSystemOnShow) m.systemRoutines.showSystemOnShow(m);
     m.notify(Model::Results | Model::Charts);
 }
+
+}  // namespace
+
+void PutSystemOnShow(Model& m, ShownSystem s) { putOnShow(m, std::move(s), Rows::New); }
 
 void SystemGoes(Model& m, KeepShares keep) {
     ShownSystem none;
@@ -32,12 +44,12 @@ int64_t RowsOnShow(const Model& m) {
 
 void RepriceSystemOnShow(Model& m) {
     if (!SystemOnShow(m)) return;
-    // A price that changed makes what was computed with the old one go;
-    // the same price leaves everything as it is.
+    // The same rows at a new price: its texts are drawn anew, and only what
+    // read the price (stamped with it) goes; the same price changes nothing.
     ShownSystem repriced = m.shown;
     PriceShownSystem(repriced, m.GameType);
     if (repriced.StakeKronor != m.shown.StakeKronor || repriced.StakeHalfKrona != m.shown.StakeHalfKrona)
-        PutSystemOnShow(m, std::move(repriced));
+        putOnShow(m, std::move(repriced), Rows::Same);
 }
 
 SystemTexts SystemTextsOf(const Model& m) {

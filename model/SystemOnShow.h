@@ -3,9 +3,10 @@
 // (the multi-coupon and conditional builders, the smart reduction, the load)
 // puts a complete new system on show through PutSystemOnShow; every road that
 // empties or replaces it lets it go through SystemGoes first or instead. Both
-// price it, count a new generation and have the windows' texts drawn from it
-// anew, and whatever was computed from another system (the grading, the
-// payout estimate's system side) is emptied at once.
+// price it and have the windows' texts drawn from it anew; when rows or
+// coupons go on show or go they count a new generation, and whatever was
+// computed from the rows before (the grading, the payout estimate's system
+// side) is emptied at once.
 
 #include "model/ShownSystem.h"
 
@@ -32,7 +33,8 @@ bool SystemOnShow(const ShownSystem& s);
 int64_t RowsOnShow(const Model& m);
 
 // Prices the system on show again, after the game changed under the rows
-// (a pasted page): at a new price it is put on show anew. With no system on
+// (a pasted page): at a new price its texts are drawn anew, in the same
+// generation, so only a result that read the price goes. With no system on
 // show, or the same price, nothing changes.
 void RepriceSystemOnShow(Model& m);
 

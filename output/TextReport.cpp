@@ -345,6 +345,15 @@ QStringList ComposeTextReport(const Model& m, const ReportOptions& o) {
     return out;
 }
 
+ResultStamp ReportStamp(const Model& m, const ReportOptions& o) {
+    ResultStamp s = StampOf(m, {ResultInput::SystemOnShow, ResultInput::ReportHeader});
+    if (o.system) AddToStamp(s, m, ResultInput::SystemDescription);
+    if (o.range && KindOf(m) == SystemKind::Coupons &&
+        std::max(o.first, 1) <= std::min(o.last, coupons::ListCount(m, couponStore(m))))
+        AddToStamp(s, m, ResultInput::Reserves);
+    return s;
+}
+
 namespace {
 // UTF-32 after its mark. Qt's decoder turns a unit beyond the code space into
 // halves of surrogate pairs, which no encoder writes back; here such a unit,

@@ -3,6 +3,8 @@
 // text (a header, the description of the system, and a range of coupons with
 // their reserves or of single rows), and the text file the user keeps it in.
 
+#include "model/ResultStamps.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringConverter>
@@ -50,9 +52,12 @@ struct ReportOptions {
 // The report's lines. A "DD" date of the system is emptied in the model, as
 // the main window shows it. Nothing without a system.
 QStringList BuildTextReport(Model& m, const ReportOptions& o);
-// The same lines, the model left alone (a "DD" date reads as none): what a
-// report composed before would read now.
+// The same lines, the model left alone (a "DD" date reads as none).
 QStringList ComposeTextReport(const Model& m, const ReportOptions& o);
+// A stamp of exactly what a report composed now with these options reads:
+// the system on show and the title always, the description when it is
+// included, the reserves when coupons are listed.
+ResultStamp ReportStamp(const Model& m, const ReportOptions& o);
 
 // ---- The text file
 

@@ -39,6 +39,11 @@ void NoCouponPage(CouponPage& page) {
     page.horses[3] = kNotBuilt;
 }
 
+void OtherStorePage(CouponPage& page) {
+    page = CouponPage{};
+    page.horses[2] = kSeeCoupons;
+}
+
 bool FillCouponPage(Model& m, CouponViewerKind kind, int count, CouponPage& page, bool reportMismatch) {
     const int c = m.ShownCouponNumber;
     if (c == 0) {

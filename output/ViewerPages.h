@@ -16,6 +16,7 @@ namespace viewers {
 inline const QString kRowsMismatch = QStringLiteral("Något blev FEL!   AVBRYT!");
 inline const QString kNoCoupons = QStringLiteral("Det finns inga kuponger att visa.");
 inline const QString kNotBuilt = QStringLiteral("Systemet är inte konstruerat.");
+inline const QString kSeeCoupons = QStringLiteral("Klicka på knappen \"Se kup.\".");
 
 // The three coupon viewers: the ABCD store (with the legs' ranks), the
 // conditioned store and the merged store.
@@ -43,6 +44,9 @@ bool FillCouponPage(Model& m, CouponViewerKind kind, int count, CouponPage& page
 
 // The page of no coupon: the two message lines and nothing else.
 void NoCouponPage(CouponPage& page);
+// The page of a viewer whose store does not hold the system on show: one
+// line that points to "Se kup.", which shows that system.
+void OtherStorePage(CouponPage& page);
 
 // The list position after a press of the spin button that moves by `step`
 // (1, 10, 100 or 1000); nothing when a one-step press cannot move.

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "widgets/WidgetLook.h"
 
 #include <QFontMetrics>
@@ -129,12 +130,16 @@ bool CouponViewerWindow::storeOnShow() const {
 
 void CouponViewerWindow::fill(bool report) {
     Model& m = model();
-    filledFor_ = m.SystemGeneration;
     // A viewer left open on another store shows none of its coupons: they
-    // are not those of the system on show.
-    const bool agreed = storeOnShow() ? viewers::FillCouponPage(m, kind_, count(), page_, report)
-                                      : (viewers::NoCouponPage(page_), true);
+    // are not those of the system on show, which "Se kup." shows.
+    const bool own = storeOnShow();
+    bool agreed = true;
+    if (own) agreed = viewers::FillCouponPage(m, kind_, count(), page_, report);
+    else if (SystemOnShow(m)) viewers::OtherStorePage(page_);
+    else viewers::NoCouponPage(page_);
     reportedCurrentCoupon_ = !agreed;
+    drawnFrom_ = StampOf(m, {ResultInput::SystemOnShow});
+    if (own && m.ShownCouponNumber != 0) AddToStamp(drawnFrom_, m, ResultInput::Reserves);
     number_->setText(page_.number);
     for (int leg = 1; leg <= 7; ++leg) {
         horses_[leg]->setText(page_.horses[leg]);
@@ -153,9 +158,12 @@ void CouponViewerWindow::formActivate() {
 
 void CouponViewerWindow::follow() {
     Model& m = model();
-    // Another system starts at its first coupon, as "Se kup." opens it. Only
-    // the viewer of the store on show moves the position the viewers share.
-    const bool moved = storeOnShow() && filledFor_ != m.SystemGeneration;
+    // Nothing the page was drawn from changed: it stays as it is.
+    if (drawnFrom_.onShow() && StampHolds(m, drawnFrom_, StaleCheck::AnnouncedChange)) return;
+    // Other rows or coupons start at their first coupon, as "Se kup." opens
+    // them. Only the viewer of the store on show moves the position the
+    // viewers share.
+    const bool moved = storeOnShow() && !StampReadsAsNow(m, drawnFrom_, ResultInput::SystemOnShow);
     if (moved) {
         m.CouponListPos = 1;
         m.ShownCouponNumber = coupons::CouponAt(m, viewers::StoreOf(kind_), 1);

@@ -2,11 +2,13 @@
 // The coupon viewers "Se kupongerna" (ABCD store, conditioned store) and
 // "Se kuponger" (merged store): one coupon at a time with its horses,
 // reserves and rows, paged by four spin buttons of 1, 10, 100 and 1000.
-// An open viewer follows the system on show: another system puts it on that
-// system's first coupon, or on the page of no coupons when the system on show
-// is not held in the viewer's store; the same system is drawn again, its
-// reserves as they now are.
+// An open viewer follows the system on show: other rows or coupons on show
+// put it on that system's first coupon; the same system is drawn again when
+// the reserves it drew change, and is left alone otherwise (a new price, a
+// change of nothing it drew). A viewer whose store does not hold the system
+// on show shows none of its coupons, only a line that points to "Se kup.".
 
+#include "model/ResultStamps.h"
 #include "output/ViewerPages.h"
 #include "widgets/ToolWindow.h"
 
@@ -28,8 +30,9 @@ public:
     virtual void showFromMainWindow();
     void formCreate() override;
     // Fills the labels from ShownCouponNumber and CouponListPos, or with the
-    // page of no coupons when the system on show is not in this viewer's
-    // store; a difference in the coupon's rows is reported when `report` is set.
+    // line pointing to "Se kup." when the system on show is not in this
+    // viewer's store; a difference in the coupon's rows is reported when
+    // `report` is set.
     void fill(bool report = true);
     // The up or down arrow of spin button 1..4.
     QToolButton* spinArrow(int button, bool up) const { return arrows_[button][up ? 1 : 0]; }
@@ -53,8 +56,9 @@ protected:
 private:
     viewers::CouponViewerKind kind_;
     viewers::CouponPage page_;
-    // The system generation the page was last filled for.
-    std::optional<uint64_t> filledFor_;
+    // What the page was last drawn from: the system on show, and the
+    // reserves when it shows a coupon.
+    ResultStamp drawnFrom_;
     QLabel* number_ = nullptr;
     QLabel* rows_ = nullptr;
     std::array<QLabel*, 8> horses_{}, reserves_{}, ranks_{};

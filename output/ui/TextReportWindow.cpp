@@ -84,7 +84,7 @@ TextReportWindow::TextReportWindow(AppContext& ctx, const WindowSpec& spec) : To
     });
     connect(made[2], &QPushButton::clicked, memo_, &QPlainTextEdit::copy);
     connect(made[5], &QPushButton::clicked, this, [this] {
-        composed_.reset();
+        composedFrom_ = {};
         memo_->clear();
     });
     connect(made[6], &QPushButton::clicked, this, [this] {
@@ -133,8 +133,8 @@ void TextReportWindow::formActivate() {
 
 void TextReportWindow::showPrompt() {
     const Model& m = model();
-    shownSystem_ = m.SystemGeneration;
-    composed_.reset();
+    shownFor_ = StampOf(m, {ResultInput::SystemOnShow});
+    composedFrom_ = {};
     if (textreport::KindOf(m) == SystemKind::None) {
         memo_->setPlainText(textreport::kMsgNoSystem);
         setRange(0, 0);
@@ -147,12 +147,12 @@ void TextReportWindow::showPrompt() {
 void TextReportWindow::follow() {
     const Model& m = model();
     showSize();
-    if (shownSystem_ != m.SystemGeneration) {
+    if (!shownFor_.onShow() || !StampHolds(m, shownFor_, StaleCheck::AnnouncedChange)) {
         showPrompt();
         return;
     }
-    if (composed_ && textreport::ComposeTextReport(m, composedWith_) != *composed_) {
-        composed_.reset();
+    if (composedFrom_.onShow() && !StampHolds(m, composedFrom_, StaleCheck::AnnouncedChange)) {
+        composedFrom_ = {};
         memo_->setPlainText(textreport::kPrompt);
     }
 }
@@ -177,9 +177,8 @@ void TextReportWindow::showReport() {
     o.last = TextReportLast;
     const QStringList lines = textreport::BuildTextReport(m, o);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
-    shownSystem_ = m.SystemGeneration;
-    composed_ = lines;
-    composedWith_ = o;
+    shownFor_ = StampOf(m, {ResultInput::SystemOnShow});
+    composedFrom_ = textreport::ReportStamp(m, o);
 }
 
 QStringList TextReportWindow::memoLines() const {
@@ -200,6 +199,6 @@ void TextReportWindow::load() {
     activateWindow();
     memo_->setFocus();
     fileEncoding_ = file->bomEncoding;
-    composed_.reset();
+    composedFrom_ = {};
     memo_->setPlainText(file->lines.join(QLatin1Char('\n')));
 }

@@ -7,12 +7,12 @@
 // the prompt as soon as it would read otherwise (other reserves, another
 // name).
 
+#include "model/ResultStamps.h"
 #include "output/TextReport.h"
 #include "widgets/ToolWindow.h"
 
 #include <QStringConverter>
 
-#include <cstdint>
 #include <optional>
 
 class QCheckBox;
@@ -56,12 +56,11 @@ private:
     QLineEdit* last_ = nullptr;       // EditKnr2
     QCheckBox* system_ = nullptr;     // CBSystem
     QCheckBox* range_ = nullptr;      // CBkuponger
-    // The system generation the memo and the range were last set for.
-    std::optional<uint64_t> shownSystem_;
-    // The report "Visa" put in the memo and what it was composed with; none
-    // once the memo was emptied or given other text.
-    std::optional<QStringList> composed_;
-    textreport::ReportOptions composedWith_;
+    // The system the memo and the range were last set for.
+    ResultStamp shownFor_;
+    // What the report "Visa" put in the memo read; none once the memo was
+    // emptied or given other text.
+    ResultStamp composedFrom_;
     // The encoding of the file last read when it carried a byte-order mark.
     std::optional<QStringConverter::Encoding> fileEncoding_;
     QString savePath_, openPath_;

@@ -1,10 +1,12 @@
 // The coupon viewers and the text report, left open beside the main window,
 // follow the system on show at once, with no click on them: another system
-// puts a viewer on its first coupon or on the page of no coupons, and empties
-// the report; the same system with other reserves or another name is drawn
-// again. The text report also puts its prompt back at each activation.
+// puts a viewer on its first coupon, on the page of no coupons, or on a line
+// pointing to "Se kup." when another viewer shows it, and empties the report;
+// the same system with other reserves or another name is drawn again. The
+// text report also puts its prompt back at each activation.
 
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "output/ui/CouponViewers.h"
 #include "output/ui/TextReportWindow.h"
 #include "shell/ui/MainWindow.h"
@@ -25,6 +27,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using Kind = RecordingDialogs::Kind;
 
@@ -106,6 +111,15 @@ struct OpenWindowsFollow : WindowTest<> {
         return texts;
     }
 
+    // The page of a viewer whose store does not hold the system on show.
+    static QStringList otherStore(bool ranks = false) {
+        QStringList texts = noCoupons(ranks);
+        const int perLeg = ranks ? 3 : 2;
+        texts[2 + perLeg] = QStringLiteral("Klicka på knappen \"Se kup.\".");
+        texts[2 + 2 * perLeg] = QString();
+        return texts;
+    }
+
     QString memo() const { return report->memo()->toPlainText(); }
     QString reportEdit(const char* name) const { return find<QLineEdit>(report, QString::fromLatin1(name))->text(); }
     void reportPress(const char* name) { click<QPushButton>(report, QString::fromLatin1(name)); }
@@ -145,15 +159,16 @@ TEST_F(OpenWindowsFollow, TheMergedViewerFollowsTheSystemOnShow) {
     QTest::mouseClick(dynamic_cast<CouponViewerWindow*>(window("Kupongerkomp"))->spinArrow(1, false), Qt::LeftButton);
     EXPECT_EQ(page("Kupongerkomp"), reserved);
 
-    // A coupon system in the ABCD store: the merged viewer has nothing of it,
-    // and its spin buttons move nothing the other viewer shows.
+    // A coupon system in the ABCD store: the merged viewer has nothing of it
+    // but a line that points to "Se kup.", and its spin buttons move nothing
+    // the other viewer shows.
     activate(main);
     buildCoupons();
-    EXPECT_EQ(page("Kupongerkomp"), noCoupons());
+    EXPECT_EQ(page("Kupongerkomp"), otherStore());
     const int position = m.CouponListPos;
     spinUp("Kupongerkomp");
     QTest::mouseClick(dynamic_cast<CouponViewerWindow*>(window("Kupongerkomp"))->spinArrow(2, true), Qt::LeftButton);
-    EXPECT_EQ(page("Kupongerkomp"), noCoupons());
+    EXPECT_EQ(page("Kupongerkomp"), otherStore());
     EXPECT_EQ(m.CouponListPos, position);
     EXPECT_TRUE(dialogs.texts(Kind::Error).isEmpty());
 }
@@ -191,6 +206,49 @@ TEST_F(OpenWindowsFollow, TheCouponViewerFollowsTheSystemOnShow) {
     QTest::mousePress(find<QLabel>(main, QStringLiteral("R1204")), Qt::LeftButton);
     ASSERT_TRUE(mainText("LabelRadantal").isEmpty());
     EXPECT_EQ(page("Kuponger"), noCoupons(true));
+    EXPECT_TRUE(dialogs.texts(Kind::Error).isEmpty());
+}
+
+// "Se kupongerna" of the ABCD store left open beside a system held elsewhere
+// shows none of that system's coupons, only a line that points to "Se kup.",
+// which shows it; with no system on show it writes the two lines of no
+// coupons.
+TEST_F(OpenWindowsFollow, AViewerOfAnotherStorePointsToSeeCoupons) {
+    forbidSevenAWinners();
+    buildCoupons();
+    pageOfSeeCoupons("Kuponger");
+    activate(main);
+    const struct {
+        const char* name;
+        std::function<void()> road;
+        QStringList page;
+    } roads[] = {
+        {"smart rows", [&] {
+             dialogs.answers = {true};  // "Kupongerna raderas. Är det OK?    "
+             constructSmartRows(40);
+         }, otherStore(true)},
+        {"a system of the conditional engine", [&] {
+             click<QCheckBox>(main, QStringLiteral("VlkstartnrJA"));
+             buildCoupons();
+             ASSERT_EQ(m.PlainCountUsed, 0);
+         }, otherStore(true)},
+        {"that system discarded", [&] {
+             click<QCheckBox>(main, QStringLiteral("VlkstartnrJA"));
+             ASSERT_FALSE(SystemOnShow(m));
+         }, noCoupons(true)},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.road();
+        ASSERT_TRUE(window("Kuponger")->isVisible());
+        EXPECT_EQ(page("Kuponger"), road.page);
+        activate(main);
+    }
+    // A multi-coupon system again: its first coupon, as "Se kup." shows it.
+    buildCoupons();
+    const QStringList followed = page("Kuponger");
+    EXPECT_EQ(followed[0], QStringLiteral("Kupong 1 av %1").arg(m.CouponListCount));
+    EXPECT_EQ(followed, pageOfSeeCoupons("Kuponger"));
     EXPECT_TRUE(dialogs.texts(Kind::Error).isEmpty());
 }
 
@@ -278,4 +336,61 @@ TEST_F(OpenWindowsFollow, TheTextReportEmptiesAtEachActivationButNotBehindItsDia
     activate(main);
     activate(report);
     EXPECT_EQ(memo(), kPrompt);
+}
+
+// A report composed by "Visa" goes at once when something it read changes,
+// and only then: its title always, the description of the system when
+// "System" is ticked, the reserves when coupons are listed.
+TEST_F(OpenWindowsFollow, TheTextReportGoesWithExactlyWhatItRead) {
+    // Start-number condition 1 marks no. 1 in leg 1, so the description
+    // lists it with its comment.
+    clickMain("Button16");  // "Startnr, kusk"
+    ToolWindow* conditions = window("Radvillkor");
+    ASSERT_TRUE(conditions->isVisible());
+    QTest::mousePress(find<QLabel>(conditions, QStringLiteral("v1a11")), Qt::LeftButton);
+    ASSERT_EQ(m.StartNumberConditionDefined[1], 1);
+    forbidSevenAWinners();
+    buildCoupons();
+    clickMain("Button11");  // "Text"
+    ASSERT_TRUE(report->isVisible());
+
+    const struct {
+        const char* name;
+        std::function<void()> road;
+        bool goesAlways, goesWithDescription, goesWithCoupons;
+    } roads[] = {
+        {"a notice of a change of nothing it read", [&] { m.notify(Model::Results | Model::Conditions | Model::Settings); },
+         false, false, false},
+        {"a letter typed to the name", [&] {
+             find<QLineEdit>(main, QStringLiteral("Namn"))->setFocus();
+             QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Namn")), QStringLiteral("x"));
+         }, true, false, false},
+        {"a letter typed to the listed condition's comment", [&] {
+             find<QLineEdit>(conditions, QStringLiteral("Edit1"))->setFocus();
+             QTest::keyClicks(find<QLineEdit>(conditions, QStringLiteral("Edit1")), QStringLiteral("x"));
+         }, false, true, false},
+        {"other reserves", [&] { chooseReserves(m.ReserveMode == 2 ? "ResI" : "ResV"); }, false, false, true},
+    };
+    const struct {
+        bool description, coupons;
+    } options[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& o : options) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (o.description ? ", System" : "") + (o.coupons ? ", Kuponger" : ""));
+            activate(report);
+            find<QCheckBox>(report, QStringLiteral("CBSystem"))->setChecked(o.description);
+            find<QCheckBox>(report, QStringLiteral("CBkuponger"))->setChecked(o.coupons);
+            reportPress("Button1");  // "Visa"
+            const QString composed = memo();
+            ASSERT_EQ(composed.contains(QStringLiteral("Villkor 1 på startnr.")), o.description);
+            ASSERT_EQ(composed.contains(QStringLiteral("Kupong 1")), o.coupons);
+            activate(main);
+            ASSERT_TRUE(SystemOnShow(m));
+            road.road();
+            ASSERT_TRUE(SystemOnShow(m));
+            const bool goes =
+                road.goesAlways || (o.description && road.goesWithDescription) || (o.coupons && road.goesWithCoupons);
+            EXPECT_EQ(memo(), goes ? kPrompt : composed);
+        }
+    }
 }

@@ -1,0 +1,241 @@
+// What is drawn from the system on show reads its rows: the same rows put on
+// show at another price (a pasted page that turns a V75 system into RA75)
+// keep the grading, "Nästa avd", the system side of "Beräknad utdelning", the
+// text report and an open coupon viewer's place, and only the figures that
+// read the price go; a going when no system is on show is no other system,
+// so a grading of no rows stays through a condition click.
+
+#include "model/Model.h"
+#include "model/SystemOnShow.h"
+#include "output/ui/CouponViewers.h"
+#include "output/ui/TextReportWindow.h"
+#include "shell/ui/MainWindow.h"
+
+#include "Printers.h"
+#include "SystemScenarios.h"
+#include "TestEnv.h"
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct SameRows : WindowTest<> {
+    MainWindow* main = nullptr;
+    ToolWindow* chance = nullptr;
+    ToolWindow* estimate = nullptr;
+    ToolWindow* grading = nullptr;
+    ToolWindow* nesta = nullptr;
+    CouponViewerWindow* viewer = nullptr;
+    TextReportWindow* report = nullptr;
+
+    SameRows() {
+        createWindows();
+        main = windows->as<MainWindow>("D75a");
+        chance = windows->get(QStringLiteral("Chans"));
+        estimate = windows->get(QStringLiteral("Utdelningen"));
+        grading = windows->get(QStringLiteral("Retta2"));
+        nesta = windows->get(QStringLiteral("Nesta"));
+        viewer = windows->as<CouponViewerWindow>("Kuponger");
+        report = windows->as<TextReportWindow>(QStringLiteral("Textfilny"));
+        // Two or three ranked horses a leg, all of them drawn alike.
+        scenario::rankSmallField(m);
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = m.HorseRanks[leg].b[0][h] != 0 ? 10 : 0;
+    }
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QTest::qWait(20);
+    }
+    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
+    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
+    static QString textOf(const ToolWindow* w, const QString& name) { return find<QLabel>(w, name)->text(); }
+
+    // The day's page copied and read in with "Läs in startlistor": RA75.
+    void paste() {
+        QGuiApplication::clipboard()->setText(startListFixture(QStringLiteral("chrome_popular.txt")));
+        click<QPushButton>(windows->get(QStringLiteral("Data")), QStringLiteral("Button6"));
+        ASSERT_EQ(m.GameType, QStringLiteral("ra75"));
+    }
+    // Seven A winners forbidden, "Flerkupongsystem": several coupons.
+    void buildCoupons() {
+        QTest::mousePress(find<QWidget>(main, QStringLiteral("Avin7")), Qt::LeftButton);
+        clickMain("Berekna");
+        ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
+    }
+    // "Chans": no. 1 of every leg as the correct row, 10000 kr for 7 correct
+    // and 100 kr for 6, "Beräkna".
+    void computeChance() {
+        clickMain("Button27");
+        activate(chance);
+        for (int leg = 1; leg <= 7; ++leg)
+            if (m.ChanceCorrectRow[leg] != 1)
+                QTest::mouseClick(find<QLabel>(chance, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))),
+                                  Qt::LeftButton);
+        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd7Edit")), QStringLiteral("10000"));
+        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd6Edit")), QStringLiteral("100"));
+        click<QPushButton>(chance, QStringLiteral("Button2"));
+        activate(main);
+    }
+    QStringList chanceFigures() const {
+        QStringList f;
+        for (const char* name : {"Lch7", "Lch6", "Lch5", "Lverde7", "Lsumverde", "Lprocentavinsats", "Label9"})
+            f << textOf(chance, QString::fromLatin1(name));
+        return f;
+    }
+    // "Rätta" on the main window.
+    void openGrading() {
+        clickMain("Button5");
+        ASSERT_TRUE(grading->isVisible());
+    }
+    // In the grading window: no. 1 won legs 1..legs, no winner after them;
+    // "Rätta". The window stays active.
+    void grade(int legs) {
+        activate(grading);
+        for (int leg = 1; leg <= 7; ++leg) {
+            const int wanted = leg <= legs ? 1 : 0;
+            if (m.CorrectRow[leg] == wanted) continue;
+            const int cell = wanted != 0 ? wanted : m.CorrectRow[leg];
+            QTest::mouseClick(find<QLabel>(grading, QStringLiteral("rr%1%2").arg(leg).arg(cell, 2, 10, QLatin1Char('0'))),
+                              Qt::LeftButton);
+        }
+        click<QPushButton>(grading, QStringLiteral("Button1"));
+    }
+    QStringList gradingFigures() const {
+        QStringList f;
+        for (int k = 7; k >= 0; --k) f << textOf(grading, QStringLiteral("N%1rett").arg(k));
+        return f;
+    }
+    QStringList nextLeg() const {
+        QStringList f{textOf(nesta, QStringLiteral("Rubrik"))};
+        for (int h = 1; h <= 15; ++h) f << textOf(nesta, QStringLiteral("r%1").arg(h));
+        return f;
+    }
+    // "Se utdelningsfördelning", "Beräkna".
+    void computeEstimate() {
+        clickMain("Button15");
+        ASSERT_TRUE(estimate->isVisible());
+        click<QPushButton>(estimate, QStringLiteral("Button1"));
+        activate(main);
+    }
+    QStringList estimateSystemSide() const {
+        QStringList f;
+        for (int r = 1; r <= 15; ++r)
+            f << textOf(estimate, QStringLiteral("LSP%1").arg(r)) << textOf(estimate, QStringLiteral("Lrader%1").arg(r));
+        return f;
+    }
+    QStringList viewerPage() const {
+        QStringList f{textOf(viewer, QStringLiteral("Kupongnummer")), textOf(viewer, QStringLiteral("antalraderikup"))};
+        for (int leg = 1; leg <= 7; ++leg)
+            f << textOf(viewer, QStringLiteral("Startnr%1").arg(leg)) << textOf(viewer, QStringLiteral("Reservnr%1").arg(leg));
+        return f;
+    }
+    // Nothing but empty texts and zeros.
+    static bool allEmpty(const QStringList& texts) {
+        for (const QString& t : texts)
+            if (!t.isEmpty() && t != QStringLiteral("0")) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(SameRows, ANewPriceKeepsWhatWasDrawnFromTheRows) {
+    // The shares of the day's page, and the game a V75 system's file gives.
+    paste();
+    m.GameType = QStringLiteral("v75");
+    buildCoupons();
+    const int coupons = m.CouponListCount;
+    ASSERT_GE(coupons, 4);
+    const QString v75Price = mainText("Prisrader");
+
+    // "Se kup." paged to the fourth coupon.
+    clickMain("Button4");
+    ASSERT_TRUE(viewer->isVisible());
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(viewer->spinArrow(1, true), Qt::LeftButton);
+    ASSERT_EQ(textOf(viewer, QStringLiteral("Kupongnummer")), QStringLiteral("Kupong 4 av %1").arg(coupons));
+    activate(main);
+
+    computeChance();
+    openGrading();
+    grade(3);
+    click<QPushButton>(grading, QStringLiteral("Knappnesta"));  // "Nästa avd"
+    ASSERT_TRUE(nesta->isVisible());
+    activate(main);
+    computeEstimate();
+    clickMain("Button11");  // "Text"
+    activate(report);
+    click<QPushButton>(report, QStringLiteral("Button1"));  // "Visa"
+    ASSERT_TRUE(report->memo()->toPlainText().contains(QStringLiteral("Kupong 4")));
+    activate(main);
+
+    const struct {
+        const char* name;
+        std::function<QStringList()> read;
+        bool kept;
+    } results[] = {
+        {"the coupon viewer", [&] { return viewerPage(); }, true},
+        {"the grading", [&] { return gradingFigures(); }, true},
+        {"\"Nästa avd\"", [&] { return nextLeg(); }, true},
+        {"the system side of the payout estimate", [&] { return estimateSystemSide(); }, true},
+        {"the text report", [&] { return QStringList{report->memo()->toPlainText()}; }, true},
+        // The win chance reads the row price.
+        {"the win chance", [&] { return chanceFigures(); }, false},
+    };
+    std::vector<QStringList> before;
+    for (const auto& r : results) {
+        before.push_back(r.read());
+        ASSERT_FALSE(allEmpty(before.back())) << r.name << ": " << before.back().join(QLatin1Char('|')).toStdString();
+    }
+
+    // The same page again: the same shares, the same rows at a krona a row.
+    paste();
+    ASSERT_NE(mainText("Prisrader"), v75Price);
+    for (size_t i = 0; i < std::size(results); ++i) {
+        SCOPED_TRACE(results[i].name);
+        if (results[i].kept) EXPECT_EQ(results[i].read(), before[i]);
+        else EXPECT_TRUE(allEmpty(results[i].read())) << results[i].read().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(m.GradingDone, 1);
+}
+
+// "Rätta" of the grading window pressed with or without a system on show,
+// then a click on the main window's start-number switch: it lets the system
+// on show go, or nothing.
+TEST_F(SameRows, AGradingGoesWithTheRowsItGradedOnly) {
+    const struct {
+        const char* name;
+        bool systemGoesFirst;
+        bool kept;
+    } roads[] = {
+        {"no system on show", true, true},
+        {"a coupon system on show", false, false},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        buildCoupons();
+        openGrading();
+        activate(main);
+        if (road.systemGoesFirst) click<QCheckBox>(main, QStringLiteral("VlkstartnrJA"));
+        ASSERT_EQ(SystemOnShow(m), !road.systemGoesFirst);
+        grade(7);
+        const QStringList graded = gradingFigures();
+        ASSERT_FALSE(allEmpty(graded));
+        activate(main);
+        click<QCheckBox>(main, QStringLiteral("VlkstartnrJA"));
+        EXPECT_FALSE(SystemOnShow(m));
+        if (road.kept) EXPECT_EQ(gradingFigures(), graded);
+        else EXPECT_TRUE(allEmpty(gradingFigures())) << gradingFigures().join(QLatin1Char('|')).toStdString();
+    }
+}
