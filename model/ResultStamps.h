@@ -24,8 +24,14 @@ enum class ResultInput : uint8_t {
     GroupBounds,         // the bounds of "Gruppvillkor", in force once their edit is left
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
+    Winners,             // the grading's correct row
+    Scratched,           // the horses marked scratched on "Rätta"
+    Payouts,             // the payouts per row for 7, 6 and 5 correct
+    Reserves,            // the reserve mode, with the own order or the fixed reserves where the mode reads them
+    PriorityOrder,       // the operator's priority order
+    Ranks,               // the rank of each horse, by which an ABCD coupon names its horses
 };
-inline constexpr int kResultInputCount = 7;
+inline constexpr int kResultInputCount = 13;
 
 // Which inputs a check compares. Every change the model announces compares
 // all but the bounds of "Gruppvillkor": a bound is stored a digit at a time as
