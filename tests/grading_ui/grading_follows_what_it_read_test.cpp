@@ -29,6 +29,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 using Kind = RecordingDialogs::Kind;
@@ -167,6 +168,8 @@ struct GradingWindows : WindowTest<> {
 };
 
 struct GradingFollows : GradingWindows, testing::WithParamInterface<Road> {};
+
+void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
 
 const Road kRoads[] = {
     // The grading's own inputs, on its own window.
