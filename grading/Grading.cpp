@@ -3,7 +3,6 @@
 #include "model/AmountText.h"
 #include "model/Model.h"
 #include "model/Payouts.h"
-#include "model/ResultLabels.h"
 #include "model/ResultStamps.h"
 #include "model/UserFiles.h"
 #include "output/CouponContents.h"
@@ -79,11 +78,14 @@ int SingleRowReplacement(const Model& m, int leg, int h, int fallbackCount) {
     return 0;
 }
 
-void PayoutTextChanged(Model& m) { ClearWinDisplay(m); }
+void PayoutTextChanged(Model& m) { ClearGradingDisplay(m); }
 
 void ClearGradingDisplay(Model& m) {
-    ClearWinDisplay(m);
+    m.grading.stamp = {};
     GradingDisplay& d = m.gradingDisplay;
+    for (int k = 5; k <= 7; ++k) d.Vinst[k].clear();
+    d.VinstSumma.clear();
+    d.ReservinVisible = false;
     d.VisaantalVisible = false;
     for (QString& t : d.Nrett) t.clear();
     for (auto& line : d.Vinster)
@@ -144,7 +146,15 @@ void RestoreSavedResult(Model& m) {
     m.notify(Model::Grading);
 }
 
-bool GradingOnShow(const Model& m) { return StampReadsAsNow(m, m.grading.stamp, ResultInput::SystemOnShow); }
+bool GradingDone(const Model& m) {
+    const ResultStamp& s = m.grading.stamp;
+    if (!s.onShow()) return false;
+    for (int i = 0; i < kResultInputCount; ++i) {
+        const auto input = static_cast<ResultInput>(i);
+        if (s.reads(input) && !StampReadsAsNow(m, s, input)) return false;
+    }
+    return true;
+}
 
 void ShowWinningRows(Model& m, int scrollPos) {
     GradingDisplay& d = m.gradingDisplay;
@@ -155,7 +165,7 @@ void ShowWinningRows(Model& m, int scrollPos) {
     d.ScrollPos = p;
     // The levels of a grading of another system would stand beside rows
     // they were never counted for.
-    if (!GradingOnShow(m)) {
+    if (!GradingDone(m)) {
         m.notify(Model::Grading);
         return;
     }
@@ -233,8 +243,14 @@ void GradeSystem(Model& m) {
 
     for (int k = 5; k <= 7; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]) + QStringLiteral(" st");
     for (int k = 0; k <= 4; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]);
-    m.GradingDone = 1;
-    g.stamp = StampOf(m, {ResultInput::SystemOnShow});
+    // What was read: the reserves and the priority order only when a
+    // scratched horse was met, the ranks only through ABCD coupons.
+    g.stamp = StampOf(m, {ResultInput::SystemOnShow, ResultInput::Winners, ResultInput::Scratched, ResultInput::Payouts});
+    if (replaced) {
+        AddToStamp(g.stamp, m, ResultInput::Reserves);
+        AddToStamp(g.stamp, m, ResultInput::PriorityOrder);
+    }
+    if (store == coupons::Store::Abcd) AddToStamp(g.stamp, m, ResultInput::Ranks);
 
     int64_t sum = 0;
     for (int k = 5; k <= 7; ++k) {
@@ -278,10 +294,12 @@ void GradeSystem(Model& m) {
     while (k <= 7 && m.CorrectRow[k] != 0) ++k;
     bool later = false;
     for (int leg = k + 1; leg <= 7; ++leg) later = later || m.CorrectRow[leg] != 0;
+    // Without one, no next leg is left from an older grading to count.
+    g.NextLeg = 0;
+    g.BestCorrectCount = 0;
     if (k <= 7 && !later) {
         g.NextLeg = static_cast<uint8_t>(k);
         d.KnappnestaEnabled = true;
-        g.BestCorrectCount = 0;
         for (int c = 6; c >= 1; --c)
             if (g.CorrectTally[c] > 0) {
                 g.BestCorrectCount = static_cast<uint8_t>(c);

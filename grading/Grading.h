@@ -45,13 +45,14 @@ int SingleRowReplacement(const Model& m, int leg, int h, int fallbackCount);
 // graded.
 constexpr int kSingleRowFallbackPositions = 8;
 
-// The whole grading ("Rätta"): results into m.grading, texts into
-// m.gradingDisplay, GradingDone := 1.
+// The whole grading ("Rätta"): results into m.grading with a stamp of every
+// input it read, texts into m.gradingDisplay.
 void GradeSystem(Model& m);
-// Whether the last grading is one of the system on show. Only then is
-// anything drawn from it: the winning rows of the four-line list and the
-// next-leg analysis.
-bool GradingOnShow(const Model& m);
+// Whether a grading is on show (GradingDone): its stamp holds, so every
+// input it read still holds what it read. Everything drawn from the grading
+// asks this one question: the window's result, the four-line list, the
+// next-leg analysis, the printout and the result file.
+bool GradingDone(const Model& m);
 // Fills the four-line list of winning single rows from the scroll position;
 // the list stays empty while no grading of the system on show exists.
 void ShowWinningRows(Model& m, int scrollPos);
@@ -61,11 +62,11 @@ void ShowWinningRows(Model& m, int scrollPos);
 void PrepareGradingDisplay(Model& m);
 
 // Input rules of the grading window.
-// Empties the whole result display (ClearWinDisplay and more). The figures
-// of "Chans" stay: they read no grading.
+// The grading goes, its stamp and everything the window shows of it. The
+// figures of "Chans" stay: they read no grading.
 void ClearGradingDisplay(Model& m);
-// A changed payout text: the winnings go (the figures of "Chans" go only
-// once the payout they read is changed).
+// A payout text typed on "Rätta": the grading goes (the figures of "Chans"
+// go only once the payout they read is changed).
 void PayoutTextChanged(Model& m);
 void ClickCorrectRowCell(Model& m, int leg, int startNumber);
 void ToggleScratchedMark(Model& m, int leg, int startNumber);

@@ -47,7 +47,7 @@ QString RowLevelText(int correct) {
 }
 
 QStringList ResultFileLines(Model& m) {
-    if (m.GradingDone != 1) return {};
+    if (!GradingDone(m)) return {};
     const GradingResult& g = m.grading;
     const bool payouts = PayoutsGiven(m);
     QStringList lines{ResultTitle(m), QString(), ResultSizeText(m), QString(), CorrectRowText(m), QString()};
@@ -75,7 +75,7 @@ QStringList ResultFileLines(Model& m) {
 }
 
 void SaveResultFile(Model& m) {
-    if (m.GradingDone != 1) {
+    if (!GradingDone(m)) {
         m.dialogs().notice(QStringLiteral("Rätta innan resultatet kan sparas."));
         return;
     }

@@ -74,6 +74,12 @@ void ActivateReserveOrder(Model& m) {
     m.notify(Model::Grading);
 }
 
+void ChooseReserveMode(Model& m, int mode) {
+    if (mode < 1 || mode > 4) return;
+    m.ReserveMode = static_cast<uint8_t>(mode);
+    m.notify(Model::Grading);
+}
+
 void CommitReserveOrder(Model& m, int mode, const std::array<std::array<int, 3>, 8>& fixed) {
     m.display.ResFVisible = false;
     if (const QString letter = ReserveModeLetter(mode); !letter.isEmpty()) {

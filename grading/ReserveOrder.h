@@ -45,6 +45,9 @@ void RegroupReserveLeg(Model& m, int leg);
 // pending, and a layout just loaded counts as shown.
 void ActivateReserveOrder(Model& m);
 
+// A mode's radio button clicked: the mode 1..4 holds at once.
+void ChooseReserveMode(Model& m, int mode);
+
 // Closing the window: the mode (1..4) and the fixed reserves the user chose
 // ([leg 1..7][1..2], each limited to 0..15), every leg's own order from its
 // labels; the mode letter is shown on the main window and the "?" hidden.

@@ -19,7 +19,7 @@ int nearest(double x) { return static_cast<int>(rounding::halfEven(x)); }
 }  // namespace
 
 bool PrintResult(Model& m, systemprint::PrintTarget& target, const QFont& font) {
-    if (m.GradingDone != 1) {
+    if (!GradingDone(m)) {
         m.dialogs().notice(kMsgGradeBeforePrinting);
         return false;
     }

@@ -319,7 +319,6 @@ public:
     PerHorse<uint8_t> GradingScratched{};
     Arr<int32_t, 9> PayoutPerRow{};  // [5..7]
     Arr<int64_t, 9> WinningsPerLevel{};  // [5..7]; a payout times a tally passes 32 bits
-    uint8_t GradingDone = 0;
     Arr<int32_t, 8> SavedCorrectRow{};
     Arr<int32_t, 8> SavedPayouts{};  // [5..7]
     Arr<uint8_t, 8> ChanceCorrectRow{};

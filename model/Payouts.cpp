@@ -2,7 +2,6 @@
 
 #include "model/AmountText.h"
 #include "model/Model.h"
-#include "model/ResultLabels.h"
 
 #include <charconv>
 
@@ -25,8 +24,8 @@ void SetPayout(Model& m, int correct, int32_t kronor) {
     Model::Batch batch(m);
     m.PayoutPerRow[correct] = kronor;
     const QString text = RightAlign8(kronor);
-    // The win chance's figures go by their stamp when the payout differs.
-    if (m.gradingDisplay.Utd[correct] != text) ClearWinDisplay(m);
+    // The grading and the win chance's figures go by their stamps when the
+    // payout differs.
     m.gradingDisplay.Utd[correct] = text;
     m.chance.UtdEdit[correct] = text;
     m.notify(Model::Grading | Model::Chance);

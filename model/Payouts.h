@@ -22,10 +22,9 @@ inline constexpr int32_t kMaxPayout = 100000000;
 // nothing for any other text.
 std::optional<int32_t> ReadPayout(QStringView text);
 
-// Writes the payout for `correct` 5..7 and both windows' texts of it. The
-// grading window's field reacts to every change of its text as to typing:
-// the winnings on show and the win-chance results were computed with the old
-// payout and go.
+// Writes the payout for `correct` 5..7 and both windows' texts of it. A
+// grading and win-chance figures computed with another payout go by their
+// stamps.
 void SetPayout(Model& m, int correct, int32_t kronor);
 
 // A payout field of either window left with `text`: the payout it reads as,

@@ -33,12 +33,3 @@ void ClearChanceResults(Model& m) {
     c.stamp = {};
     m.notify(Model::Chance);
 }
-
-void ClearWinDisplay(Model& m) {
-    m.GradingDone = 0;
-    GradingDisplay& d = m.gradingDisplay;
-    for (int k = 5; k <= 7; ++k) d.Vinst[k].clear();
-    d.VinstSumma.clear();
-    d.ReservinVisible = false;
-    m.notify(Model::Grading);
-}

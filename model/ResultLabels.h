@@ -12,6 +12,3 @@ void ClearPublicPayoutEstimate(Model& m);
 // Empties the win chance's results: the chance and value labels, "Summa",
 // the value over the stake and "Antal beräknade rader:".
 void ClearChanceResults(Model& m);
-// The grading's winnings go and GradingDone returns to 0: a changed input
-// needs a new grading before the result is printed or written.
-void ClearWinDisplay(Model& m);

@@ -254,6 +254,31 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
         return reportHeader(m);
     case ResultInput::SystemDescription:
         return systemDescription(m);
+    case ResultInput::Winners: {
+        Fingerprint f;
+        f.add(m.CorrectRow);
+        return f.value();
+    }
+    case ResultInput::Scratched: {
+        Fingerprint f;
+        f.add(m.GradingScratched);
+        return f.value();
+    }
+    case ResultInput::Payouts: {
+        Fingerprint f;
+        for (int k = 5; k <= 7; ++k) f.add(m.PayoutPerRow[k]);
+        return f.value();
+    }
+    case ResultInput::PriorityOrder: {
+        Fingerprint f;
+        f.add(m.ReserveFallbackOrder);
+        return f.value();
+    }
+    case ResultInput::Ranks: {
+        Fingerprint f;
+        for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+        return f.value();
+    }
     }
     return 0;
 }

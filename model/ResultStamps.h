@@ -29,8 +29,13 @@ enum class ResultInput : uint8_t {
     Reserves,            // the reserve mode and what it takes the reserves from: the own order or the fixed pair
     ReportHeader,        // the text report's title (system name and date) and its rows within the frame
     SystemDescription,   // what the text report describes of the system: ranks, winner counts, conditions, classes
+    Winners,             // the grading's correct row
+    Scratched,           // the horses marked scratched on "Rätta"
+    Payouts,             // the payouts per row for 7, 6 and 5 correct
+    PriorityOrder,       // the operator's priority order
+    Ranks,               // the rank of each horse, by which an ABCD coupon names its horses
 };
-inline constexpr int kResultInputCount = 10;
+inline constexpr int kResultInputCount = 13;
 
 // Which inputs a check compares. Every change the model announces compares
 // all but the bounds of "Gruppvillkor": a bound is stored a digit at a time as

@@ -28,7 +28,7 @@ CouponViewer ChooseCouponViewer(Model& m) {
 }
 
 bool PrepareGrading(Model& m) {
-    m.GradingDone = 0;
+    grading::ClearGradingDisplay(m);
     grading::PrepareGradingDisplay(m);
     if (SystemOnShow(m)) return true;
     m.dialogs().notice(QStringLiteral("Det finns inget system att rätta."));

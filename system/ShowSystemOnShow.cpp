@@ -15,10 +15,7 @@ bool wholesystem::EmptyStaleResults(Model& m, StaleCheck check) {
         went = went || goes;
         return goes;
     };
-    if (stale(m.grading.stamp)) {
-        m.grading.stamp = {};
-        grading::ClearGradingDisplay(m);
-    }
+    if (stale(m.grading.stamp)) grading::ClearGradingDisplay(m);
     if (stale(m.chance.stamp)) ClearChanceResults(m);
     if (stale(m.results.payoutEstimateStamp)) ClearSystemPayoutEstimate(m);
     if (stale(m.publicPayout.stamp)) ClearPublicPayoutEstimate(m);

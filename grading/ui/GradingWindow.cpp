@@ -273,13 +273,12 @@ bool GradingWindow::eventFilter(QObject* watched, QEvent* event) {
     Model& m = model();
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 15; ++h) {
+            // The grading goes by its stamp: a click always changes what it read.
             if (watched == rr_[leg][h]) {
-                grading::ClearGradingDisplay(m);
                 grading::ClickCorrectRowCell(m, leg, h);
                 return true;
             }
             if (watched == st_[leg][h]) {
-                grading::ClearGradingDisplay(m);
                 grading::ToggleScratchedMark(m, leg, h);
                 return true;
             }

@@ -80,7 +80,8 @@ void NextLegWindow::formActivate() { follow(); }
 
 void NextLegWindow::follow() {
     const Model& m = model();
-    const bool graded = grading::GradingOnShow(m);
+    // Figures only beside a grading on show that left a next leg.
+    const bool graded = grading::GradingDone(m) && m.grading.NextLeg >= 1 && m.grading.NextLeg <= 7;
     // A construction draws its rows into the table of the rows on show; they
     // belong to no system until they are put on show themselves, and are
     // never counted. The figures shown stay until then.

@@ -2,9 +2,9 @@
 // "Nästa avdelning": for every ranked horse of the next leg, how many rows of
 // the system would reach one more correct leg if it won. The figures are
 // counted each time the window becomes active and, while it is open, at once
-// whenever the model changes, so that they always stand for the grading and
-// the system on show; without a grading of the system on show the window is
-// empty.
+// whenever the model changes, so that they always stand for the grading on
+// show and the inputs it read; without a grading on show, or with one that
+// left no next leg, the window is empty.
 
 #include "widgets/ToolWindow.h"
 

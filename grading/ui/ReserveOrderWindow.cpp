@@ -66,7 +66,7 @@ ReserveOrderWindow::ReserveOrderWindow(AppContext& ctx, const WindowSpec& spec) 
         auto* r = new QRadioButton(QString::fromUtf8(modes[i].text), box);
         r->setObjectName(QString::fromLatin1(modes[i].name));
         r->setGeometry(12, 22 + 22 * i, 120, 20);
-        connect(r, &QRadioButton::clicked, this, [this, mode] { model().ReserveMode = static_cast<uint8_t>(mode); });
+        connect(r, &QRadioButton::clicked, this, [this, mode] { reserveorder::ChooseReserveMode(model(), mode); });
         modes_[mode] = r;
         QLabel* letter = look::addLabel(box, QString(), QString::fromLatin1(modes[i].letter), 150, 24 + 22 * i, 20, 16);
         QFont bold = letter->font();

@@ -177,7 +177,7 @@ const std::vector<WriterCase>& writerCases() {
          Kind::Notice, userfiles::kMsgAdminRights},
         {"result report", QStringLiteral("resultat.txt"),
          [](Model& m, RecordingDialogs& d, const QString& file) {
-             m.GradingDone = 1;
+             grading::GradeSystem(m);
              chosenForSaving(d, file);
              grading::SaveResultFile(m);
              return noticeFree(d);

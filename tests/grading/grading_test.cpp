@@ -9,6 +9,7 @@
 #include "LiteralGrading.h"
 
 #include "ModelTest.h"
+#include "SystemScenarios.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -342,7 +343,7 @@ TEST_F(GradingTest, PayoutEditKeepsTheOldValueOnBadInput) {
 
 // Every writer of a payout, on either window or from a saved result, puts it
 // into the one table and both windows' texts; a changed payout takes away
-// the winnings graded with the old one, the same payout keeps them.
+// the grading made with the old one, the same payout keeps it.
 TEST_F(GradingTest, EveryPayoutWriterShowsInBothWindows) {
     const struct {
         const char* writer;
@@ -353,24 +354,48 @@ TEST_F(GradingTest, EveryPayoutWriterShowsInBothWindows) {
         {"saved result",
          [](Model& m, int32_t v) {
              m.SavedPayouts = {0, 0, 0, 0, 0, m.PayoutPerRow[5], m.PayoutPerRow[6], v};
+             for (int leg = 1; leg <= 7; ++leg) m.SavedCorrectRow[leg] = m.CorrectRow[leg];
              grading::RestoreSavedResult(m);
          }},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.writer);
         grading::LeavePayoutEdit(m, 7, "150000");
-        m.GradingDone = 1;
-        m.gradingDisplay.VinstSumma = "  150000";
+        grading::GradeSystem(m);
+        ASSERT_FALSE(m.gradingDisplay.VinstSumma.isEmpty());
         w.write(m, 50000);
         EXPECT_EQ(m.PayoutPerRow[7], 50000);
         EXPECT_EQ(m.gradingDisplay.Utd[7], "   50000");
         EXPECT_EQ(m.chance.UtdEdit[7], "   50000");
-        EXPECT_EQ(m.GradingDone, 0);
+        EXPECT_FALSE(grading::GradingDone(m));
         EXPECT_EQ(m.gradingDisplay.VinstSumma, "");
 
-        m.GradingDone = 1;
+        grading::GradeSystem(m);
         w.write(m, 50000);
-        EXPECT_EQ(m.GradingDone, 1);
+        EXPECT_TRUE(grading::GradingDone(m));
+        EXPECT_FALSE(m.gradingDisplay.VinstSumma.isEmpty());
+    }
+}
+
+// An ABCD coupon names its horses by their ranks, so a grading of the ABCD
+// store goes when a rank changes under it; a grading of single rows read no
+// rank and stays. (Every rank setter also discards the system; the grading
+// does not lean on that.)
+TEST_F(GradingTest, AGradingOfAbcdCouponsReadsTheRanks) {
+    scenario::abcdSystemWithPartialSelection(m);
+    ASSERT_EQ(m.PlainCountUsed, 1);
+    setWinners(kOnes);
+    for (const bool singleRows : {false, true}) {
+        SCOPED_TRACE(singleRows ? "single rows" : "ABCD coupons");
+        if (singleRows) setRows({{0, 1, 1, 1, 1, 1, 1, 1}});
+        m.HorseRanks[1].b[0][2] = 1;
+        grading::GradeSystem(m);
+        ASSERT_TRUE(grading::GradingDone(m));
+        ASSERT_FALSE(m.gradingDisplay.Nrett[0].isEmpty());
+        m.HorseRanks[1].b[0][2] = 2;
+        m.notify(Model::Ranks);
+        EXPECT_EQ(grading::GradingDone(m), singleRows);
+        EXPECT_EQ(m.gradingDisplay.Nrett[0].isEmpty(), !singleRows);
     }
 }
 

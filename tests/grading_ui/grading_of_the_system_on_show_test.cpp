@@ -3,6 +3,7 @@
 // sum, count label and winning-coupon list go at once, with no click on the
 // window. What leaves the system on show keeps the grading.
 
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
@@ -174,6 +175,6 @@ TEST_F(GradingOfTheSystemOnShow, GoesWithTheSystemItGradedAndStaysWithIt) {
         road.road();
         ASSERT_TRUE(grading->isVisible());
         EXPECT_EQ(gradingOnShow(), road.kept ? before : QStringList());
-        EXPECT_EQ(m.GradingDone, road.kept ? 1 : 0);
+        EXPECT_EQ(grading::GradingDone(m), road.kept);
     }
 }

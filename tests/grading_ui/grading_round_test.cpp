@@ -4,6 +4,7 @@
 // once after the system is loaded again.
 
 #include "grading/ui/GradingWindow.h"
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
@@ -253,7 +254,7 @@ TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
     QApplication::setActiveWindow(grading);
     QTest::qWait(50);
     EXPECT_EQ(text("N7rett"), "1 st");
-    EXPECT_EQ(m.GradingDone, 1);
+    EXPECT_TRUE(grading::GradingDone(m));
 
     // Another window of the program taking the activation: coming back to
     // "Rätta" is an activation, which clears the result.
@@ -264,7 +265,7 @@ TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
     QApplication::setActiveWindow(grading);
     QTest::qWait(50);
     EXPECT_EQ(text("N7rett"), "");
-    EXPECT_EQ(m.GradingDone, 0);
+    EXPECT_FALSE(grading::GradingDone(m));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // horses clicked, payouts typed, "Rätta" pressed, the labels read.
 
 #include "grading/ui/GradingWindow.h"
+#include "grading/Grading.h"
 #include "model/Model.h"
 
 #include "RankMarks.h"
@@ -78,7 +79,7 @@ TEST_F(GradingWindowTest, GradeACouponSystem) {
     EXPECT_EQ(text("rr702"), "2");
     EXPECT_EQ(text("N7rett"), "");
     EXPECT_EQ(list->item(1, 0)->text(), "");
-    EXPECT_EQ(m.GradingDone, 0);
+    EXPECT_FALSE(grading::GradingDone(m));
 }
 
 TEST_F(GradingWindowTest, ScratchedHorseAndPriorityBoxes) {

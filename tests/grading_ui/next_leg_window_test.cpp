@@ -53,10 +53,11 @@ TEST_F(NextLegWindowTest, OpenedAfterGradingThreeLegs) {
     EXPECT_EQ(text(QStringLiteral("r9")), QStringLiteral("0"));
     for (int h : {3, 4, 8, 15}) EXPECT_EQ(text(QStringLiteral("r%1").arg(h)), QString()) << h;
 
-    // Figures follow the data at the next activation: 1 scratched in leg 4
-    // with mode "-" and the priority order 1..15 moves its row to 2.
-    m.GradingScratched[4][1] = 1;
-    nesta()->formActivate();
+    // 1 scratched in leg 4: the grading goes with what it read, and graded
+    // again with mode "-" and the priority order 1..15, its row moves to 2.
+    click<QLabel>(grading(), QStringLiteral("st401"));
+    EXPECT_EQ(text(QStringLiteral("r1")), QString());
+    click<QPushButton>(grading(), QStringLiteral("Button1"));
     EXPECT_EQ(text(QStringLiteral("r1")), QStringLiteral("1"));  // the coupon keeps the scratched horse's mark
     EXPECT_EQ(text(QStringLiteral("r2")), QStringLiteral("1"));
     const auto counts = grading::CountNextLegRows(m);

@@ -109,9 +109,10 @@ TEST_F(ResultPrintTest, CouponPrintoutInPdf) {
 TEST_F(ResultPrintTest, CouponLayoutInTheDevicesPixels) {
     m.SystemName = QStringLiteral("Fredag");
     m.SystemDate = QStringLiteral("DD");
-    gradeCoupons(120);
+    // The payouts are graded with: a payout changed after the grading takes it away.
     m.PayoutPerRow[7] = 12345;
     m.PayoutPerRow[5] = 7;
+    gradeCoupons(120);
     m.gradingDisplay.VinstSumma = QStringLiteral("   99999");
     QPdfWriter writer(pdf);
     writer.setResolution(300);

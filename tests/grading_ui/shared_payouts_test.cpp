@@ -5,6 +5,7 @@
 // omgången" writes. Both windows read a typed text by one rule, and take it
 // when it is left for any control or window.
 
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "shell/ui/WindowSet.h"
 
@@ -237,12 +238,12 @@ TEST_F(SharedPayouts, AWindowBesideTheOtherFollowsAndDropsWhatTheOldPayoutGave) 
     run.typeOnGrading(6, QStringLiteral("900"));
     expectShownEverywhere(run, {0, 900, 0}, "typed on Rätta beside Chans");
     expectGradedWith(run, {0, 900, 0}, "graded beside Chans");
-    EXPECT_EQ(m.GradingDone, 1);
+    EXPECT_TRUE(grading::GradingDone(m));
 
     ProgramRun::activate(run.chance);
     run.enterAndLeaveOnChance(6, QStringLiteral("1000"));
     expectShownEverywhere(run, {0, 1000, 0}, "typed on Chans beside Rätta");
-    EXPECT_EQ(m.GradingDone, 0);
+    EXPECT_FALSE(grading::GradingDone(m));
     EXPECT_EQ(run.gradingLabel("VinstSummaEdit"), "");
 }
 

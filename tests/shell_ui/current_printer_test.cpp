@@ -11,6 +11,7 @@
 
 #include "grading/Ledger.h"
 #include "grading/ui/LedgerWindow.h"
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "model/PagedPrint.h"
 #include "output/SystemPrint.h"
@@ -242,7 +243,7 @@ struct CurrentPrinterTest : WindowTest<> {
     // The printout's button pressed, its window opened first when it is not shown.
     void print(const Printout& p) {
         show(p);
-        m.GradingDone = 1;  // the result prints only a grading
+        grading::GradeSystem(m);  // the result prints only a grading
         press(p.window, p.button);
     }
     // The print dialog answered with the PDF printer, writing `path` when one

@@ -1,3 +1,4 @@
+#include "grading/Grading.h"
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "ranking/ui/PressLabel.h"
@@ -74,10 +75,11 @@ TEST_F(MainCommandsTest, CommandsWithTheirPreconditions) {
     EXPECT_TRUE(shown("Startlista7ny"));
 
     dialogs.clear();
-    m.GradingDone = 1;
+    grading::GradeSystem(m);  // a grading of no system
+    ASSERT_TRUE(grading::GradingDone(m));
     click("Button5");
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{"Det finns inget system att rätta."});
-    EXPECT_EQ(m.GradingDone, 0);  // reset in either case
+    EXPECT_FALSE(grading::GradingDone(m));  // reset in either case
     EXPECT_FALSE(shown("Retta2"));
     m.shown.SingleRowsPresent = 1;
     click("Button5");

@@ -6,6 +6,7 @@
 // other shares at the same price empties both sides; a grading reads the
 // system on show alone, so a page pasted at the same price keeps it.
 
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
@@ -322,6 +323,6 @@ TEST_F(ResultStampsTest, APagePastedAtTheSamePriceKeepsTheGrading) {
         paste(page);
         ASSERT_TRUE(grading->isVisible());
         EXPECT_EQ(gradingFigures(), graded);
-        EXPECT_EQ(m.GradingDone, 1);
+        EXPECT_TRUE(grading::GradingDone(m));
     }
 }

@@ -5,6 +5,7 @@
 // read the price go; a going when no system is on show is no other system,
 // so a grading of no rows stays through a condition click.
 
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "model/SystemOnShow.h"
 #include "output/ui/CouponViewers.h"
@@ -207,7 +208,7 @@ TEST_F(SameRows, ANewPriceKeepsWhatWasDrawnFromTheRows) {
         if (results[i].kept) EXPECT_EQ(results[i].read(), before[i]);
         else EXPECT_TRUE(allEmpty(results[i].read())) << results[i].read().join(QLatin1Char('|')).toStdString();
     }
-    EXPECT_EQ(m.GradingDone, 1);
+    EXPECT_TRUE(grading::GradingDone(m));
 }
 
 // "Rätta" of the grading window pressed with or without a system on show,
