@@ -448,10 +448,10 @@ TEST_F(MainShownTest, ACopyPastesIntoSeveralConditionsThroughADiscard) {
     EXPECT_EQ(m.StartNumberConditionClipFilled, 0);
 }
 
-// The system on show always belongs to the bounds of "Gruppvillkor" stored
-// once no bound edit is being typed in: typing discards nothing, and leaving
-// an edit, whichever way, discards the system only when a bound then differs
-// from those it was built with.
+// The system on show always belongs to the bounds of "Gruppvillkor" in
+// force: typing puts nothing in force and discards nothing, and leaving an
+// edit, whichever way, or a press that reads the bounds, discards the system
+// only when a bound then differs from those it was built with.
 struct GroupBoundWindowTest : MainShownTest {
     ToolWindow* group = nullptr;
     std::vector<int> builtWith;
