@@ -1,5 +1,7 @@
 #pragma once
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -31,5 +33,5 @@ protected:
 
 private:
     Model* model_ = nullptr;
-    QWidget* mainWindow_ = nullptr;
+    QPointer<QWidget> mainWindow_;
 };
