@@ -1,13 +1,11 @@
 #include "conditions/GroupConditions.h"
 
 #include "model/Model.h"
-#include "model/ResultStamps.h"
 #include "model/SystemOnShow.h"
 #include "model/UserDialogs.h"
 #include "ranking/RankRecount.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -57,55 +55,30 @@ std::optional<int> GroupBoundOfText(const QString& text) {
     return std::clamp(value, 0, 100);
 }
 
-std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text) {
-    if (!validGroup(group) || text.isEmpty()) return std::nullopt;
-    uint8_t& bound = boundOf(m, group, high);
-    const std::optional<int> value = GroupBoundOfText(text);
-    if (!value) return QString::number(bound);  // typing a letter puts the stored number back
-    if (bound != *value && !m.GroupBoundsBeforeTyping) m.GroupBoundsBeforeTyping = m.GroupConditionBounds;
-    bound = static_cast<uint8_t>(*value);
-    m.notify(Model::Conditions);
-    return std::nullopt;
-}
-
 int GroupBound(const Model& m, int group, bool high) {
     if (!validGroup(group)) return 0;
     return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
 }
 
-bool SettleGroupBounds(Model& m) {
-    m.GroupBoundsBeforeTyping.reset();
-    const auto& stored = m.GroupConditionBounds;
-    // A system on show whose bounds are not known counts as built with others.
-    const bool systemStale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != stored : SystemOnShow(m);
-    if (systemStale) RecountRankState(m);
-    // The bounds are in force now: a result read with others goes.
-    const bool resultsWent = m.systemRoutines.emptyStaleResults && m.systemRoutines.emptyStaleResults(m, StaleCheck::BoundsLeft);
-    return systemStale || resultsWent;
+void PutGroupBoundInForce(Model& m, int group, bool high, int value) {
+    if (!validGroup(group)) return;
+    uint8_t& bound = boundOf(m, group, high);
+    const auto v = static_cast<uint8_t>(std::clamp(value, 0, 100));
+    if (bound == v) return;
+    bound = v;
+    m.notify(Model::Conditions);
 }
 
-bool SettleTypedGroupBounds(Model& m) { return m.GroupBoundsBeforeTyping && SettleGroupBounds(m); }
-
-bool DropTypedGroupBounds(Model& m) {
-    Model::Batch batch(m);
-    // The edits show the bounds stored again, whatever text they held.
-    ++m.GroupBoundEditsDropped;
-    m.notify(Model::Conditions);
-    const std::optional<GroupBoundSet> before = std::exchange(m.GroupBoundsBeforeTyping, std::nullopt);
-    if (!before || *before == m.GroupConditionBounds) return false;
-    // What was built or computed while the bound was typed took it: it stands,
-    // and only a win chance of other bounds goes, as on leaving the edit.
-    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds ||
-        StampReadsAsNow(m, m.chance.stamp, ResultInput::GroupBounds)) {
-        SettleGroupBounds(m);
-        return false;
-    }
-    m.GroupConditionBounds = *before;
-    return true;
+bool SettleGroupBounds(Model& m) {
+    // A system on show whose bounds are not known counts as built with others.
+    const bool stale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != m.GroupConditionBounds : SystemOnShow(m);
+    if (stale) RecountRankState(m);
+    return stale;
 }
 
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {
     if (!validGroup(group)) return std::nullopt;
+    if (const std::optional<int> value = GroupBoundOfText(text)) PutGroupBoundInForce(m, group, high, *value);
     const QString stored = QString::number(boundOf(m, group, high));
     std::optional<QString> back;
     if (text != stored) {

@@ -22,36 +22,22 @@ void GroupWindowClosed(Model& m);
 void SetGroupConditionMember(Model& m, int group, int condition, bool ticked);
 void SetGroupConditionSwitch(Model& m, int group, bool ticked);
 
-// The text of bound edit E{group}L (high = false) or E{group}H changed: the
-// number it holds, kept within 0..100, becomes the bound; an empty text keeps
-// the bound. Returns the text that replaces a text that is no integer. Only
-// stores: a bound is typed a digit at a time, and the system on show goes
-// only when the edit is left with another bound than it was built with.
-std::optional<QString> GroupBoundTextChanged(Model& m, int group, bool high, const QString& text);
-// The bound a bound edit's text stands for, as GroupBoundTextChanged stores
-// it; nullopt for an empty text or one that is no integer.
+// The bound a bound edit's text stands for: its number kept within 0..100;
+// nullopt for an empty text or one that is no integer.
 std::optional<int> GroupBoundOfText(const QString& text);
-// The bound that edit E{group}L (high = false) or E{group}H stands for.
+// The bound in force of edit E{group}L (high = false) or E{group}H.
 int GroupBound(const Model& m, int group, bool high);
-// A bound edit was left (another control, Enter, a click or a key in
-// another window, the window closed): nothing computed with other bounds
-// than those stored stays on show. A system or a count built with others is
-// discarded by the recount; one built with these is kept; and a result read
-// with other bounds (the win chance) goes by its stamp. True when something
-// went.
+// Puts a bound in force (kept within 0..100). It only stores: what was
+// computed with another goes by SettleGroupBounds and by the stamps.
+void PutGroupBoundInForce(Model& m, int group, bool high, int value);
+// After bounds were put in force: a system or an engine count built with
+// other bounds is discarded by the recount, one built with these is kept.
+// (A result read with others, the win chance, goes by its stamp.) True when
+// something went.
 bool SettleGroupBounds(Model& m);
-// The same, only while a bound typed has not been settled: for the roads
-// that leave an edit without looking at its text (a click or a key in
-// another window, the window closed).
-bool SettleTypedGroupBounds(Model& m);
-// Quitting and "Hämta system" drop a bound edit left half typed instead of
-// settling it: the bounds in force before the typing come back, so that the
-// save question offers the system on show as it stands. A bound that
-// something was already built or computed with stands as if left. True when
-// a bound went back.
-bool DropTypedGroupBounds(Model& m);
 // The user left the edit for another control of the window, or pressed
-// Enter. A text in the bound's plain decimal form is taken as it stands; any
-// other text says "Antal villkor?" and returns the text to put back. Either
-// way the bounds are then settled.
+// Enter: the bound its text stands for is put in force. A text in that
+// bound's plain decimal form is taken as it stands; any other says
+// "Antal villkor?" and returns the text to put back. Either way the bounds
+// are then settled.
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text);

@@ -130,6 +130,12 @@ public:
     std::function<void(const std::function<void()>&)> busyRunner;
     void runBusy(const std::function<void()>& work) { busyRunner ? busyRunner(work) : work(); }
 
+    // A press that reads the conditions (a build or count, the smart
+    // construction, the win chance's "Beräkna") calls this first: a window
+    // with an edit typed in and not yet left puts what its text stands for
+    // in force (typedInputWanted), and leaves the text as typed.
+    void takeTypedInput() { emit typedInputWanted(); }
+
     // The whole-system routines the subsystems call (model/SystemRoutines.h).
     SystemRoutines systemRoutines = SystemRoutines::installed();
 
@@ -271,12 +277,9 @@ public:
 
     // ---- Group conditions over the start-number conditions
     using GroupBounds = ::GroupBounds;
+    // The bounds in force; a bound typed stays in its edit until it is left
+    // or a press that reads the bounds takes it (takeTypedInput).
     Arr<GroupBounds, 4> GroupConditionBounds{};
-    // While a bound edit is typed in and not yet left: the bounds in force
-    // before the typing began, which dropping the edit puts back.
-    std::optional<Arr<GroupBounds, 4>> GroupBoundsBeforeTyping;
-    // Counts the drops, so that the window shows the bounds stored again.
-    uint32_t GroupBoundEditsDropped = 0;
     Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
     Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
 
@@ -378,6 +381,8 @@ signals:
     // The row count the win-chance window shows in its row-count edit: sent
     // after every smart construction with the number of rows it reached.
     void chanceRowCountSet(int rows);
+    // See takeTypedInput.
+    void typedInputWanted();
 
 private:
     // The changes that emptying stale results adds to those about to be sent.

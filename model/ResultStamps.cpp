@@ -300,9 +300,7 @@ bool StampReadsAsNow(const Model& m, const ResultStamp& stamp, ResultInput input
 bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {
     for (int i = 0; i < kResultInputCount; ++i) {
         const auto input = static_cast<ResultInput>(i);
-        const bool compared = check == StaleCheck::SystemChanged ? input == ResultInput::SystemOnShow
-                              : check == StaleCheck::BoundsLeft  ? input == ResultInput::GroupBounds
-                                                                 : input != ResultInput::GroupBounds;
+        const bool compared = check == StaleCheck::AnnouncedChange || input == ResultInput::SystemOnShow;
         if (compared && stamp.reads(input) && !StampReadsAsNow(m, stamp, input)) return false;
     }
     return true;

@@ -23,7 +23,7 @@ enum class ResultInput : uint8_t {
     PublicShares,        // the start-list page's public shares
     RowPrice,            // the game's row price
     MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force
-    GroupBounds,         // the bounds of "Gruppvillkor", in force once their edit is left
+    GroupBounds,         // the bounds of "Gruppvillkor" in force
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
     Reserves,            // the reserve mode and what it takes the reserves from: the own order or the fixed pair
@@ -38,12 +38,10 @@ enum class ResultInput : uint8_t {
 inline constexpr int kResultInputCount = 13;
 
 // Which inputs a check compares. Every change the model announces compares
-// all but the bounds of "Gruppvillkor": a bound is stored a digit at a time as
-// it is typed and is in force only once its edit is left. The other two come
-// at once, perhaps halfway through a load or a build (by the events a long
-// run lets in), when the other inputs are not whole yet: another system on
-// show compares the system alone, leaving a bound edit the bounds alone.
-enum class StaleCheck { AnnouncedChange, SystemChanged, BoundsLeft };
+// them all. Another system on show compares the system alone: it comes at
+// once, perhaps halfway through a load or a build (by the events a long run
+// lets in), when the other inputs are not whole yet.
+enum class StaleCheck { AnnouncedChange, SystemChanged };
 
 struct ResultStamp {
     // The value each input had when the result was computed; none for an

@@ -23,8 +23,7 @@ struct SystemRoutines {
     std::function<void(Model&)> showSystemOnShow;
     // Empties every result one of whose inputs no longer holds what it read
     // (model/ResultStamps.h); true when one went. The model calls it before
-    // it sends a change; a bound edit of "Gruppvillkor" left calls it for
-    // the bounds (StaleCheck::BoundsLeft).
+    // it sends a change.
     std::function<bool(Model&, StaleCheck)> emptyStaleResults;
 
     // What a model starts with.

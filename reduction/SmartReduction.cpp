@@ -158,6 +158,9 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         return SmartOutcome::Refused;
     }
 
+    // The draw reads what is typed and not yet left; a bound changed so
+    // discards the rows on show as leaving its edit does.
+    m.takeTypedInput();
     const int difference = std::clamp(settings.rowDifference, 1, 5);
     const DrawTables table = drawTables(m);
     // Only single rows can be extended: engine coupons count as none.

@@ -295,6 +295,8 @@ void ComputeWinChance(Model& m) {
             return end();
         }
     }
+    // The walk reads what is typed and not yet left.
+    m.takeTypedInput();
 
     cw.KnAvbrytVisible = true;
     m.notify(Model::Chance);

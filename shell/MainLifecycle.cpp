@@ -1,6 +1,5 @@
 #include "shell/MainLifecycle.h"
 
-#include "conditions/GroupConditions.h"
 #include "model/Colours.h"
 #include "model/Model.h"
 #include "model/SystemOnShow.h"
@@ -60,9 +59,8 @@ void MainFormCreate(Model& m) {
 }
 
 bool MainFormCloseQuery(Model& m) {
-    // A bound of "Gruppvillkor" being typed is dropped, not taken: the
+    // A bound of "Gruppvillkor" being typed stays in its edit, untaken: the
     // question offers the system on show as it stands.
-    DropTypedGroupBounds(m);
     if (SystemOnShow(m) && m.shown.SystemSaved == 0) {
         if (m.dialogs().question(QStringLiteral("Ska systemet sparas innan programmet stängs?"))) {
             SaveSystemFile(m);

@@ -1,6 +1,5 @@
 #include "system/SystemBuild.h"
 
-#include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/SystemOnShow.h"
@@ -46,6 +45,8 @@ bool ConfirmReplacingSingleRows(Model& m) {
 bool ConfirmAndBuildSystem(Model& m) {
     if (!ConfirmReplacingSingleRows(m)) return false;
     Model::Batch batch(m);
+    // The build reads what is typed and not yet left, once the bettor agreed.
+    m.takeTypedInput();
     m.StoreRowsOnCount = 1;
     BuildSystem(m);
     return true;
@@ -93,9 +94,8 @@ bool PrepareSmartReduction(Model& m) {
 void SaveSystemCommand(Model& m) { SaveSystemFile(m); }
 
 bool OfferToSaveBeforeLoad(Model& m) {
-    // A bound of "Gruppvillkor" being typed is dropped, not taken: the
+    // A bound of "Gruppvillkor" being typed stays in its edit, untaken: the
     // question is about the system on show as it stands.
-    DropTypedGroupBounds(m);
     if (SystemOnShow(m) && m.shown.SystemSaved == 0 &&
         m.dialogs().question(QStringLiteral("Ska systemet sparas innan nytt system hämtas in?")))
         return SaveSystemFile(m);

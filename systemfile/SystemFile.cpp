@@ -1,6 +1,5 @@
 #include "systemfile/SystemFile.h"
 
-#include "conditions/GroupConditions.h"
 #include "model/Model.h"
 #include "model/TextFile.h"
 #include "model/UserDialogs.h"
@@ -90,7 +89,5 @@ bool LoadSystemFileFrom(Model& m, const QString& chosen) {
     Model::Batch batch(m);
     systemfile::ApplySystemFile(m, *d);
     systemfile::RestoreAfterLoad(m, *d);
-    // The load leaves any bound edit: the bounds read are in force.
-    SettleGroupBounds(m);
     return true;
 }

@@ -257,13 +257,12 @@ void applyGroupConditions(Model& m, const SystemFileData& d) {
         m.GroupConditionBounds[g].low = d.groupBounds[2 * g - 1];
         m.GroupConditionBounds[g].high = d.groupBounds[2 * g];
     }
-    // The bound edits' texts come after the bounds: their change handler stores them.
+    // The bound edits' texts come after the bounds: a text that stands for a
+    // bound puts it in force, as the edit's change handler would.
     for (int g = 1; g <= 3; ++g) {
-        GroupBoundTextChanged(m, g, false, d.groupBoundTexts[2 * g - 1]);
-        GroupBoundTextChanged(m, g, true, d.groupBoundTexts[2 * g]);
+        if (const auto low = GroupBoundOfText(d.groupBoundTexts[2 * g - 1])) m.GroupConditionBounds[g].low = *low;
+        if (const auto high = GroupBoundOfText(d.groupBoundTexts[2 * g])) m.GroupConditionBounds[g].high = *high;
     }
-    // The bounds read are in force: none is being typed.
-    m.GroupBoundsBeforeTyping.reset();
     m.CurrentPointCondition = 1;
     m.notify(Model::Conditions);
 }

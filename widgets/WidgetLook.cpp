@@ -141,12 +141,4 @@ void fillBackground(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 
-namespace {
-constexpr char kDropsUnfinishedEdits[] = "dropsUnfinishedEdits";
-}
-
-void markDropsUnfinishedEdits(QWidget* w) { w->setProperty(kDropsUnfinishedEdits, true); }
-
-bool dropsUnfinishedEdits(const QObject* o) { return o && o->property(kDropsUnfinishedEdits).toBool(); }
-
 }  // namespace look

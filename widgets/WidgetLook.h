@@ -57,10 +57,4 @@ void showScratched(QWidget* w, bool scratched);
 // left alone.
 void fillBackground(QWidget* w, const QColor& c);
 
-// Marks a control whose command drops an edit left half typed in another
-// window instead of taking it ("Hämta system"): a press on it does not leave
-// that edit first.
-void markDropsUnfinishedEdits(QWidget* w);
-bool dropsUnfinishedEdits(const QObject* o);
-
 }  // namespace look

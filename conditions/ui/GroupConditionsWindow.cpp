@@ -7,7 +7,6 @@
 #include "widgets/WidgetLook.h"
 #include "widgets/WindowLookup.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -15,10 +14,11 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QValidator>
 
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -41,35 +41,9 @@ public:
 
 }  // namespace
 
-// Sees every press and key of the program while the window is shown: the
-// first one given to another window leaves a bound edit typed in, before it
-// can act, so that no command sees a system built with other bounds. Going
-// over to another window alone leaves nothing, so that quitting and
-// "Hämta system", which drop the edit instead, find the system as it stands.
-class GroupConditionsWindow::OutsidePresses : public QObject {
-public:
-    explicit OutsidePresses(GroupConditionsWindow* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()) {
-            const QWidget* target = static_cast<QWidget*>(watched)->window();
-            // The edit's own menu does not leave it.
-            if (target != window_ && target->windowType() != Qt::Popup && !look::dropsUnfinishedEdits(watched))
-                SettleTypedGroupBounds(window_->model());
-        }
-        return false;
-    }
-
-private:
-    GroupConditionsWindow* window_;
-};
-
 GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx, spec, QSize(633, 184)) {
     setWindowFlags(kFixedBorder);
     stacking::keepOnTop(this);
-    outsidePresses_ = new OutsidePresses(this);
     QWidget* c = client();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
@@ -109,12 +83,7 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
             edit->setGeometry(side == 0 ? 40 : 80, 156, 25, 18);
             const bool high = side == 1;
             edit->setValidator(new BoundValidator(edit));
-            connect(edit, &QLineEdit::textChanged, this, [this, g, high, edit](const QString& t) {
-                if (const auto back = GroupBoundTextChanged(model(), g, high, t)) {
-                    const QSignalBlocker block(edit);
-                    edit->setText(*back);
-                }
-            });
+            known_[g][side] = high ? 100 : 0;
             connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBoundEdit(edit); });
             edit->installEventFilter(this);
             edit->setProperty("group", g);
@@ -133,6 +102,8 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
     connect(&model(), &Model::changed, this, [this](unsigned changes) {
         if (changes & Model::Conditions) repaintFromModel();
     });
+    // A press that reads the bounds takes what is typed.
+    connect(&model(), &Model::typedInputWanted, this, &GroupConditionsWindow::takeTypedBounds);
 }
 
 void GroupConditionsWindow::formCreate() {
@@ -147,50 +118,62 @@ void GroupConditionsWindow::formActivate() {
 }
 
 void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
+    // Closing leaves a bound edit: the bound typed is taken, without a
+    // notice, and the edit opens again on the bound in force.
+    takeTypedBounds();
     GroupWindowClosed(model());
     ToolWindow::closeEvent(event);
 }
 
 void GroupConditionsWindow::showEvent(QShowEvent* event) {
-    // A click anywhere outside the window leaves a bound edit, before the
-    // click can act: no command sees a system built with other bounds.
-    qApp->installEventFilter(outsidePresses_);
+    if (!event->spontaneous())
+        for (int g = 1; g <= 3; ++g) {
+            showBound(g, false, true);
+            showBound(g, true, true);
+        }
     ToolWindow::showEvent(event);
 }
 
 void GroupConditionsWindow::hideEvent(QHideEvent* event) {
-    qApp->removeEventFilter(outsidePresses_);
-    // Closed, or closed by a load: closing leaves a bound typed (a load has
-    // dropped it already), a text the edit was not left with goes, and the
-    // window opens again on the bounds stored. (A window the system hides,
-    // with the main window minimised, comes back as it was.)
-    if (!event->spontaneous()) {
-        SettleTypedGroupBounds(model());
-        for (int g = 1; g <= 3; ++g)
-            for (QLineEdit* edit : bounds_[g]) {
-                const QSignalBlocker block(edit);
-                edit->setText(QString::number(GroupBound(model(), g, edit == bounds_[g][1])));
-            }
-    }
+    // Closed, or closed by a load, which drops what was typed: the edits
+    // show the bounds in force. (A window the system hides, with the main
+    // window minimised, comes back as it was.)
+    if (!event->spontaneous())
+        for (int g = 1; g <= 3; ++g) {
+            showBound(g, false, true);
+            showBound(g, true, true);
+        }
     ToolWindow::hideEvent(event);
 }
 
-void GroupConditionsWindow::showBound(int group, bool high, bool dropped) {
+void GroupConditionsWindow::showBound(int group, bool high, bool always) {
     QLineEdit* edit = bounds_[group][high ? 1 : 0];
     const int stored = GroupBound(model(), group, high);
-    // What the user is typing stays on screen as long as it stands for the
-    // stored bound, and until the edit is dropped.
-    if (!dropped && isVisible() && (edit->text().isEmpty() || GroupBoundOfText(edit->text()) == stored)) return;
+    int& known = known_[group][high ? 1 : 0];
+    if (!always && !isHidden() && known == stored) return;
+    known = stored;
     if (edit->text() == QString::number(stored)) return;
     const QSignalBlocker block(edit);
     edit->setText(QString::number(stored));
+}
+
+void GroupConditionsWindow::takeTypedBounds() {
+    if (isHidden()) return;  // a closed window's edits show the bounds in force
+    Model& m = model();
+    Model::Batch batch(m);
+    for (int g = 1; g <= 3; ++g)
+        for (int side = 0; side < 2; ++side)
+            if (const std::optional<int> value = GroupBoundOfText(bounds_[g][side]->text())) {
+                known_[g][side] = *value;
+                PutGroupBoundInForce(m, g, side == 1, *value);
+            }
+    SettleGroupBounds(m);
 }
 
 void GroupConditionsWindow::repaintFromModel() {
     const Model& m = model();
     // Loading a system closes the window while it sets the boxes.
     if (m.GroupWindowOpen == 0 && isVisible()) hide();
-    const bool dropped = std::exchange(editsDropped_, m.GroupBoundEditsDropped) != m.GroupBoundEditsDropped;
     for (int g = 1; g <= 3; ++g) {
         for (int n = 1; n <= 100; ++n) {
             QCheckBox* box = members_[g][n];
@@ -207,14 +190,15 @@ void GroupConditionsWindow::repaintFromModel() {
             const QSignalBlocker block(switches_[g]);
             switches_[g]->setChecked(on);
         }
-        showBound(g, false, dropped);
-        showBound(g, true, dropped);
+        showBound(g, false, false);
+        showBound(g, true, false);
     }
 }
 
 void GroupConditionsWindow::leaveBoundEdit(QLineEdit* edit) {
     const int g = edit->property("group").toInt();
     const bool high = edit->property("high").toBool();
+    if (const std::optional<int> value = GroupBoundOfText(edit->text())) known_[g][high ? 1 : 0] = *value;
     if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
         const QSignalBlocker block(edit);
         edit->setText(*back);
@@ -227,8 +211,9 @@ bool GroupConditionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (!edit || !edit->property("group").isValid()) return ToolWindow::eventFilter(watched, event);
     // Focus moving to another control of the window leaves the edit and
     // checks its text; going over to another window (or a box the program
-    // shows) or a pop-up over the edit does neither: the next press or key
-    // given elsewhere leaves it (OutsidePresses).
+    // shows) or a pop-up over the edit does neither: the text stays the
+    // user's until he comes back and leaves it, closes the window, or a
+    // press that reads the bounds takes it.
     switch (static_cast<QFocusEvent*>(event)->reason()) {
     case Qt::PopupFocusReason:
     case Qt::ActiveWindowFocusReason:

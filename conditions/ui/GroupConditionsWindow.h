@@ -27,14 +27,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // `dropped`: the edit was dropped, and shows the bound stored whatever it held.
-    void showBound(int group, bool high, bool dropped);
+    // `always`: the edit shows the bound in force whatever the user typed.
+    void showBound(int group, bool high, bool always);
     void leaveBoundEdit(QLineEdit* edit);
+    // Puts in force the bound each edit's text stands for, no notice given,
+    // and leaves the texts as typed.
+    void takeTypedBounds();
 
     QCheckBox* members_[4][101] = {};
     QCheckBox* switches_[4] = {};
     QLineEdit* bounds_[4][2] = {};  // [group][0 low, 1 high]
-    class OutsidePresses;
-    OutsidePresses* outsidePresses_ = nullptr;
-    uint32_t editsDropped_ = 0;  // the drops shown
+    // The bound in force each edit last showed or put in force: while the
+    // window is open an edit's text is the user's until the model's bound
+    // changes from elsewhere.
+    int known_[4][2] = {};
 };

@@ -1,5 +1,7 @@
 #pragma once
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -17,13 +19,19 @@ void installProgramFonts();
 std::vector<QTranslator*> installSwedishToolkitTexts(QCoreApplication& app);
 
 // Reports an error that escapes any event handler with its own text and lets
-// the program go on.
+// the program go on; a quit from outside (the session's end) asks the main
+// window first.
 class QuorelApplication : public QApplication {
 public:
     QuorelApplication(int& argc, char** argv);
     void setModel(Model* m) { model_ = m; }
+    void setMainWindow(QWidget* w) { mainWindow_ = w; }
     bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     Model* model_ = nullptr;
+    QPointer<QWidget> mainWindow_;
 };

@@ -2,6 +2,7 @@
 
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/ResultStamps.h"
 #include "model/UserDialogs.h"
 #include "shell/MainLifecycle.h"
 #include "model/SettingsFiles.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QPalette>
 #include <QUrl>
 
@@ -26,6 +28,8 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
     // the window is smaller and scrolls, but it never grows past its design.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Logging out of the desktop asks what the close box asks.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData, Qt::DirectConnection);
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xD8));
     client()->setPalette(pal);
@@ -143,8 +147,26 @@ void MainWindow::startVersionCheck() {
     versionChecker_->start(QUrl(settings::versionNoticeAddress(m)));
 }
 
+void MainWindow::commitData(QSessionManager& manager) {
+    // Without leave to ask, nothing is asked here; the session's end then
+    // closes the main window as the close box does.
+    if (!manager.allowsInteraction()) return;
+    const bool ends = sessionMayEnd();
+    manager.release();
+    if (!ends) manager.cancel();
+}
+
+bool MainWindow::sessionMayEnd() {
+    quitAgreedWith_.reset();
+    if (!MainFormCloseQuery(model())) return false;
+    quitAgreedWith_ = InputFingerprint(model(), ResultInput::SystemOnShow);
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!MainFormCloseQuery(model())) {
+    const bool agreed = quitAgreedWith_ == InputFingerprint(model(), ResultInput::SystemOnShow);
+    quitAgreedWith_.reset();
+    if (!agreed && !MainFormCloseQuery(model())) {
         event->ignore();
         return;
     }

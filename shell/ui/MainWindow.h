@@ -5,7 +5,11 @@
 
 #include <QLabel>
 
+#include <cstdint>
+#include <optional>
+
 class MainCommandsPanel;
+class QSessionManager;
 class VersionChecker;
 
 class MainWindow : public ToolWindow {
@@ -27,6 +31,12 @@ public:
     // Copies the model's texts into the labels.
     void refreshLabels();
 
+    // Logging out of the desktop, when the session lets the program ask:
+    // the questions of the close box. False keeps the program, and the
+    // logout is cancelled; true lets the session's end close the main
+    // window without asking again, unless the system on show changed since.
+    bool sessionMayEnd();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -35,8 +45,10 @@ private:
     // "Beräknar", "VÄNTA!" and "Avbryt" beside the result labels, shown while
     // the model says a long run is under way.
     void addBusySigns();
+    void commitData(QSessionManager& manager);
     QList<QWidget*> busySigns_;
     MainCommandsPanel* commands_ = nullptr;
     VersionChecker* versionChecker_ = nullptr;
     bool versionCheckStarted_ = false;
+    std::optional<uint64_t> quitAgreedWith_;  // the system on show when a logout was agreed to
 };

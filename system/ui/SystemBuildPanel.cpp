@@ -27,7 +27,6 @@ SystemBuildPanel::SystemBuildPanel(ToolWindow& window) : QObject(&window), windo
 
     QPushButton* load = button(client, QStringLiteral("Button8"), QStringLiteral("Hämta system"),
                                QStringLiteral("Hämtar sparat system"), 18, 5, 103, 23);
-    look::markDropsUnfinishedEdits(load);
     connect(load, &QPushButton::clicked, this, [&m] {
         // The question comes first, with the ordinary cursor.
         if (!OfferToSaveBeforeLoad(m)) return;

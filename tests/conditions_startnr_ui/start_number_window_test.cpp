@@ -8,6 +8,8 @@
 #include "model/SystemOnShow.h"
 #include "ranking/RankRecount.h"
 #include "shell/ui/MainWindow.h"
+#include "systemfile/SystemFileData.h"
+#include "systemfile/SystemFileFormat.h"
 
 #include "Printers.h"
 #include "RankMarks.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +30,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,12 +305,16 @@ TEST_F(StartNumberWindowTest, GroupWindowBoxesSwitchesAndBounds) {
     low->selectAll();
     QTest::keyClicks(low, QStringLiteral("7x"));
     EXPECT_EQ(low->text(), "7");
-    EXPECT_EQ(m.GroupConditionBounds[3].low, 7);
+    // Typing puts nothing in force.
+    EXPECT_EQ(m.GroupConditionBounds[3].low, 0);
 
-    // Closing the start-number window closes the group window with it.
+    // Closing the start-number window closes the group window with it, which
+    // leaves the edit: the bound typed is in force.
     win->close();
     EXPECT_FALSE(group->isVisible());
     EXPECT_EQ(m.GroupWindowOpen, 0);
+    EXPECT_EQ(m.GroupConditionBounds[3].low, 7);
+    EXPECT_TRUE(dialogs.texts(Kind::Notice) == QStringList{"Antal villkor?"});
 }
 
 // The main window on show beside the condition window, which its "Startnr,
@@ -439,10 +448,10 @@ TEST_F(MainShownTest, ACopyPastesIntoSeveralConditionsThroughADiscard) {
     EXPECT_EQ(m.StartNumberConditionClipFilled, 0);
 }
 
-// The system on show always belongs to the bounds of "Gruppvillkor" stored
-// once no bound edit is being typed in: typing discards nothing, and leaving
-// an edit, whichever way, discards the system only when a bound then differs
-// from those it was built with.
+// The system on show always belongs to the bounds of "Gruppvillkor" in
+// force: typing puts nothing in force and discards nothing, and leaving an
+// edit, whichever way, or a press that reads the bounds, discards the system
+// only when a bound then differs from those it was built with.
 struct GroupBoundWindowTest : MainShownTest {
     ToolWindow* group = nullptr;
     std::vector<int> builtWith;
@@ -552,18 +561,20 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              QTest::keyClick(edit(3, 'L'), Qt::Key_Return);
              EXPECT_EQ(QApplication::focusWidget(), edit(3, 'L'));
          }, false, none, none},
-        {"a changed bound, left by a click in the main window", [&] {
+        {"a changed bound, then a click and a key in the main window, which take nothing", [&] {
              enter(edit(3, 'L'));
              retype(edit(3, 'L'), QStringLiteral("4"));
-             QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton);
-         }, false, none, none},
-        {"a changed bound, left for another window and a key there", [&] {
-             enter(edit(3, 'L'));
-             retype(edit(3, 'L'), QStringLiteral("2"));
-             // Going over to another window alone leaves nothing.
              QApplication::setActiveWindow(main);
-             EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
+             QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton);
              QTest::keyClick(main, Qt::Key_Shift);
+             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("4"));
+             EXPECT_EQ(m.GroupConditionBounds[3].low, 3);
+         }, true, none, none},
+        {"a changed bound, back in the window and left", [&] {
+             enter(edit(3, 'L'));
+             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("4"));
+             retype(edit(3, 'L'), QStringLiteral("2"));
+             tab();
          }, false, none, none},
         {"a changed bound, the window closed by \"Tillbaka\" of \"Startnr, kusk\"", [&] {
              typeThenClose(QStringLiteral("1"), [&] { click("Button2"); });
@@ -631,13 +642,13 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              enter(edit(1, 'H'));
              tab();
          }, true, none, none},
-        {"a changed bound dropped by quitting (\"Nej\" to closing)", [&] {
+        {"a changed bound kept as typed by quitting (\"Nej\" to closing)", [&] {
              enter(edit(3, 'H'));
              retype(edit(3, 'H'), QStringLiteral("9"));
              dialogs.answers = {false};
              main->close();
              ASSERT_TRUE(main->isVisible());
-             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("100"));
+             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("9"));
          }, true, none, {QStringLiteral("Ska programmet stängas?")}},
     };
     for (const auto& step : steps) {
@@ -656,56 +667,165 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
     EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 100}));
 }
 
-// Quitting and "Hämta system" drop a bound typed and not left, however the
-// main window was reached (a click there activates it first): the bounds in
-// force come back and the save question offers the system on show, built
-// with them. A Tab through the bound then keeps the system.
-TEST_F(GroupBoundWindowTest, QuittingOrALoadDropsABoundTypedAndNotLeft) {
+// A bound typed and not left is taken by nothing but leaving its edit or a
+// press that reads the bounds: not a bare modifier or a key the main window
+// ignores, not a click there, not quitting or logging out answered "Nej", a
+// save asked for and cancelled, nor "Hämta system" cancelled; with a system
+// on show or none, however the main window was reached. The system stays,
+// the text stays in its edit, and a Tab through it then puts it in force.
+TEST_F(GroupBoundWindowTest, NothingButLeavingOrAReadingPressTakesABoundTyped) {
     const QString quitSave = QStringLiteral("Ska systemet sparas innan programmet stängs?");
     const QString quit = QStringLiteral("Ska programmet stängas?");
     const QString loadSave = QStringLiteral("Ska systemet sparas innan nytt system hämtas in?");
+    // A key pressed and released in the main window, with no text.
+    auto key = [&](Qt::Key k) {
+        return [this, k] {
+            for (const auto action : {QTest::Press, QTest::Release})
+                QTest::sendKeyEvent(action, main, k, QString(), Qt::NoModifier);
+        };
+    };
     const struct {
         const char* name;
         std::function<void()> act;
-        QStringList questions;
+        std::deque<bool> answers;
+        QStringList questions;         // with a system on show
+        QStringList questionsWithout;  // with none
+        bool needsSystem = false;
     } roads[] = {
-        {"quitting, \"Nej\" and \"Nej\"", [&] {
-             dialogs.answers = {false, false};
-             main->close();
-             ASSERT_TRUE(main->isVisible());
-         }, {quitSave, quit}},
-        {"\"Hämta system\", \"Nej\" and no file chosen", [&] {
-             dialogs.answers = {false};
-             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));
-         }, {loadSave}},
+        {"Alt", key(Qt::Key_Alt), {}, {}, {}},
+        {"Shift", key(Qt::Key_Shift), {}, {}, {}},
+        {"Ctrl", key(Qt::Key_Control), {}, {}, {}},
+        {"Meta", key(Qt::Key_Meta), {}, {}, {}},
+        {"AltGr", key(Qt::Key_AltGr), {}, {}, {}},
+        {"a key the main window ignores", key(Qt::Key_F12), {}, {}, {}},
+        {"a click on a label of the main window",
+         [&] { QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton); }, {}, {}, {}},
+        {"quitting, \"Nej\" to saving and to closing", [&] { main->close(); }, {false, false}, {quitSave, quit}, {quit}},
+        {"quitting, \"Ja\" to saving and no file chosen", [&] { main->close(); }, {true}, {quitSave}, {}, true},
+        {"logging out, \"Nej\" to saving and to closing", [&] { EXPECT_FALSE(main->sessionMayEnd()); }, {false, false},
+         {quitSave, quit}, {quit}},
+        {"\"Hämta system\", \"Nej\" to saving and no file chosen",
+         [&] { WindowTest::click<QPushButton>(main, QStringLiteral("Button8")); }, {false}, {loadSave}, {}},
     };
     for (const auto& road : roads)
-        for (const bool activated : {false, true}) {
-            SCOPED_TRACE(std::string(road.name) + (activated ? ", the main window activated first" : ""));
-            openGroup();
-            enter(edit(1, 'L'));
-            retype(edit(1, 'L'), QStringLiteral("0"));
-            tab();
-            build();
-            ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
-            ASSERT_EQ(m.shown.SystemSaved, 0);
-            const QString rows = mainLabel("LabelRadantal");
-            enter(edit(1, 'L'));
-            retype(edit(1, 'L'), QStringLiteral("3"));
-            if (activated) QApplication::setActiveWindow(main);
-            dialogs.clear();
-            road.act();
-            EXPECT_EQ(dialogs.texts(Kind::Question), road.questions);
-            EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
-            EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
-            EXPECT_EQ(mainLabel("LabelRadantal"), rows);
-            EXPECT_EQ(bounds(), builtWith);
-            openGroup();
-            EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("0"));
-            enter(edit(1, 'L'));
-            tab();
-            EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
-        }
+        for (const bool system : {true, false})
+            for (const bool activated : {false, true}) {
+                if (road.needsSystem && !system) continue;
+                SCOPED_TRACE(std::string(road.name) + (system ? ", a system on show" : ", no system") +
+                             (activated ? ", the main window activated first" : ""));
+                openGroup();
+                enter(edit(1, 'L'));
+                retype(edit(1, 'L'), QStringLiteral("0"));
+                tab();
+                if (system) build();
+                else RecountRankState(m);
+                ASSERT_EQ(onShow(), system);
+                const QString rows = mainLabel("LabelRadantal");
+                enter(edit(1, 'L'));
+                retype(edit(1, 'L'), QStringLiteral("3"));
+                if (activated) QApplication::setActiveWindow(main);
+                dialogs.clear();
+                dialogs.answers = road.answers;
+                road.act();
+                ASSERT_TRUE(main->isVisible());
+                EXPECT_EQ(dialogs.texts(Kind::Question), system ? road.questions : road.questionsWithout);
+                EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+                EXPECT_EQ(onShow(), system);
+                EXPECT_EQ(mainLabel("LabelRadantal"), rows);
+                EXPECT_EQ(m.GroupConditionBounds[1].low, 0);
+                ASSERT_TRUE(group->isVisible());
+                EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("3"));
+                // Back in the window, the text is left and taken.
+                QApplication::setActiveWindow(group);
+                enter(edit(1, 'L'));
+                tab();
+                EXPECT_EQ(m.GroupConditionBounds[1].low, 3);
+                EXPECT_FALSE(onShow());
+            }
+}
+
+// The save question of quitting or of "Hämta system" writes the system on
+// show with the bounds it was built with, those in force; the bound typed
+// stays in its edit.
+TEST_F(GroupBoundWindowTest, TheSaveQuestionWritesTheBoundsInForce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } roads[] = {
+        {"quitting", [&] { main->close(); }},
+        {"\"Hämta system\", no file chosen to load", [&] { WindowTest::click<QPushButton>(main, QStringLiteral("Button8")); }},
+    };
+    int n = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openGroup();
+        enter(edit(2, 'H'));
+        retype(edit(2, 'H'), QStringLiteral("40"));
+        tab();
+        build();
+        ASSERT_TRUE(onShow());
+        enter(edit(2, 'H'));
+        retype(edit(2, 'H'), QStringLiteral("7"));
+        const QString path = dir.filePath(QStringLiteral("svar%1.V75").arg(++n));
+        dialogs.clear();
+        dialogs.answers = {true};
+        dialogs.files = {path};
+        road.act();
+        ASSERT_TRUE(main->isVisible());
+        EXPECT_EQ(m.shown.SystemSaved, 1);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::optional<SystemFileData> d = systemfile::ParseSystemFile(file.readAll());
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(d->groupBounds[4], 40);
+        EXPECT_EQ(d->groupBoundTexts[4], QStringLiteral("40"));
+        EXPECT_EQ(edit(2, 'H')->text(), QStringLiteral("7"));
+        EXPECT_EQ(m.GroupConditionBounds[2].high, 40);
+        EXPECT_TRUE(onShow());
+    }
+}
+
+// A press that reads the bounds takes the text typed and not left, as it
+// stands and without a notice: the build and the count of "Flerkupongsystem"
+// and "Beräkna radantal", and the smart construction. The text stays as
+// typed until the edit is left, and the system is built with its bound.
+TEST_F(GroupBoundWindowTest, APressThatReadsTheBoundsTakesTheTextTyped) {
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } presses[] = {
+        {"\"Flerkupongsystem\"", [&] { build(); }},
+        {"\"Beräkna radantal\"", [&] { click("Button3"); }},
+        {"the smart construction", [&] { ASSERT_TRUE(scenario::fourSmartRows(m)); }},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        openGroup();
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), QStringLiteral("0"));
+        tab();
+        build();
+        dialogs.clear();
+        dialogs.answers = {true, true};  // "Kupongerna raderas" and any other question of the press
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), QStringLiteral("07"));
+        p.press();
+        EXPECT_EQ(m.GroupConditionBounds[1].low, 7);
+        ASSERT_TRUE(onShow());
+        ASSERT_TRUE(m.shown.GroupBoundsOfSystem.has_value());
+        EXPECT_EQ((*m.shown.GroupBoundsOfSystem)[1].low, 7);
+        EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+        EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("07"));
+        const QString rows = mainLabel("LabelRadantal");
+        openGroup();
+        enter(edit(1, 'L'));
+        tab();
+        EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Antal villkor?")});
+        EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("7"));
+        EXPECT_EQ(mainLabel("LabelRadantal"), rows);
+    }
 }
 
 // Smart single rows cannot be drawn again without their seed code: a bound
@@ -878,6 +998,32 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
         EXPECT_FALSE(onShow());
         EXPECT_TRUE(mainLabel("LabelRadantal").isEmpty());
         computeChance();
+        EXPECT_EQ(figures(), withLow1);
+        EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
+    }
+}
+
+// "Beräkna" of "Chans" reads a bound typed and not left: the figures are
+// those of the bound typed, the text stays as typed, and a system built with
+// another bound goes, as when the edit is left. Leaving it then keeps both.
+TEST_F(GroupBoundChanceTest, BeraknaReadsABoundTypedAndNotLeft) {
+    const QStringList withLow1{"1", "6", "17", "0", "0", "0", "0"};
+    for (const bool system : {false, true}) {
+        SCOPED_TRACE(system ? "a system on show" : "no system on show");
+        setLow(QStringLiteral("0"));
+        if (system) build();
+        ASSERT_EQ(onShow(), system);
+        openGroup();
+        enter(edit(1, 'L'));
+        retype(edit(1, 'L'), QStringLiteral("1"));
+        computeChance();
+        EXPECT_EQ(figures(), withLow1);
+        EXPECT_EQ(m.GroupConditionBounds[1].low, 1);
+        EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("1"));
+        EXPECT_FALSE(onShow());
+        openGroup();
+        enter(edit(1, 'L'));
+        tab();
         EXPECT_EQ(figures(), withLow1);
         EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
     }

@@ -127,6 +127,41 @@ TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
     EXPECT_TRUE(QFile::exists(data.file("grafinstV75.frg")));
 }
 
+// Logging out of the desktop asks what the close box asks: "Nej" keeps the
+// program (the logout is cancelled); once the bettor agreed, the session's
+// end closes the main window without asking again, unless another system
+// came on show in between.
+TEST_F(WindowSetTest, LoggingOutAsksWhatTheCloseBoxAsks) {
+    createWindowSet();
+    windows->createAll();
+    auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
+    const QStringList both{"Ska systemet sparas innan programmet stängs?", "Ska programmet stängas?"};
+
+    m.shown.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
+    m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
+    dialogs.answers = {false, false};
+    EXPECT_FALSE(main->sessionMayEnd());
+    EXPECT_EQ(dialogs.texts(Kind::Question), both);
+    EXPECT_FALSE(QFile::exists(data.file("ferginst.txt")));
+
+    // Agreed, then another system on show: the close asks again.
+    dialogs.clear();
+    dialogs.answers = {false, true};
+    EXPECT_TRUE(main->sessionMayEnd());
+    ++m.SystemGeneration;
+    dialogs.answers = {false, false};
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(dialogs.texts(Kind::Question), both + both);
+
+    // Agreed: the session's end closes without a question.
+    dialogs.clear();
+    dialogs.answers = {false, true};
+    EXPECT_TRUE(main->sessionMayEnd());
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(dialogs.texts(Kind::Question), both);
+    EXPECT_TRUE(QFile::exists(data.file("ferginst.txt")));
+}
+
 namespace {
 
 class NoticeServer {

@@ -91,7 +91,7 @@ void conditionedSystem(Model& m) {
     SetGroupConditionMember(m, 1, 1, true);
     SetGroupConditionMember(m, 1, 2, true);
     SetGroupConditionSwitch(m, 1, true);
-    GroupBoundTextChanged(m, 1, false, QStringLiteral("1"));
+    PutGroupBoundInForce(m, 1, false, 1);
     // Point condition 2: points and a sum bound.
     SelectPointCondition(m, 2);
     for (int leg = 1; leg <= 7; ++leg) SetPointCell(m, leg, 1, 10 * leg);
