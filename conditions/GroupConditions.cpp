@@ -86,6 +86,16 @@ bool SettleGroupBounds(Model& m) {
 
 bool SettleTypedGroupBounds(Model& m) { return m.GroupBoundsBeforeTyping && SettleGroupBounds(m); }
 
+// A win chance took the typed bounds when it reads them as they stand and
+// would not read those from before the typing (it may read no typed group).
+static bool chanceTookTypedBounds(Model& m, const GroupBoundSet& before) {
+    if (!StampReadsAsNow(m, m.chance.stamp, ResultInput::GroupBounds)) return false;
+    const GroupBoundSet typed = std::exchange(m.GroupConditionBounds, before);
+    const bool readsBefore = StampReadsAsNow(m, m.chance.stamp, ResultInput::GroupBounds);
+    m.GroupConditionBounds = typed;
+    return !readsBefore;
+}
+
 bool DropTypedGroupBounds(Model& m) {
     Model::Batch batch(m);
     // The edits show the bounds stored again, whatever text they held.
@@ -95,8 +105,7 @@ bool DropTypedGroupBounds(Model& m) {
     if (!before || *before == m.GroupConditionBounds) return false;
     // What was built or computed while the bound was typed took it: it stands,
     // and only a win chance of other bounds goes, as on leaving the edit.
-    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds ||
-        StampReadsAsNow(m, m.chance.stamp, ResultInput::GroupBounds)) {
+    if (m.shown.GroupBoundsOfSystem == m.GroupConditionBounds || chanceTookTypedBounds(m, *before)) {
         SettleGroupBounds(m);
         return false;
     }

@@ -21,7 +21,7 @@ enum class ResultInput : uint8_t {
     PublicShares,        // the start-list page's public shares
     RowPrice,            // the game's row price
     MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force
-    GroupBounds,         // the bounds of "Gruppvillkor", in force once their edit is left
+    GroupBounds,         // the bounds of the groups the win chance tests, in force once their edit is left
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
 };

@@ -22,7 +22,14 @@ uint32_t differingLegs(uint32_t a, uint32_t b) {
 class RunningMark {
 public:
     explicit RunningMark(Model& m) : m_(m) { m_.ConstructionRunning = 1; }
-    ~RunningMark() { m_.ConstructionRunning = 0; }
+    ~RunningMark() { end(); }
+    // The rows in the table are the system's again: a window that kept its
+    // figures while rows were drawn looks again.
+    void end() {
+        if (m_.ConstructionRunning == 0) return;
+        m_.ConstructionRunning = 0;
+        m_.notify(Model::Results);
+    }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 
@@ -129,7 +136,7 @@ void RowDifferenceIndex::add(uint32_t packed) {
 SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const SmartPoll& poll) {
     // The rows being drawn are the table's rows: a second run would draw into them.
     if (m.ConstructionRunning == 1) return SmartOutcome::Busy;
-    const RunningMark running(m);
+    RunningMark running(m);
 
     if (m.SeedWithGradingCode) m.RandomSeed = static_cast<uint32_t>(m.GradingCode);
     m.ConstructionCancelRequested = 0;
@@ -210,7 +217,11 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
 
     {
         Model::Batch batch(m);
-        m.TargetRowCount = k;
+        // "Antal rader:" shows the rows reached.
+        if (m.TargetRowCount != k) {
+            m.TargetRowCount = k;
+            m.notify(Model::Results);
+        }
         // New rows make a new system, and "Nytt" empties the rows held even
         // when none came: the rows on show go, with their round. Rows held
         // and extended by none stay with theirs.
@@ -245,6 +256,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             PutSystemOnShow(m, std::move(none));
         }
         finish(m);
+        running.end();
     }
     emit m.chanceRowCountSet(k);
     return reached ? SmartOutcome::Reached : SmartOutcome::Cancelled;
