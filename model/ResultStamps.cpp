@@ -91,9 +91,12 @@ uint64_t marksAndConditions(const Model& m) {
     const ChanceWindowState& c = m.chance;
     const RankedHorses ranked = rankedHorses(m);
     Fingerprint f;
-    // The rank of each horse; the rest of a leg's block is counted from it
-    // (and a load may leave other bytes there).
-    for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+    // The horses walked, and their letters for the letter tests. The rest of
+    // a leg's rank block is counted from its rank (and a load may leave
+    // other bytes there).
+    f.add(ranked);
+    if (c.CBVinnare || c.CBABCD || c.CBVillkor)
+        for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
     if (c.CBVinnare)
         for (int r = 1; r <= 4; ++r) {
             const Reach reach = reachOf(ranked, [&](int leg, int h) { return m.HorseRanks[leg].b[0][h] == r; });
@@ -140,9 +143,8 @@ uint64_t marksAndConditions(const Model& m) {
         for (int n = 1; n <= 100; ++n) {
             if (m.PointConditionActive[n] != 1) continue;
             const bool sum = m.PointSumActive[n] == 1, product = m.PointProductActive[n] == 1;
+            // Which tests it makes shows in what is read of it.
             f.add(n);
-            f.add(sum);
-            f.add(product);
             if (!sum && !product) continue;
             for (int leg = 1; leg <= 7; ++leg)
                 for (int h = 1; h <= 15; ++h)
@@ -177,9 +179,9 @@ uint64_t marksAndConditions(const Model& m) {
         }
         for (int g = 1; g <= 20; ++g) {
             if (m.NumberGroupRequire[g] != 1 && m.NumberGroupRemove[g] != 1) continue;
+            // In one mode of the two: "Krav", or else "Ta bort".
             f.add(g);
             f.add(m.NumberGroupRequire[g]);
-            f.add(m.NumberGroupRemove[g]);
             f.add(m.NumberGroupMinLegs[g]);
             f.add(m.NumberGroupMaxLegs[g]);
             for (int h = 1; h <= 15; ++h)

@@ -40,7 +40,7 @@ namespace {
 //   condition 2 (start number 1 of legs 1 and 2) inactive; group 1 switched
 //   on, groups 2 and 3 off;
 // - point condition 1, its sum and product tests on; condition 2 inactive;
-// - ABCD condition 1 (A in legs 1 and 2, one hit removed); condition 2 undefined;
+// - ABCD condition 1 (A in legs 1..3, one hit removed); condition 2 undefined;
 // - number group 1 (start number 1) required in 0..7 legs; group 2 without a mode;
 // - the public shares complete and the payout interval in force.
 struct WinChanceStampTest : WindowTest<> {
@@ -87,7 +87,7 @@ struct WinChanceStampTest : WindowTest<> {
         EXPECT_EQ(m.PointConditionActive[1], 1);
         EXPECT_EQ(m.PointConditionActive[2], 0);
 
-        for (int leg = 1; leg <= 2; ++leg) {
+        for (int leg = 1; leg <= 3; ++leg) {
             m.AbcdConditionClick = 10 + leg;
             ToggleAbcdConditionCell(m, 1);
         }
@@ -123,6 +123,8 @@ struct WinChanceStampTest : WindowTest<> {
         return f;
     }
     void clickChanceBox(const char* name) { click<QCheckBox>(chance, QString::fromLatin1(name)); }
+    // A rank label of the main window ("R", leg, rank, start number).
+    void pressRank(const char* name) { QTest::mousePress(find<QLabel>(main, QString::fromLatin1(name)), Qt::LeftButton); }
     // A bound of "Gruppvillkor" typed and left.
     void leaveGroupBound(const char* name, const char* typed) {
         ToolWindow* group = windows->get(QStringLiteral("Gruppvillkor"));
@@ -136,6 +138,10 @@ struct WinChanceStampTest : WindowTest<> {
 }  // namespace
 
 TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithThat) {
+    const std::function<void()> untickAll = [&] {
+        for (const char* box : {"CBVinnare", "CBVillkor", "CBABCD", "CBStartnr", "CBChans", "CBUtdelning", "CBOvrigt"})
+            if (find<QCheckBox>(chance, QString::fromLatin1(box))->isChecked()) clickChanceBox(box);
+    };
     const struct {
         const char* name;
         std::function<void()> before;  // in "Chans", before the figures are computed
@@ -144,7 +150,7 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
     } changes[] = {
         // The points.
         {"a point of a ranked horse", [] {}, [&] { StorePointsCell(m, 101, QStringLiteral("20")); }, false},
-        {"a point of a horse without a rank", [] {}, [&] { StorePointsCell(m, 402, QStringLiteral("20")); }, true},
+        {"a point of a horse without a rank", [] {}, [&] { StorePointsCell(m, 405, QStringLiteral("20")); }, true},
         // "Vinnare".
         {"a winner count of A", [] {}, [&] { ToggleWinnerCount(m, 1, 3); }, false},
         {"a winner count of D that no row reaches", [] {}, [&] { ToggleWinnerCount(m, 4, 5); }, true},
@@ -154,7 +160,7 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
              m.AbcListClickRow = 2;
              ToggleAbcdListRow(m);
          }, false},
-        {"a letter of ABCD condition 1", [] {}, [&] {
+        {"a letter of ABCD condition 1, the counts a row reaches the same", [] {}, [&] {
              m.AbcdConditionClick = 23;
              ToggleAbcdConditionCell(m, 1);
          }, false},
@@ -163,11 +169,12 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
              ToggleAbcdConditionCount(m, 1);
          }, false},
         {"a count of the undefined ABCD condition 2", [] {}, [&] {
-             m.AbcdConditionClick = 2;
+             m.AbcdConditionClick = 0;
              ToggleAbcdConditionCount(m, 2);
          }, true},
         // "Startnummer" and its groups.
-        {"a start number marked in condition 1", [] {}, [&] { PressStartNumberCell(m, 1000 + 400 + 1); }, false},
+        // Leg 1 keeps a horse unmarked: the counts a row reaches stay.
+        {"a start number marked in condition 1", [] {}, [&] { PressStartNumberCell(m, 1000 + 100 + 2); }, false},
         {"a count pressed in condition 1", [] {}, [&] { PressConditionCount(m, 1, 1); }, false},
         {"a count pressed in the inactive condition 2", [] {}, [&] { PressConditionCount(m, 2, 1); }, true},
         {"condition 2 made active", [] {}, [&] { SetConditionActiveBox(m, 2, true); }, false},
@@ -232,8 +239,22 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
              typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd5Edit")), QStringLiteral("10"));
          }, false},
         {"\"Villkor\" unticked", [] {}, [&] { clickChanceBox("CBVillkor"); }, false},
-        // Last, as it changes the field.
-        {"a rank given", [] {}, [&] { QTest::mousePress(find<QLabel>(main, QStringLiteral("R1301")), Qt::LeftButton); }, false},
+        // A box click empties the figures also over a table with nothing in force.
+        {"\"Poängvillkor\" unticked with no point condition in force", [&] {
+             for (int c = 1; c <= 2; ++c) {
+                 SelectPointCondition(m, c);
+                 SetPointSumActive(m, false);
+                 SetPointProductActive(m, false);
+             }
+         }, [&] { clickChanceBox("CBChans"); }, false},
+        // Last, as they change the field. The letters count only in the
+        // letter tests; the horses ranked always, also one without points.
+        {"a rank letter with no test ticked", untickAll, [&] { pressRank("R1301"); }, true},
+        {"a rank letter with only \"ABCD\" ticked", [&] {
+             untickAll();
+             clickChanceBox("CBABCD");
+         }, [&] { pressRank("R1201"); }, false},
+        {"a horse without points ranked, no test ticked", untickAll, [&] { pressRank("R4102"); }, false},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);
