@@ -22,11 +22,10 @@ uint32_t differingLegs(uint32_t a, uint32_t b) {
 class RunningMark {
 public:
     explicit RunningMark(Model& m) : m_(m) { m_.ConstructionRunning = 1; }
-    ~RunningMark() { end(); }
-    // The rows in the table are the system's again: a window that kept its
-    // figures while rows were drawn looks again.
-    void end() {
-        if (m_.ConstructionRunning == 0) return;
+    ~RunningMark() { m_.ConstructionRunning = 0; }
+    // After a drawing: the rows in the table are the system's again, and a
+    // window that kept its figures while they were drawn looks again.
+    void endDrawing() {
         m_.ConstructionRunning = 0;
         m_.notify(Model::Results);
     }
@@ -256,7 +255,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             PutSystemOnShow(m, std::move(none));
         }
         finish(m);
-        running.end();
+        running.endDrawing();
     }
     emit m.chanceRowCountSet(k);
     return reached ? SmartOutcome::Reached : SmartOutcome::Cancelled;
