@@ -100,7 +100,7 @@ public:
         Charts = 1u << 9,
         Busy = 1u << 10,          // busy signs and running count of a long run: sent at once, even inside a Batch
         Chance = 1u << 13,        // the win-chance window's inputs and results
-        Points = 1u << 14,        // the smart reduction's points per horse
+        Points = 1u << 14,        // the smart reduction's points per horse and their percents
         All = 0xFFFFFFFFu,
     };
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -49,75 +50,161 @@ bool chancePayoutTestOn(const Model& m) {
     return m.PublicSharesComplete == 1 && m.CBUtdelning && m.chance.CBUtdelning;
 }
 
+// Which start numbers a row of the ranked horses can hold, per leg.
+using RankedHorses = std::array<std::array<bool, 16>, 8>;
+
+RankedHorses rankedHorses(const Model& m) {
+    RankedHorses ranked{};
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) ranked[leg][h] = m.HorseRanks[leg].b[0][h] != 0;
+    return ranked;
+}
+
+// The counts from `least` to `most` that a row of the ranked horses can
+// reach, where a leg counts when its horse is in `in`: legs with every
+// ranked horse in it always count, legs with none never.
+struct Reach {
+    int least = 0, most = 0;
+};
+template <typename In> Reach reachOf(const RankedHorses& ranked, In in) {
+    Reach r;
+    for (int leg = 1; leg <= 7; ++leg) {
+        bool any = false, all = true;
+        for (int h = 1; h <= 15; ++h) {
+            if (!ranked[leg][h]) continue;
+            const bool counts = in(leg, h);
+            any = any || counts;
+            all = all && counts;
+        }
+        r.most += any ? 1 : 0;
+        r.least += any && all ? 1 : 0;
+    }
+    return r;
+}
+
+// The conditions the win chance's boxes put in force, as far as a row of the
+// ranked horses can meet them: the calculator walks no other row. A table
+// whose box is off, a condition that is not in force (inactive, undefined,
+// without a mode, outside the ticked groups), a mark or points of a horse
+// without a rank, a count no row reaches: none of them is read.
 uint64_t marksAndConditions(const Model& m) {
     const ChanceWindowState& c = m.chance;
+    const RankedHorses ranked = rankedHorses(m);
     Fingerprint f;
-    // The rank of each horse; the rest of a leg's block is counted from it
-    // (and a load may leave other bytes there).
-    for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
-    if (c.CBVinnare) {
-        // Only the counts a row of the ranked horses can reach are read: a
-        // load may leave the others otherwise.
+    // The horses walked, and their letters for the letter tests. The rest of
+    // a leg's rank block is counted from its rank (and a load may leave
+    // other bytes there).
+    f.add(ranked);
+    if (c.CBVinnare || c.CBABCD || c.CBVillkor)
+        for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+    if (c.CBVinnare)
         for (int r = 1; r <= 4; ++r) {
-            int least = 0, most = 0;
-            for (int leg = 1; leg <= 7; ++leg) {
-                const auto& b = m.HorseRanks[leg].b;
-                const int ranked = b[1][0] + b[2][0] + b[3][0] + b[4][0];
-                most += b[r][0] > 0 ? 1 : 0;
-                least += ranked > 0 && b[r][0] == ranked ? 1 : 0;
-            }
-            for (int k = least; k <= most && k <= 7; ++k) f.add(m.AllowedWinnerCounts[k][r]);
+            const Reach reach = reachOf(ranked, [&](int leg, int h) { return m.HorseRanks[leg].b[0][h] == r; });
+            for (int k = reach.least; k <= reach.most; ++k) f.add(m.AllowedWinnerCounts[k][r]);
         }
-    }
     if (c.CBABCD) {
         f.add(m.AbcdClassExcluded);
         for (const QString& label : m.AbcdClassLabels) f.add(label);
     }
     if (c.CBVillkor) {
-        f.add(m.AbcdConditionLetters);
-        f.add(m.AbcdConditionForbiddenCounts);
-        f.add(m.AbcdConditionLockedCounts);
+        // A row's letter in a leg is the rank of its horse there.
+        for (int n = 1; n <= 100; ++n) {
+            if (m.AbcdConditionLetters[0][0][n] == 0) continue;
+            f.add(n);
+            auto marked = [&](int leg, int h) { return m.AbcdConditionLetters[leg][m.HorseRanks[leg].b[0][h]][n] == 1; };
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h)
+                    if (ranked[leg][h]) f.add(marked(leg, h));
+            const Reach reach = reachOf(ranked, marked);
+            for (int k = reach.least; k <= reach.most; ++k) {
+                f.add(m.AbcdConditionForbiddenCounts[k][n]);
+                f.add(m.AbcdConditionLockedCounts[k][n]);
+            }
+        }
     }
     if (c.CBStartnr) {
-        f.add(m.StartNumberConditionMarks);
-        f.add(m.StartNumberConditionForbiddenCounts);
-        f.add(m.StartNumberConditionLockedCounts);
-        f.add(m.StartNumberConditionActive);
-        for (int g = 1; g <= 3; ++g)
-            if (c.cba[g]) f.add(m.GroupConditionMember[g]);
+        for (int n = 1; n <= 100; ++n) {
+            if (m.StartNumberConditionActive[n] != 1) continue;
+            f.add(n);
+            auto marked = [&](int leg, int h) { return m.StartNumberConditionMarks[leg][h][n] == 1; };
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h)
+                    if (ranked[leg][h]) f.add(marked(leg, h));
+            const Reach reach = reachOf(ranked, marked);
+            for (int k = reach.least; k <= reach.most; ++k) {
+                f.add(m.StartNumberConditionForbiddenCounts[k][n]);
+                f.add(m.StartNumberConditionLockedCounts[k][n]);
+            }
+            for (int g = 1; g <= 3; ++g)
+                if (c.cba[g]) f.add(m.GroupConditionMember[g][n]);
+        }
     }
     if (c.CBChans) {
-        f.add(m.PointConditionActive);
-        f.add(m.PointSumActive);
-        f.add(m.PointProductActive);
-        f.add(m.PointConditionPoints);
-        f.add(m.PointSumMax);
-        f.add(m.PointSumMin);
-        f.add(m.PointSumMode);
-        f.add(m.PointProductMode);
-        f.add(m.PointProductMaxMantissa);
-        f.add(m.PointProductMaxZeros);
-        f.add(m.PointProductMinMantissa);
-        f.add(m.PointProductMinZeros);
+        for (int n = 1; n <= 100; ++n) {
+            if (m.PointConditionActive[n] != 1) continue;
+            const bool sum = m.PointSumActive[n] == 1, product = m.PointProductActive[n] == 1;
+            // Which tests it makes shows in what is read of it.
+            f.add(n);
+            if (!sum && !product) continue;
+            for (int leg = 1; leg <= 7; ++leg)
+                for (int h = 1; h <= 15; ++h)
+                    if (ranked[leg][h]) f.add(m.PointConditionPoints[n][leg][h]);
+            if (sum) {
+                f.add(m.PointSumMin[n]);
+                f.add(m.PointSumMax[n]);
+                f.add(m.PointSumMode[n]);
+            }
+            if (product) {
+                f.add(m.PointProductMinMantissa[n]);
+                f.add(m.PointProductMinZeros[n]);
+                f.add(m.PointProductMaxMantissa[n]);
+                f.add(m.PointProductMaxZeros[n]);
+                f.add(m.PointProductMode[n]);
+            }
+        }
     }
+    // Each limit of the payout test, when it is on.
     const bool payout = chancePayoutTestOn(m);
-    f.add(payout);
-    if (payout) {
-        f.add(m.PayoutLowerLimit);
-        f.add(m.PayoutUpperLimit);
-    }
+    const bool lowerOn = payout && m.PayoutLowerLimit >= 1 && m.PayoutLowerLimit <= 100000000;
+    const bool upperOn = payout && m.PayoutUpperLimit >= 1 && m.PayoutUpperLimit <= 99999999;
+    f.add(lowerOn ? m.PayoutLowerLimit : 0);
+    f.add(upperOn ? m.PayoutUpperLimit : 0);
     if (c.CBOvrigt) {
-        f.add(m.NumberOccurrenceForbidden);
-        f.add(m.NumberGroupMember);
-        f.add(m.NumberGroupMaxLegs);
-        f.add(m.NumberGroupMinLegs);
-        f.add(m.NumberGroupRequire);
-        f.add(m.NumberGroupRemove);
-        f.add(m.RepeatCountBans);
-        f.add(m.OddCountBans);
-        f.add(m.PairConditions);
+        std::array<bool, 16> rankedSomewhere{};
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h) rankedSomewhere[h] = rankedSomewhere[h] || ranked[leg][h];
+        for (int h = 1; h <= 15; ++h) {
+            const Reach reach = reachOf(ranked, [h](int, int horse) { return horse == h; });
+            for (int k = reach.least; k <= reach.most; ++k) f.add(m.NumberOccurrenceForbidden[h][k]);
+        }
+        for (int g = 1; g <= 20; ++g) {
+            if (m.NumberGroupRequire[g] != 1 && m.NumberGroupRemove[g] != 1) continue;
+            // In one mode of the two: "Krav", or else "Ta bort".
+            f.add(g);
+            f.add(m.NumberGroupRequire[g]);
+            f.add(m.NumberGroupMinLegs[g]);
+            f.add(m.NumberGroupMaxLegs[g]);
+            for (int h = 1; h <= 15; ++h)
+                if (rankedSomewhere[h]) f.add(m.NumberGroupMember[h][g]);
+        }
+        for (int k = 1; k <= 7; ++k) f.add(m.RepeatCountBans[k]);
+        for (int k = 0; k <= 7; ++k) f.add(m.OddCountBans[k]);
+        for (int k = 1; k <= 3; ++k) f.add(m.PairConditions[k]);
     }
     return f.value();
+}
+
+// The bounds of the groups the win chance tests: those ticked in its window,
+// under its start-number box.
+uint64_t groupBoundsTheChanceReads(const Model& m) {
+    const ChanceWindowState& c = m.chance;
+    uint64_t v = 0;
+    for (int g = 1; g <= 3; ++g) {
+        const bool read = c.CBStartnr && c.cba[g];
+        const GroupBounds b = read ? m.GroupConditionBounds[g] : GroupBounds{};
+        v = (v << 17) | (uint64_t{read} << 16) | (static_cast<uint64_t>(b.low) << 8) | b.high;
+    }
+    return v;
 }
 
 uint64_t chanceFields(const Model& m) {
@@ -225,13 +312,8 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
         return static_cast<uint64_t>(RowPriceOre(m.GameType).value_or(kV75RowPriceOre));
     case ResultInput::MarksAndConditions:
         return marksAndConditions(m);
-    case ResultInput::GroupBounds: {
-        // Six bytes: the bounds themselves.
-        uint64_t v = 0;
-        for (int g = 1; g <= 3; ++g)
-            v = (v << 16) | (static_cast<uint64_t>(m.GroupConditionBounds[g].low) << 8) | m.GroupConditionBounds[g].high;
-        return v;
-    }
+    case ResultInput::GroupBounds:
+        return groupBoundsTheChanceReads(m);
     case ResultInput::Points: {
         // The weights of the ranked horses, and whether a leg has a horse
         // with points at all: a load may leave other points to the others.

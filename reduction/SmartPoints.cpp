@@ -109,6 +109,7 @@ bool RowCountNoticeOnLeaving(const Model& m, const QString& text) { return text 
 QString RowCountText(const Model& m) { return PlainNumberText(m.TargetRowCount); }
 
 void NormalizeSingleRowPoints(Model& m) {
+    const auto before = m.SingleRowPointPercent;
     for (int leg = 1; leg <= 7; ++leg) {
         const auto& rank = m.HorseRanks[leg].b[0];
         const auto& points = m.SingleRowPoints[leg];
@@ -142,4 +143,7 @@ void NormalizeSingleRowPoints(Model& m) {
         }
         for (int h = 1; h <= 15; ++h) m.SingleRowPointPercent[leg][h] = static_cast<uint8_t>(percent[h]);
     }
+    // The text report lists them beside the single rows, also when the
+    // construction that asked for them draws none.
+    if (m.SingleRowPointPercent != before) m.notify(Model::Points);
 }

@@ -23,6 +23,12 @@ class RunningMark {
 public:
     explicit RunningMark(Model& m) : m_(m) { m_.ConstructionRunning = 1; }
     ~RunningMark() { m_.ConstructionRunning = 0; }
+    // After a drawing: the rows in the table are the system's again, and a
+    // window that kept its figures while they were drawn looks again.
+    void endDrawing() {
+        m_.ConstructionRunning = 0;
+        m_.notify(Model::Results);
+    }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
 
@@ -129,7 +135,7 @@ void RowDifferenceIndex::add(uint32_t packed) {
 SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const SmartPoll& poll) {
     // The rows being drawn are the table's rows: a second run would draw into them.
     if (m.ConstructionRunning == 1) return SmartOutcome::Busy;
-    const RunningMark running(m);
+    RunningMark running(m);
 
     if (m.SeedWithGradingCode) m.RandomSeed = static_cast<uint32_t>(m.GradingCode);
     m.ConstructionCancelRequested = 0;
@@ -213,7 +219,11 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
 
     {
         Model::Batch batch(m);
-        m.TargetRowCount = k;
+        // "Antal rader:" shows the rows reached.
+        if (m.TargetRowCount != k) {
+            m.TargetRowCount = k;
+            m.notify(Model::Results);
+        }
         // New rows make a new system, and "Nytt" empties the rows held even
         // when none came: the rows on show go, with their round. Rows held
         // and extended by none stay with theirs.
@@ -248,6 +258,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             PutSystemOnShow(m, std::move(none));
         }
         finish(m);
+        running.endDrawing();
     }
     emit m.chanceRowCountSet(k);
     return reached ? SmartOutcome::Reached : SmartOutcome::Cancelled;

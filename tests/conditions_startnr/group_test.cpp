@@ -112,6 +112,9 @@ TEST_F(Groups, BoundsPutInForceTakeAwayWhatWasComputedWithOthers) {
         {"a win chance of other bounds beside a system of these", true, typed, other, false, true},
         {"a win chance and a system of other bounds", true, other, other, true, true},
     };
+    // The win chance tests group 2, whose bounds differ.
+    m.chance.CBStartnr = true;
+    m.chance.cba[2] = true;
     for (const auto& c : cases) {
         m.GroupConditionBounds = other;
         m.shown.CouponSystemBuilt = c.systemOnShow ? 1 : 0;

@@ -166,6 +166,7 @@ TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
 
     // More rows than the small field holds: it draws until "Avbryt".
     prepareSmartRows(5000);
+    const auto gradedSystem = m.SystemGeneration;
     bool drawing = false;
     QStringList whileDrawing;
     QTimer::singleShot(60, smart, [&] {
@@ -178,8 +179,9 @@ TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
     click<QPushButton>(smart, QStringLiteral("Konstrueraknapp"));
     ASSERT_TRUE(drawing);
     EXPECT_EQ(whileDrawing, graded);
-    // The rows drawn are another system.
-    ASSERT_NE(mainText("LabelRadantal"), QStringLiteral("200 rader"));
+    // The rows drawn are another system, whatever their count: a cancel may
+    // land at 200 rows too.
+    ASSERT_NE(m.SystemGeneration, gradedSystem);
     EXPECT_EQ(nextLeg(), emptyNextLeg());
 }
 

@@ -227,16 +227,20 @@ TEST_F(ToolkitDialogsTest, TheNameColumnTakesTheRoomTheDialogHas) {
         writeBytes(folder.base() + QLatin1Char('/') + c.name, QByteArray(100, 'x'));
         const auto [dialog, view, files] = openFileList(folder.base(), QFileDialog::AcceptOpen);
         ASSERT_NE(files, nullptr);
-        bool loaded = false;
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog.get(), [&loaded] { loaded = true; });
         const int before = view->header()->sectionSize(0);
         dialog->show();
-        // The folder is read on a thread of the toolkit's own; a loaded machine may take a while.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000)) << c.what;
-        QApplication::processEvents();
         const QHeaderView* header = view->header();
-        const int needed = cellWidth(view, files->index(folder.base() + QLatin1Char('/') + c.name, 0).data().toString());
+        const QString path = folder.base() + QLatin1Char('/') + c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->index(path, 0).data().toString() == c.name; }, 30000)) << c.what;
+        const int needed = cellWidth(view, c.name);
         ASSERT_GT(needed, before) << c.what << ": the name fits the toolkit's column already";
+        // The folder is read on a thread of the toolkit's own, and the column
+        // fitted once it is in; a loaded machine may take a while (and read
+        // the folders above it first).
+        auto fitted = [&] {
+            return c.whole ? header->sectionSize(0) >= needed : header->length() == view->viewport()->width();
+        };
+        QTest::qWaitFor(fitted, 30000);
         if (c.whole) {
             ASSERT_LE(needed, view->viewport()->width() - header->length() + header->sectionSize(0))
                 << c.what << ": the dialog has no room for the name";
