@@ -35,7 +35,8 @@ enum class ResultInput : uint8_t {
     PriorityOrder,       // the operator's priority order
     Ranks,               // the rank of each horse, by which an ABCD coupon names its horses
 };
-inline constexpr int kResultInputCount = 13;
+inline constexpr int kResultInputCount = 15;
+static_assert(static_cast<int>(ResultInput::Ranks) + 1 == kResultInputCount, "every input has its place in a stamp");
 
 // Which inputs a check compares. Every change the model announces compares
 // them all. Another system on show compares the system alone: it comes at
