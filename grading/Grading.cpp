@@ -148,12 +148,7 @@ void RestoreSavedResult(Model& m) {
 
 bool GradingDone(const Model& m) {
     const ResultStamp& s = m.grading.stamp;
-    if (!s.onShow()) return false;
-    for (int i = 0; i < kResultInputCount; ++i) {
-        const auto input = static_cast<ResultInput>(i);
-        if (s.reads(input) && !StampReadsAsNow(m, s, input)) return false;
-    }
-    return true;
+    return s.onShow() && StampHolds(m, s, StaleCheck::AnnouncedChange);
 }
 
 void ShowWinningRows(Model& m, int scrollPos) {
