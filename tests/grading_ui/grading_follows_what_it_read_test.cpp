@@ -10,10 +10,10 @@
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
 #include "TestEnv.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,37 +50,30 @@ struct Road {
     bool kept;
 };
 
-struct GradingWindows : WindowTest<> {
+struct GradingWindows : MainWindowTest<> {
     // For the roads, which are written outside the fixture.
-    using WindowTest::click;
-    using WindowTest::dialogs;
-    using WindowTest::find;
-    using WindowTest::m;
-    using WindowTest::typeThenLeave;
+    using MainWindowTest::activate;
+    using MainWindowTest::chance;
+    using MainWindowTest::click;
+    using MainWindowTest::clickMain;
+    using MainWindowTest::dialogs;
+    using MainWindowTest::emptyNextLeg;
+    using MainWindowTest::find;
+    using MainWindowTest::grading;
+    using MainWindowTest::m;
+    using MainWindowTest::main;
+    using MainWindowTest::nextLeg;
+    using MainWindowTest::typeThenLeave;
 
-    MainWindow* main = nullptr;
-    ToolWindow* grading = nullptr;
-    ToolWindow* nesta = nullptr;
     ToolWindow* reserves = nullptr;
-    ToolWindow* chance = nullptr;
     QTemporaryDir dir;
 
     GradingWindows() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        grading = windows->get(QStringLiteral("Retta2"));
-        nesta = windows->get(QStringLiteral("Nesta"));
-        reserves = windows->get(QStringLiteral("Reservernytt"));
-        chance = windows->get(QStringLiteral("Chans"));
+        reserves = window("Reservernytt");
         // Two or three ranked horses a leg: "AAB", "AB", "ABC", "A.B", "AB", "AC", "AAD".
         scenario::rankSmallField(m);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(20);
-    }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
     void clickGrading(const QString& name) { click<QPushButton>(grading, name); }
     // A cell of "Rätta": "rr" winners, "st" scratched, "Turo" the priority order.
     void pressCell(const char* grid, int leg, int h) {
@@ -158,13 +151,6 @@ struct GradingWindows : WindowTest<> {
                     shown << QStringLiteral("Rettlista[%1,%2]=").arg(r).arg(col) + item->text();
         return shown;
     }
-    // The heading and the fifteen counts of "Nästa avdelning".
-    QStringList nextLeg() const {
-        QStringList texts{find<QLabel>(nesta, QStringLiteral("Rubrik"))->text()};
-        for (int h = 1; h <= 15; ++h) texts << find<QLabel>(nesta, QStringLiteral("r%1").arg(h))->text();
-        return texts;
-    }
-    static QStringList emptyNextLeg() { return QStringList(16, QString()); }
 };
 
 struct GradingFollows : GradingWindows, testing::WithParamInterface<Road> {};

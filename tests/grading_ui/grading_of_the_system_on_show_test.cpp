@@ -7,9 +7,9 @@
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,31 +27,14 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-struct GradingOfTheSystemOnShow : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* grading = nullptr;
-    ToolWindow* smart = nullptr;
+struct GradingOfTheSystemOnShow : MainWindowTest<> {
     QTemporaryDir dir;
 
     GradingOfTheSystemOnShow() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        grading = windows->get(QStringLiteral("Retta2"));
-        smart = windows->get(QStringLiteral("ReduceraF"));
-        // Two or three ranked horses a leg, all of them drawn alike.
-        scenario::rankSmallField(m);
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 3; ++h)
-                if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+        scenario::rankSmallFieldDrawnAlike(m);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
-    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
     QString text(const QString& name) const { return find<QLabel>(grading, name)->text(); }
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(50);
-    }
 
     void save(const QString& file) {
         dialogs.files.push_back(file);

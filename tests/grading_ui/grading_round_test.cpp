@@ -68,11 +68,6 @@ struct GradingRound : WindowTest<> {
         typePayout(5, QStringLiteral("20"));
     }
 
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(50);
-    }
-
     MainWindow* main = nullptr;
     ToolWindow* grading = nullptr;
 };
@@ -235,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(GradingRound, SavedRoundOnShow, testing::Values(false, 
 TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
     buildSystem();
     enterRaceDay();
-    QApplication::setActiveWindow(grading);
-    QTest::qWait(50);
+    activate(grading);
     click<QPushButton>(grading, QStringLiteral("Button1"));
     ASSERT_EQ(text("N7rett"), "1 st");
 
@@ -246,13 +240,11 @@ TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
     // system's activation is played here as a window manager gives it.
     QDialog dialog(grading);
     QTimer::singleShot(0, &dialog, [&] {
-        QApplication::setActiveWindow(&dialog);
-        QTest::qWait(50);
+        activate(&dialog);
         dialog.accept();
     });
     dialog.exec();
-    QApplication::setActiveWindow(grading);
-    QTest::qWait(50);
+    activate(grading);
     EXPECT_EQ(text("N7rett"), "1 st");
     EXPECT_TRUE(grading::GradingDone(m));
 
@@ -260,10 +252,8 @@ TEST_F(GradingRound, ADialogOfTheWindowKeepsTheResultAnotherWindowClearsIt) {
     // "Rätta" is an activation, which clears the result.
     ToolWindow* chance = windows->get(QStringLiteral("Chans"));
     chance->show();
-    QApplication::setActiveWindow(chance);
-    QTest::qWait(50);
-    QApplication::setActiveWindow(grading);
-    QTest::qWait(50);
+    activate(chance);
+    activate(grading);
     EXPECT_EQ(text("N7rett"), "");
     EXPECT_FALSE(grading::GradingDone(m));
 }

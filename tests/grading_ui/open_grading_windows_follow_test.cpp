@@ -7,10 +7,10 @@
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
 #include "TestEnv.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,30 +25,11 @@
 
 namespace {
 
-struct OpenGradingWindowsFollow : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* grading = nullptr;
-    ToolWindow* nesta = nullptr;
-    ToolWindow* smart = nullptr;
+struct OpenGradingWindowsFollow : MainWindowTest<> {
     QTemporaryDir dir;
 
     OpenGradingWindowsFollow() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        grading = windows->get(QStringLiteral("Retta2"));
-        nesta = windows->get(QStringLiteral("Nesta"));
-        smart = windows->get(QStringLiteral("ReduceraF"));
-        // Two or three ranked horses a leg, all of them drawn alike.
-        scenario::rankSmallField(m);
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 3; ++h)
-                if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
-    }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
-    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(50);
+        scenario::rankSmallFieldDrawnAlike(m);
     }
 
     // "Flerkupongsystem", "Ja" to replacing single rows when it asks.
@@ -78,23 +59,8 @@ struct OpenGradingWindowsFollow : WindowTest<> {
     void grade(int legs) {
         clickMain("Button5");
         ASSERT_TRUE(grading->isVisible());
-        activate(grading);
-        for (int leg = 1; leg <= 7; ++leg) {
-            const int wanted = leg <= legs ? 1 : 0;
-            if (m.CorrectRow[leg] == wanted) continue;
-            const int cell = wanted != 0 ? wanted : m.CorrectRow[leg];
-            QTest::mouseClick(find<QLabel>(grading, QStringLiteral("rr%1%2").arg(leg).arg(cell, 2, 10, QLatin1Char('0'))),
-                              Qt::LeftButton);
-        }
-        click<QPushButton>(grading, QStringLiteral("Button1"));  // "Rätta"
+        gradeWinners(legs);
     }
-    // The heading and the fifteen counts of "Nästa avdelning".
-    QStringList nextLeg() const {
-        QStringList texts{find<QLabel>(nesta, QStringLiteral("Rubrik"))->text()};
-        for (int h = 1; h <= 15; ++h) texts << find<QLabel>(nesta, QStringLiteral("r%1").arg(h))->text();
-        return texts;
-    }
-    static QStringList emptyNextLeg() { return QStringList(16, QString()); }
     void openNextLeg() {
         activate(grading);
         ASSERT_TRUE(find<QPushButton>(grading, QStringLiteral("Knappnesta"))->isEnabled());

@@ -11,9 +11,9 @@
 #include "output/ui/TextReportWindow.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,25 +37,13 @@ namespace {
 
 const QString kPrompt = QStringLiteral("Klicka på knappen \"Visa\".");
 
-struct OpenWindowsFollow : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* smart = nullptr;
+struct OpenWindowsFollow : MainWindowTest<> {
     TextReportWindow* report = nullptr;
 
     OpenWindowsFollow() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        smart = windows->get(QStringLiteral("ReduceraF"));
         report = windows->as<TextReportWindow>(QStringLiteral("Textfilny"));
-        // Two or three ranked horses a leg, all of them drawn alike.
-        scenario::rankSmallField(m);
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 3; ++h)
-                if (m.HorseRanks[leg].b[0][h] != 0) m.SingleRowPoints[leg][h] = 10;
+        scenario::rankSmallFieldDrawnAlike(m);
     }
-    ToolWindow* window(const char* name) const { return windows->get(QString::fromLatin1(name)); }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
-    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
 
     // Seven A winners forbidden, so that "Flerkupongsystem" makes several coupons.
     void forbidSevenAWinners() { QTest::mousePress(find<QWidget>(main, QStringLiteral("Avin7")), Qt::LeftButton); }
@@ -72,10 +60,6 @@ struct OpenWindowsFollow : WindowTest<> {
         ASSERT_TRUE(reserves->isVisible());
         click<QRadioButton>(reserves, QString::fromLatin1(mode));
         click<QPushButton>(reserves, QStringLiteral("Button5"));
-    }
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(50);
     }
 
     // Every text of a viewer's coupon page.

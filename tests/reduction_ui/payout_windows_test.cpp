@@ -7,9 +7,9 @@
 #include "system/SystemBuild.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "RankMarks.h"
-#include "WindowTest.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,16 +27,11 @@
 
 namespace {
 
-struct PayoutWindows : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* estimate = nullptr;
+struct PayoutWindows : MainWindowTest<> {
     ToolWindow* limits = nullptr;
 
     PayoutWindows() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        estimate = windows->get(QStringLiteral("Utdelningen"));
-        limits = windows->get(QStringLiteral("Infoutd"));
+        limits = window("Infoutd");
     }
     // Horses 1 (A, 40 %) and 2 (B, 5 %) in every leg, horse 3 unranked with 55 %.
     void markAndShare() {
@@ -67,7 +62,6 @@ struct PayoutWindows : WindowTest<> {
             if (l->isVisible() && !l->text().isEmpty() && l->y() == 108 + 19 * (r - 1)) labels << l;
         return labels;
     }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
 };
 
 }  // namespace

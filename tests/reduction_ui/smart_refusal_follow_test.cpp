@@ -23,10 +23,7 @@ using Kind = RecordingDialogs::Kind;
 struct SmartRefusalFollowTest : WindowTest<> {
     SmartRefusalFollowTest() {
         createWindows();
-        // Two or three ranked horses a leg, all of them drawn alike.
-        scenario::rankSmallField(m);
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = m.HorseRanks[leg].b[0][h] != 0 ? 10 : 0;
+        scenario::rankSmallFieldDrawnAlike(m);
     }
     TextReportWindow* report() const { return windows->as<TextReportWindow>(QStringLiteral("Textfilny")); }
     QString memo() const { return report()->memo()->toPlainText(); }

@@ -17,8 +17,8 @@
 #include "reduction/SmartPoints.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "SystemScenarios.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,14 +43,8 @@ namespace {
 // - ABCD condition 1 (A in legs 1..3, one hit removed); condition 2 undefined;
 // - number group 1 (start number 1) required in 0..7 legs; group 2 without a mode;
 // - the public shares complete and the payout interval in force.
-struct WinChanceStampTest : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* chance = nullptr;
-
+struct WinChanceStampTest : MainWindowTest<> {
     WinChanceStampTest() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        chance = windows->get(QStringLiteral("Chans"));
         m.GameType = QStringLiteral("v75");
         scenario::rankSmallField(m);
         for (int leg = 1; leg <= 7; ++leg)
@@ -98,30 +92,6 @@ struct WinChanceStampTest : WindowTest<> {
         ToggleNumberGroupMember(m, 1, 1);
     }
 
-    // "Chans" (its showing copies the main window's switches into its boxes);
-    // `adjust`; no. 1 of every leg as the correct row; 10000 kr for 7 correct
-    // and 100 kr for 6; "Beräkna".
-    void computeChance(const std::function<void()>& adjust) {
-        click<QPushButton>(main, QStringLiteral("Button27"));
-        ASSERT_TRUE(chance->isVisible());
-        QApplication::setActiveWindow(chance);
-        adjust();
-        for (int leg = 1; leg <= 7; ++leg)
-            if (m.ChanceCorrectRow[leg] != 1)
-                QTest::mouseClick(find<QLabel>(chance, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))),
-                                  Qt::LeftButton);
-        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd7Edit")), QStringLiteral("10000"));
-        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd6Edit")), QStringLiteral("100"));
-        click<QPushButton>(chance, QStringLiteral("Button2"));  // "Beräkna"
-    }
-    // All nine figures of "Chans".
-    QStringList chanceFigures() const {
-        QStringList f;
-        for (const char* name :
-             {"Lch7", "Lch6", "Lch5", "Lverde7", "Lverde6", "Lverde5", "Lsumverde", "Lprocentavinsats", "Label9"})
-            f << find<QLabel>(chance, QString::fromLatin1(name))->text();
-        return f;
-    }
     void clickChanceBox(const char* name) { click<QCheckBox>(chance, QString::fromLatin1(name)); }
     // A rank label of the main window ("R", leg, rank, start number).
     void pressRank(const char* name) { QTest::mousePress(find<QLabel>(main, QString::fromLatin1(name)), Qt::LeftButton); }

@@ -10,10 +10,10 @@
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
 #include "TestEnv.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,21 +32,10 @@ using Kind = RecordingDialogs::Kind;
 
 namespace {
 
-struct ResultStampsTest : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* chance = nullptr;
-    ToolWindow* smart = nullptr;
-    ToolWindow* estimate = nullptr;
-    ToolWindow* grading = nullptr;
+struct ResultStampsTest : MainWindowTest<> {
     QTemporaryDir dir;
 
     ResultStampsTest() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        chance = windows->get(QStringLiteral("Chans"));
-        smart = windows->get(QStringLiteral("ReduceraF"));
-        estimate = windows->get(QStringLiteral("Utdelningen"));
-        grading = windows->get(QStringLiteral("Retta2"));
         m.GameType = QStringLiteral("v75");
         // Two or three ranked horses a leg, all of them drawn alike.
         scenario::rankSmallField(m);
@@ -57,12 +46,6 @@ struct ResultStampsTest : WindowTest<> {
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = m.HorseRanks[leg].b[0][h] != 0 ? 10 : 0;
     }
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(20);
-    }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
-    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
 
     // "Flerkupongsystem", answering the question of replacing single rows.
     void build(bool agree = true) {
@@ -92,37 +75,6 @@ struct ResultStampsTest : WindowTest<> {
         ASSERT_EQ(m.GameType, QStringLiteral("ra75"));
     }
 
-    // "Chans"; no. 1 of every leg as the correct row; 10000 kr for 7 correct
-    // and 100 kr for 6; "Beräkna".
-    void computeChance() {
-        clickMain("Button27");
-        ASSERT_TRUE(chance->isVisible());
-        activate(chance);
-        for (int leg = 1; leg <= 7; ++leg)
-            if (m.ChanceCorrectRow[leg] != 1)
-                QTest::mouseClick(find<QLabel>(chance, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))),
-                                  Qt::LeftButton);
-        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd7Edit")), QStringLiteral("10000"));
-        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd6Edit")), QStringLiteral("100"));
-        click<QPushButton>(chance, QStringLiteral("Button2"));  // "Beräkna"
-        activate(main);
-    }
-    // All nine figures of "Chans".
-    QStringList chanceFigures() const {
-        QStringList f;
-        for (const char* name :
-             {"Lch7", "Lch6", "Lch5", "Lverde7", "Lverde6", "Lverde5", "Lsumverde", "Lprocentavinsats", "Label9"})
-            f << find<QLabel>(chance, QString::fromLatin1(name))->text();
-        return f;
-    }
-
-    // "Se utdelningsfördelning", "Beräkna".
-    void computeEstimate() {
-        clickMain("Button15");
-        ASSERT_TRUE(estimate->isVisible());
-        click<QPushButton>(estimate, QStringLiteral("Button1"));
-        activate(main);
-    }
     // The public side's percent labels and bar widths, then the system side's.
     QStringList estimateSide(bool publicSide) const {
         QStringList s;
@@ -137,11 +89,6 @@ struct ResultStampsTest : WindowTest<> {
             }
         }
         return s;
-    }
-    static bool allEmpty(const QStringList& side) {
-        for (const QString& t : side)
-            if (!t.isEmpty() && t != QStringLiteral("0")) return false;
-        return true;
     }
 
     // "Rätta" on the main window; no. 1 won every leg; the payouts; "Rätta".

@@ -12,10 +12,10 @@
 #include "output/ui/TextReportWindow.h"
 #include "shell/ui/MainWindow.h"
 
+#include "MainWindowTest.h"
 #include "Printers.h"
 #include "SystemScenarios.h"
 #include "TestEnv.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,36 +32,15 @@
 
 namespace {
 
-struct SameRows : WindowTest<> {
-    MainWindow* main = nullptr;
-    ToolWindow* chance = nullptr;
-    ToolWindow* estimate = nullptr;
-    ToolWindow* grading = nullptr;
-    ToolWindow* nesta = nullptr;
+struct SameRows : MainWindowTest<> {
     CouponViewerWindow* viewer = nullptr;
     TextReportWindow* report = nullptr;
 
     SameRows() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        chance = windows->get(QStringLiteral("Chans"));
-        estimate = windows->get(QStringLiteral("Utdelningen"));
-        grading = windows->get(QStringLiteral("Retta2"));
-        nesta = windows->get(QStringLiteral("Nesta"));
         viewer = windows->as<CouponViewerWindow>("Kuponger");
         report = windows->as<TextReportWindow>(QStringLiteral("Textfilny"));
-        // Two or three ranked horses a leg, all of them drawn alike.
-        scenario::rankSmallField(m);
-        for (int leg = 1; leg <= 7; ++leg)
-            for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = m.HorseRanks[leg].b[0][h] != 0 ? 10 : 0;
+        scenario::rankSmallFieldDrawnAlike(m);
     }
-    static void activate(QWidget* w) {
-        QApplication::setActiveWindow(w);
-        QTest::qWait(20);
-    }
-    void clickMain(const char* name) { click<QPushButton>(main, QString::fromLatin1(name)); }
-    QString mainText(const char* name) const { return find<QLabel>(main, QString::fromLatin1(name))->text(); }
-    static QString textOf(const ToolWindow* w, const QString& name) { return find<QLabel>(w, name)->text(); }
 
     // The day's page copied and read in with "Läs in startlistor": RA75.
     void paste() {
@@ -75,21 +54,8 @@ struct SameRows : WindowTest<> {
         clickMain("Berekna");
         ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
     }
-    // "Chans": no. 1 of every leg as the correct row, 10000 kr for 7 correct
-    // and 100 kr for 6, "Beräkna".
-    void computeChance() {
-        clickMain("Button27");
-        activate(chance);
-        for (int leg = 1; leg <= 7; ++leg)
-            if (m.ChanceCorrectRow[leg] != 1)
-                QTest::mouseClick(find<QLabel>(chance, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))),
-                                  Qt::LeftButton);
-        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd7Edit")), QStringLiteral("10000"));
-        typeThenLeave(find<QLineEdit>(chance, QStringLiteral("Utd6Edit")), QStringLiteral("100"));
-        click<QPushButton>(chance, QStringLiteral("Button2"));
-        activate(main);
-    }
-    QStringList chanceFigures() const {
+    // The figures of "Chans" but the values for 6 and 5 correct.
+    QStringList sevenChanceFigures() const {
         QStringList f;
         for (const char* name : {"Lch7", "Lch6", "Lch5", "Lverde7", "Lsumverde", "Lprocentavinsats", "Label9"})
             f << textOf(chance, QString::fromLatin1(name));
@@ -100,35 +66,10 @@ struct SameRows : WindowTest<> {
         clickMain("Button5");
         ASSERT_TRUE(grading->isVisible());
     }
-    // In the grading window: no. 1 won legs 1..legs, no winner after them;
-    // "Rätta". The window stays active.
-    void grade(int legs) {
-        activate(grading);
-        for (int leg = 1; leg <= 7; ++leg) {
-            const int wanted = leg <= legs ? 1 : 0;
-            if (m.CorrectRow[leg] == wanted) continue;
-            const int cell = wanted != 0 ? wanted : m.CorrectRow[leg];
-            QTest::mouseClick(find<QLabel>(grading, QStringLiteral("rr%1%2").arg(leg).arg(cell, 2, 10, QLatin1Char('0'))),
-                              Qt::LeftButton);
-        }
-        click<QPushButton>(grading, QStringLiteral("Button1"));
-    }
     QStringList gradingFigures() const {
         QStringList f;
         for (int k = 7; k >= 0; --k) f << textOf(grading, QStringLiteral("N%1rett").arg(k));
         return f;
-    }
-    QStringList nextLeg() const {
-        QStringList f{textOf(nesta, QStringLiteral("Rubrik"))};
-        for (int h = 1; h <= 15; ++h) f << textOf(nesta, QStringLiteral("r%1").arg(h));
-        return f;
-    }
-    // "Se utdelningsfördelning", "Beräkna".
-    void computeEstimate() {
-        clickMain("Button15");
-        ASSERT_TRUE(estimate->isVisible());
-        click<QPushButton>(estimate, QStringLiteral("Button1"));
-        activate(main);
     }
     QStringList estimateSystemSide() const {
         QStringList f;
@@ -141,12 +82,6 @@ struct SameRows : WindowTest<> {
         for (int leg = 1; leg <= 7; ++leg)
             f << textOf(viewer, QStringLiteral("Startnr%1").arg(leg)) << textOf(viewer, QStringLiteral("Reservnr%1").arg(leg));
         return f;
-    }
-    // Nothing but empty texts and zeros.
-    static bool allEmpty(const QStringList& texts) {
-        for (const QString& t : texts)
-            if (!t.isEmpty() && t != QStringLiteral("0")) return false;
-        return true;
     }
 };
 
@@ -170,7 +105,7 @@ TEST_F(SameRows, ANewPriceKeepsWhatWasDrawnFromTheRows) {
 
     computeChance();
     openGrading();
-    grade(3);
+    gradeWinners(3);
     click<QPushButton>(grading, QStringLiteral("Knappnesta"));  // "Nästa avd"
     ASSERT_TRUE(nesta->isVisible());
     activate(main);
@@ -192,7 +127,7 @@ TEST_F(SameRows, ANewPriceKeepsWhatWasDrawnFromTheRows) {
         {"the system side of the payout estimate", [&] { return estimateSystemSide(); }, true},
         {"the text report", [&] { return QStringList{report->memo()->toPlainText()}; }, true},
         // The win chance reads the row price.
-        {"the win chance", [&] { return chanceFigures(); }, false},
+        {"the win chance", [&] { return sevenChanceFigures(); }, false},
     };
     std::vector<QStringList> before;
     for (const auto& r : results) {
@@ -230,7 +165,7 @@ TEST_F(SameRows, AGradingGoesWithTheRowsItGradedOnly) {
         activate(main);
         if (road.systemGoesFirst) click<QCheckBox>(main, QStringLiteral("VlkstartnrJA"));
         ASSERT_EQ(SystemOnShow(m), !road.systemGoesFirst);
-        grade(7);
+        gradeWinners(7);
         const QStringList graded = gradingFigures();
         ASSERT_FALSE(allEmpty(graded));
         activate(main);

@@ -41,6 +41,12 @@ void rankSmallField(Model& m) {
     rank(m, legs);
 }
 
+void rankSmallFieldDrawnAlike(Model& m) {
+    rankSmallField(m);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h) m.SingleRowPoints[leg][h] = m.HorseRanks[leg].b[0][h] != 0 ? 10 : 0;
+}
+
 void abcdSystemWithPartialSelection(Model& m) {
     start(m);
     rankSmallField(m);

@@ -15,6 +15,8 @@ void start(Model& m);
 void rank(Model& m, const char* const legs[7]);
 // A small field: two or three ranked horses a leg.
 void rankSmallField(Model& m);
+// The small field with 10 points on every ranked horse: all of them drawn alike.
+void rankSmallFieldDrawnAlike(Model& m);
 
 // An ABCD system with a class struck out, a winner count and an ABCD
 // condition, built, with coupons 2 and 4 taken out of the coupon list.

@@ -105,6 +105,15 @@ protected:
     template <typename T = QWidget> static void click(const ToolWindow* in, const QString& name) {
         if (T* c = find<T>(in, name)) QTest::mouseClick(c, Qt::LeftButton);
     }
+    // The text of the label `name` on `in`.
+    static QString textOf(const ToolWindow* in, const QString& name) { return find<QLabel>(in, name)->text(); }
+    // `w` made the active window, as a click on it makes it, and what the
+    // toolkit sends on that delivered.
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }));
+        QCoreApplication::processEvents();
+    }
 
     // "Smart reducering" on the main window, "Nytt", and `rows` typed and
     // left in "Antal rader:": a construction ready to start.
