@@ -240,7 +240,8 @@ TEST_F(ToolkitDialogsTest, TheNameColumnTakesTheRoomTheDialogHas) {
         auto fitted = [&] {
             return c.whole ? header->sectionSize(0) >= needed : header->length() == view->viewport()->width();
         };
-        QTest::qWaitFor(fitted, 30000);
+        // The checks below say what is missing when the wait runs out.
+        static_cast<void>(QTest::qWaitFor(fitted, 30000));
         if (c.whole) {
             ASSERT_LE(needed, view->viewport()->width() - header->length() + header->sectionSize(0))
                 << c.what << ": the dialog has no room for the name";
