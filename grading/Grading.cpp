@@ -146,10 +146,7 @@ void RestoreSavedResult(Model& m) {
     m.notify(Model::Grading);
 }
 
-bool GradingDone(const Model& m) {
-    const ResultStamp& s = m.grading.stamp;
-    return s.onShow() && StampHolds(m, s, StaleCheck::AnnouncedChange);
-}
+bool GradingDone(const Model& m) { return ResultOnShowHolds(m, m.grading.stamp); }
 
 void ShowWinningRows(Model& m, int scrollPos) {
     GradingDisplay& d = m.gradingDisplay;

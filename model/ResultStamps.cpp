@@ -50,6 +50,19 @@ bool chancePayoutTestOn(const Model& m) {
     return m.PublicSharesComplete == 1 && m.CBUtdelning && m.chance.CBUtdelning;
 }
 
+// One table, as a whole.
+template <typename T> uint64_t fingerprintOf(const T& table) {
+    Fingerprint f;
+    f.add(table);
+    return f.value();
+}
+
+// The rank of each horse; the rest of a leg's rank block is counted from it
+// (and a load may leave other bytes there).
+void addRanks(Fingerprint& f, const Model& m) {
+    for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+}
+
 // Which start numbers a row of the ranked horses can hold, per leg.
 using RankedHorses = std::array<std::array<bool, 16>, 8>;
 
@@ -82,6 +95,22 @@ template <typename In> Reach reachOf(const RankedHorses& ranked, In in) {
     return r;
 }
 
+// A count condition n in force (an ABCD or a start-number condition): its
+// marks on the ranked horses and its flags of the counts a row reaches.
+template <typename Marked, typename Flags>
+void addCountCondition(Fingerprint& f, const RankedHorses& ranked, int n, Marked marked, const Flags& forbidden,
+                       const Flags& locked) {
+    f.add(n);
+    for (int leg = 1; leg <= 7; ++leg)
+        for (int h = 1; h <= 15; ++h)
+            if (ranked[leg][h]) f.add(marked(leg, h));
+    const Reach reach = reachOf(ranked, marked);
+    for (int k = reach.least; k <= reach.most; ++k) {
+        f.add(forbidden[k][n]);
+        f.add(locked[k][n]);
+    }
+}
+
 // The conditions the win chance's boxes put in force, as far as a row of the
 // ranked horses can meet them: the calculator walks no other row. A table
 // whose box is off, a condition that is not in force (inactive, undefined,
@@ -91,12 +120,9 @@ uint64_t marksAndConditions(const Model& m) {
     const ChanceWindowState& c = m.chance;
     const RankedHorses ranked = rankedHorses(m);
     Fingerprint f;
-    // The horses walked, and their letters for the letter tests. The rest of
-    // a leg's rank block is counted from its rank (and a load may leave
-    // other bytes there).
+    // The horses walked, and their letters for the letter tests.
     f.add(ranked);
-    if (c.CBVinnare || c.CBABCD || c.CBVillkor)
-        for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+    if (c.CBVinnare || c.CBABCD || c.CBVillkor) addRanks(f, m);
     if (c.CBVinnare)
         for (int r = 1; r <= 4; ++r) {
             const Reach reach = reachOf(ranked, [&](int leg, int h) { return m.HorseRanks[leg].b[0][h] == r; });
@@ -110,31 +136,16 @@ uint64_t marksAndConditions(const Model& m) {
         // A row's letter in a leg is the rank of its horse there.
         for (int n = 1; n <= 100; ++n) {
             if (m.AbcdConditionLetters[0][0][n] == 0) continue;
-            f.add(n);
             auto marked = [&](int leg, int h) { return m.AbcdConditionLetters[leg][m.HorseRanks[leg].b[0][h]][n] == 1; };
-            for (int leg = 1; leg <= 7; ++leg)
-                for (int h = 1; h <= 15; ++h)
-                    if (ranked[leg][h]) f.add(marked(leg, h));
-            const Reach reach = reachOf(ranked, marked);
-            for (int k = reach.least; k <= reach.most; ++k) {
-                f.add(m.AbcdConditionForbiddenCounts[k][n]);
-                f.add(m.AbcdConditionLockedCounts[k][n]);
-            }
+            addCountCondition(f, ranked, n, marked, m.AbcdConditionForbiddenCounts, m.AbcdConditionLockedCounts);
         }
     }
     if (c.CBStartnr) {
         for (int n = 1; n <= 100; ++n) {
             if (m.StartNumberConditionActive[n] != 1) continue;
-            f.add(n);
             auto marked = [&](int leg, int h) { return m.StartNumberConditionMarks[leg][h][n] == 1; };
-            for (int leg = 1; leg <= 7; ++leg)
-                for (int h = 1; h <= 15; ++h)
-                    if (ranked[leg][h]) f.add(marked(leg, h));
-            const Reach reach = reachOf(ranked, marked);
-            for (int k = reach.least; k <= reach.most; ++k) {
-                f.add(m.StartNumberConditionForbiddenCounts[k][n]);
-                f.add(m.StartNumberConditionLockedCounts[k][n]);
-            }
+            addCountCondition(f, ranked, n, marked, m.StartNumberConditionForbiddenCounts,
+                              m.StartNumberConditionLockedCounts);
             for (int g = 1; g <= 3; ++g)
                 if (c.cba[g]) f.add(m.GroupConditionMember[g][n]);
         }
@@ -336,29 +347,20 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
         return reportHeader(m);
     case ResultInput::SystemDescription:
         return systemDescription(m);
-    case ResultInput::Winners: {
-        Fingerprint f;
-        f.add(m.CorrectRow);
-        return f.value();
-    }
-    case ResultInput::Scratched: {
-        Fingerprint f;
-        f.add(m.GradingScratched);
-        return f.value();
-    }
+    case ResultInput::Winners:
+        return fingerprintOf(m.CorrectRow);
+    case ResultInput::Scratched:
+        return fingerprintOf(m.GradingScratched);
     case ResultInput::Payouts: {
         Fingerprint f;
         for (int k = 5; k <= 7; ++k) f.add(m.PayoutPerRow[k]);
         return f.value();
     }
-    case ResultInput::PriorityOrder: {
-        Fingerprint f;
-        f.add(m.ReserveFallbackOrder);
-        return f.value();
-    }
+    case ResultInput::PriorityOrder:
+        return fingerprintOf(m.ReserveFallbackOrder);
     case ResultInput::Ranks: {
         Fingerprint f;
-        for (int leg = 1; leg <= 7; ++leg) f.add(m.HorseRanks[leg].b[0]);
+        addRanks(f, m);
         return f.value();
     }
     }
@@ -386,4 +388,8 @@ bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {
         if (compared && stamp.reads(input) && !StampReadsAsNow(m, stamp, input)) return false;
     }
     return true;
+}
+
+bool ResultOnShowHolds(const Model& m, const ResultStamp& stamp) {
+    return stamp.onShow() && StampHolds(m, stamp, StaleCheck::AnnouncedChange);
 }

@@ -64,3 +64,5 @@ bool StampReadsAsNow(const Model& m, const ResultStamp& stamp, ResultInput input
 // True while every input of the check that the stamp lists holds what it
 // read. A stamp of no result holds.
 bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check);
+// True while the stamp is of a result on show and every input it read holds.
+bool ResultOnShowHolds(const Model& m, const ResultStamp& stamp);

@@ -159,7 +159,7 @@ void CouponViewerWindow::formActivate() {
 void CouponViewerWindow::follow() {
     Model& m = model();
     // Nothing the page was drawn from changed: it stays as it is.
-    if (drawnFrom_.onShow() && StampHolds(m, drawnFrom_, StaleCheck::AnnouncedChange)) return;
+    if (ResultOnShowHolds(m, drawnFrom_)) return;
     // Other rows or coupons start at their first coupon, as "Se kup." opens
     // them. Only the viewer of the store on show moves the position the
     // viewers share.

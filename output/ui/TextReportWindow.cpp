@@ -147,7 +147,7 @@ void TextReportWindow::showPrompt() {
 void TextReportWindow::follow() {
     const Model& m = model();
     showSize();
-    if (!shownFor_.onShow() || !StampHolds(m, shownFor_, StaleCheck::AnnouncedChange)) {
+    if (!ResultOnShowHolds(m, shownFor_)) {
         showPrompt();
         return;
     }
