@@ -126,11 +126,7 @@ void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GroupConditionsWindow::showEvent(QShowEvent* event) {
-    if (!event->spontaneous())
-        for (int g = 1; g <= 3; ++g) {
-            showBound(g, false, true);
-            showBound(g, true, true);
-        }
+    if (!event->spontaneous()) showBoundsInForce();
     ToolWindow::showEvent(event);
 }
 
@@ -138,11 +134,7 @@ void GroupConditionsWindow::hideEvent(QHideEvent* event) {
     // Closed, or closed by a load, which drops what was typed: the edits
     // show the bounds in force. (A window the system hides, with the main
     // window minimised, comes back as it was.)
-    if (!event->spontaneous())
-        for (int g = 1; g <= 3; ++g) {
-            showBound(g, false, true);
-            showBound(g, true, true);
-        }
+    if (!event->spontaneous()) showBoundsInForce();
     ToolWindow::hideEvent(event);
 }
 
@@ -155,6 +147,13 @@ void GroupConditionsWindow::showBound(int group, bool high, bool always) {
     if (edit->text() == QString::number(stored)) return;
     const QSignalBlocker block(edit);
     edit->setText(QString::number(stored));
+}
+
+void GroupConditionsWindow::showBoundsInForce() {
+    for (int g = 1; g <= 3; ++g) {
+        showBound(g, false, true);
+        showBound(g, true, true);
+    }
 }
 
 void GroupConditionsWindow::takeTypedBounds() {

@@ -29,6 +29,8 @@ protected:
 private:
     // `always`: the edit shows the bound in force whatever the user typed.
     void showBound(int group, bool high, bool always);
+    // Every edit shows its bound in force, whatever it held.
+    void showBoundsInForce();
     void leaveBoundEdit(QLineEdit* edit);
     // Puts in force the bound each edit's text stands for, no notice given,
     // and leaves the texts as typed.
