@@ -13,6 +13,10 @@ uint8_t& boundOf(Model& m, int group, bool high) {
     return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
 }
 
+std::optional<uint8_t>& typedOf(Model& m, int group, bool high) {
+    return high ? m.GroupBoundsTyped[group].high : m.GroupBoundsTyped[group].low;
+}
+
 bool validGroup(int group) { return group >= 1 && group <= 3; }
 
 }  // namespace
@@ -60,20 +64,81 @@ int GroupBound(const Model& m, int group, bool high) {
     return high ? m.GroupConditionBounds[group].high : m.GroupConditionBounds[group].low;
 }
 
+int GroupBoundShown(const Model& m, int group, bool high) {
+    if (!validGroup(group)) return 0;
+    const GroupBounds shown = m.groupBoundsShown(group);
+    return high ? shown.high : shown.low;
+}
+
 void PutGroupBoundInForce(Model& m, int group, bool high, int value) {
     if (!validGroup(group)) return;
-    uint8_t& bound = boundOf(m, group, high);
     const auto v = static_cast<uint8_t>(std::clamp(value, 0, 100));
-    if (bound == v) return;
+    uint8_t& bound = boundOf(m, group, high);
+    std::optional<uint8_t>& typed = typedOf(m, group, high);
+    if (bound == v && !typed) return;
     bound = v;
+    typed.reset();
     m.notify(Model::Conditions);
+}
+
+void GroupBoundTyped(Model& m, int group, bool high, const QString& text) {
+    if (!validGroup(group)) return;
+    std::optional<uint8_t> v;
+    if (const std::optional<int> value = GroupBoundOfText(text)) v = static_cast<uint8_t>(*value);
+    std::optional<uint8_t>& typed = typedOf(m, group, high);
+    if (typed == v) return;
+    typed = v;
+    m.notify(Model::Conditions);
+}
+
+void ShowGroupBoundsInForce(Model& m) {
+    if (m.GroupBoundsTyped == decltype(m.GroupBoundsTyped){}) return;
+    m.GroupBoundsTyped = {};
+    m.notify(Model::Conditions);
+}
+
+GroupBoundsRead GroupBoundsReadBy(const Model& m, bool startNumbers) {
+    GroupBoundsRead read{};
+    if (!startNumbers) return read;
+    for (int g = 1; g <= 3; ++g)
+        if (m.GroupConditionActive[g] == 1) read[g] = m.GroupConditionBounds[g];
+    return read;
+}
+
+bool SystemReadGroupBounds(const Model& m, int group) {
+    if (!validGroup(group)) return false;
+    if (!m.shown.GroupBoundsOfSystem) return SystemOnShow(m);
+    return (*m.shown.GroupBoundsOfSystem)[group].has_value();
 }
 
 bool SettleGroupBounds(Model& m) {
     // A system on show whose bounds are not known counts as built with others.
-    const bool stale = m.shown.GroupBoundsOfSystem ? *m.shown.GroupBoundsOfSystem != m.GroupConditionBounds : SystemOnShow(m);
+    bool stale = !m.shown.GroupBoundsOfSystem && SystemOnShow(m);
+    if (m.shown.GroupBoundsOfSystem)
+        for (int g = 1; g <= 3; ++g) {
+            const std::optional<GroupBounds>& read = (*m.shown.GroupBoundsOfSystem)[g];
+            stale = stale || (read && *read != m.GroupConditionBounds[g]);
+        }
     if (stale) RecountRankState(m);
     return stale;
+}
+
+void TakeTypedGroupBounds(Model& m) {
+    if (m.GroupBoundsTyped == decltype(m.GroupBoundsTyped){}) return;
+    Model::Batch batch(m);
+    for (int g = 1; g <= 3; ++g) {
+        const Model::TypedGroupBounds typed = m.GroupBoundsTyped[g];
+        if (typed.low) PutGroupBoundInForce(m, g, false, *typed.low);
+        if (typed.high) PutGroupBoundInForce(m, g, true, *typed.high);
+    }
+    SettleGroupBounds(m);
+}
+
+GroupBoundSet GroupBoundsToSave(const Model& m) {
+    GroupBoundSet bounds = m.GroupConditionBounds;
+    for (int g = 1; g <= 3; ++g)
+        if (!SystemReadGroupBounds(m, g)) bounds[g] = m.groupBoundsShown(g);
+    return bounds;
 }
 
 std::optional<QString> GroupBoundEditLeft(Model& m, int group, bool high, const QString& text) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/AbcdTables.h"
 #include "model/ChartDisplay.h"
@@ -130,12 +131,6 @@ public:
     std::function<void(const std::function<void()>&)> busyRunner;
     void runBusy(const std::function<void()>& work) { busyRunner ? busyRunner(work) : work(); }
 
-    // A press that reads the conditions (a build or count, the smart
-    // construction, the win chance's "Beräkna") calls this first: a window
-    // with an edit typed in and not yet left puts what its text stands for
-    // in force (typedInputWanted), and leaves the text as typed.
-    void takeTypedInput() { emit typedInputWanted(); }
-
     // The whole-system routines the subsystems call (model/SystemRoutines.h).
     SystemRoutines systemRoutines = SystemRoutines::installed();
 
@@ -219,6 +214,12 @@ public:
     bool SeedWithGradingCode = false;  // the seed window's "Med rättningskod" is chosen (else "Normal")
     int32_t ConstructionCancelRequested = 0;  // "Avbryt" was clicked during a construction
     uint8_t ConstructionRunning = 0;          // a construction is drawing rows
+    // The single rows "Utöka till" extends: those of the last single rows on
+    // show (drawn or loaded), sorted, each packed leg 1 in the highest of
+    // seven nibbles. They outlive a going of their system for a change of
+    // marks or conditions, and go for good when a coupon system comes on
+    // show, with a load, "Nytt", "0" and an agreed deletion.
+    std::vector<uint32_t> HeldSingleRows;
 
     // ---- Reduction conditions: start-number conditions
     Arr<Arr<Arr<uint8_t, 101>, 16>, 8> StartNumberConditionMarks{};  // [leg 0..7][start number 0..15][condition 0..100]
@@ -277,9 +278,21 @@ public:
 
     // ---- Group conditions over the start-number conditions
     using GroupBounds = ::GroupBounds;
-    // The bounds in force; a bound typed stays in its edit until it is left
-    // or a press that reads the bounds takes it (takeTypedInput).
+    // The bounds in force, and the bounds the edits of "Gruppvillkor" show:
+    // the same but where a bound is typed and not yet left, which stays the
+    // bettor's until he leaves the edit or a press that builds from the
+    // bounds takes it (TakeTypedGroupBounds). The win chance reads the
+    // bounds shown without taking them.
     Arr<GroupBounds, 4> GroupConditionBounds{};
+    struct TypedGroupBounds {
+        std::optional<uint8_t> low, high;  // what a text typed stands for; none: the edit shows the bound in force
+        bool operator==(const TypedGroupBounds&) const = default;
+    };
+    Arr<TypedGroupBounds, 4> GroupBoundsTyped{};
+    GroupBounds groupBoundsShown(int g) const {
+        return {GroupBoundsTyped[g].low.value_or(GroupConditionBounds[g].low),
+                GroupBoundsTyped[g].high.value_or(GroupConditionBounds[g].high)};
+    }
     Arr<uint8_t, 4> GroupConditionActive{};                 // the "aktiv" boxes CBA1..CBA3
     Arr<Arr<uint8_t, 101>, 4> GroupConditionMember{};       // [group 1..3][start-number condition 1..100]
 
@@ -381,8 +394,6 @@ signals:
     // The row count the win-chance window shows in its row-count edit: sent
     // after every smart construction with the number of rows it reached.
     void chanceRowCountSet(int rows);
-    // See takeTypedInput.
-    void typedInputWanted();
 
 private:
     // The changes that emptying stale results adds to those about to be sent.

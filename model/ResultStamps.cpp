@@ -205,14 +205,14 @@ uint64_t marksAndConditions(const Model& m) {
     return f.value();
 }
 
-// The bounds of the groups the win chance tests: those ticked in its window,
-// under its start-number box.
+// The bounds of the groups the win chance tests (those ticked in its window,
+// under its start-number box) as their edits show them, typed or not.
 uint64_t groupBoundsTheChanceReads(const Model& m) {
     const ChanceWindowState& c = m.chance;
     uint64_t v = 0;
     for (int g = 1; g <= 3; ++g) {
         const bool read = c.CBStartnr && c.cba[g];
-        const GroupBounds b = read ? m.GroupConditionBounds[g] : GroupBounds{};
+        const GroupBounds b = read ? m.groupBoundsShown(g) : GroupBounds{};
         v = (v << 17) | (uint64_t{read} << 16) | (static_cast<uint64_t>(b.low) << 8) | b.high;
     }
     return v;

@@ -23,7 +23,7 @@ enum class ResultInput : uint8_t {
     PublicShares,        // the start-list page's public shares
     RowPrice,            // the game's row price
     MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force
-    GroupBounds,         // the bounds in force of the groups the win chance tests
+    GroupBounds,         // the bounds the edits show of the groups the win chance tests
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
     Reserves,            // the reserve mode and what it takes the reserves from: the own order or the fixed pair

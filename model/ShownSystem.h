@@ -19,6 +19,10 @@ struct GroupBounds {
     bool operator==(const GroupBounds&) const = default;
 };
 using GroupBoundSet = std::array<GroupBounds, 4>;  // [group 1..3]
+// The bounds a build read: for each group the bound its rows were tested
+// with, none for a group it did not test (switched off, or a build without
+// start-number conditions).
+using GroupBoundsRead = std::array<std::optional<GroupBounds>, 4>;  // [group 1..3]
 
 // What a build that stored no system shows: no row passed, a limit stopped
 // it, a press cancelled it, or "Nytt" of the smart reduction drew none.
@@ -57,9 +61,9 @@ struct ShownSystem {
     uint8_t SystemSaved = 0;
     // The round saved or read with the rows: it comes and goes with them.
     int32_t RoundSaved = 0, FileHasRoundData = 0;
-    // The bounds the system (or the count of a build that stored none) was
-    // built with; not known for none.
-    std::optional<GroupBoundSet> GroupBoundsOfSystem;
+    // The bounds the system (or the count of a build that stored none) read;
+    // not known for none.
+    std::optional<GroupBoundsRead> GroupBoundsOfSystem;
 
     // Shares per horse: the coupon system's (kept across a condition switch
     // while no system is on show) and the single rows'.

@@ -1,7 +1,11 @@
 #include "model/SystemOnShow.h"
 
 #include "model/Model.h"
+#include "model/PackedRow.h"
 #include "model/Stake.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -11,10 +15,25 @@ namespace {
 // rows at another price.
 enum class Rows { New, Same };
 
+void holdSingleRows(Model& m, int count) {
+    const int n = std::clamp(count, 0, RowColumns::kRows);
+    m.HeldSingleRows.resize(static_cast<size_t>(n));
+    for (int r = 1; r <= n; ++r) {
+        std::array<uint8_t, 8> row{};
+        for (int leg = 1; leg <= 7; ++leg) row[leg] = static_cast<uint8_t>(m.RowTable.at(leg, r) & 15);
+        m.HeldSingleRows[static_cast<size_t>(r - 1)] = PackRow(row);
+    }
+    std::sort(m.HeldSingleRows.begin(), m.HeldSingleRows.end());
+}
+
 void putOnShow(Model& m, ShownSystem s, Rows rows) {
     Model::Batch batch(m);
     PriceShownSystem(s, m.GameType);
     if (rows == Rows::New && (SystemOnShow(m.shown) || SystemOnShow(s))) ++m.SystemGeneration;
+    // Single rows on show are the rows "Utöka till" extends; a coupon system
+    // replaces them for good. A going keeps them.
+    if (s.SingleRowsPresent == 1) holdSingleRows(m, m.singleRowCount(s));
+    else if (s.CouponSystemBuilt == 1) m.HeldSingleRows.clear();
     m.shown = std::move(s);
     if (m.systemRoutines.showSystemOnShow) m.systemRoutines.showSystemOnShow(m);
     m.notify(Model::Results | Model::Charts);

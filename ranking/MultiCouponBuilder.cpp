@@ -151,9 +151,8 @@ void BuildSystemFromAbcdTable(Model& m) {
     // that made no coupon (0 rows).
     ShownSystem s;
     s.AbcdCouponCount = n;
-    // No group bound takes part without a condition switch, but the system
-    // (or the count) is on show with these.
-    s.GroupBoundsOfSystem = m.GroupConditionBounds;
+    // No group bound takes part without a condition switch.
+    s.GroupBoundsOfSystem = GroupBoundsRead{};
 
     // 7. Back to leg order.
     for (int c = 1; c <= n; ++c) {

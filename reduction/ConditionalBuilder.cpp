@@ -1,5 +1,6 @@
 #include "reduction/ConditionalBuilder.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/CouponFees.h"
 #include "model/Model.h"
@@ -25,7 +26,7 @@ void HoldCouponMasks(Model& m) {
 
 // A build that stored no system shows the rows it counted, with the bounds
 // it counted them with, and no coupons, no price and no shares.
-void ShowCountWithoutSystem(Model& m, int n, const GroupBoundSet& bounds) {
+void ShowCountWithoutSystem(Model& m, int n, const GroupBoundsRead& bounds) {
     ShownSystem s;
     s.CountWithoutSystem = CountShown{.rows = n};
     s.RowsBeforeReduction = QString::number(n);
@@ -290,7 +291,7 @@ void BuildSystemWithRowConditions(Model& m, const BuildProgress& given) {
 
     // 1-3: conditions, leg order and the combinations to walk.
     const RowConditionSet set = PrepareRowConditions(m);
-    const auto groupBounds = m.GroupConditionBounds;  // those the row rule took
+    const GroupBoundsRead groupBounds = GroupBoundsReadBy(m, set.startNumbers);  // those the row rule took
     const std::array<int, 8> legOrder = LegOrderByRankedHorses(m.HorseRanks);
     bool anyCombination = false;
     for (int c = 1; c <= AbcdPlanes::kCombinations; ++c) {

@@ -312,8 +312,9 @@ DrawnRowConditionSet PrepareDrawnRowConditions(const Model& m, const DrawnRowSwi
         set.startNumberConditions.push_back(c);
     }
     for (int g = 1; g <= 3; ++g) {
-        set.groupLow[g] = m.GroupConditionBounds[g].low;
-        set.groupHigh[g] = m.GroupConditionBounds[g].high;
+        const GroupBounds bounds = switches.boundsShown ? m.groupBoundsShown(g) : m.GroupConditionBounds[g];
+        set.groupLow[g] = bounds.low;
+        set.groupHigh[g] = bounds.high;
     }
 
     for (int c = 1; c <= 100; ++c) {

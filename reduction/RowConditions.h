@@ -91,6 +91,7 @@ struct DrawnRowSwitches {
     bool abcdConditions = false;       // test L3
     bool startNumbers = false;         // tests 1 and 2
     std::array<bool, 4> groupTicked{}; // [1..3] the caller's ticked groups
+    bool boundsShown = false;          // the groups' bounds as their edits show them, typed or not; else those in force
     bool points = false;               // tests 3 and 4
     bool payout = false;               // test 5 may run (the caller's payout switch)
     bool other = false;                // tests 6..10

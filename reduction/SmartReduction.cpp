@@ -1,5 +1,6 @@
 #include "reduction/SmartReduction.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/Model.h"
 #include "model/Rounding.h"
 #include "model/SystemOnShow.h"
@@ -53,12 +54,6 @@ DrawTables drawTables(const Model& m) {
 void writeRow(Model& m, int r, uint32_t packed) {
     m.RowTable.at(0, r) = 1;
     for (int leg = 1; leg <= 7; ++leg) m.RowTable.at(leg, r) = LegOfPackedRow(packed, leg);
-}
-
-uint32_t readRow(const Model& m, int r) {
-    uint32_t packed = 0;
-    for (int leg = 1; leg <= 7; ++leg) packed = (packed << 4) | (static_cast<uint32_t>(m.RowTable.at(leg, r)) & 15u);
-    return packed;
 }
 
 // What every construction ends with, also after a notice. A refused one
@@ -164,13 +159,10 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         return SmartOutcome::Refused;
     }
 
-    // The draw reads what is typed and not yet left; a bound changed so
-    // discards the rows on show as leaving its edit does.
-    m.takeTypedInput();
     const int difference = std::clamp(settings.rowDifference, 1, 5);
     const DrawTables table = drawTables(m);
-    // Only single rows can be extended: engine coupons count as none.
-    const int held = m.singleRowCount();
+    // The rows held stay and are extended, also after their system went.
+    const int held = static_cast<int>(m.HeldSingleRows.size());
     int k = settings.extend ? held : 0;
     if (settings.extend && m.TargetRowCount <= held) {
         m.dialogs().notice(QString::number(held) + QStringLiteral(" rader kan inte utökas till ") +
@@ -184,15 +176,17 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         return SmartOutcome::Refused;
     }
 
+    // Past its refusals the draw reads what is typed and not yet left; a
+    // bound changed so discards a system on show that read it, as leaving
+    // its edit does, and the rows held stay.
+    TakeTypedGroupBounds(m);
     const DrawnRowConditionSet tests = PrepareDrawnRowConditions(m, switches);
-    const auto groupBounds = m.GroupConditionBounds;  // those the tests took
+    const GroupBoundsRead groupBounds = GroupBoundsReadBy(m, settings.startNumbers);  // those the tests took
     RowDifferenceIndex index(difference);
     std::vector<uint32_t> rows;
+    if (settings.extend) rows = m.HeldSingleRows;
     rows.reserve(static_cast<size_t>(std::min(m.TargetRowCount, RowColumns::kRows)));
-    for (int r = 1; r <= k; ++r) {
-        rows.push_back(readRow(m, r));
-        index.add(rows.back());
-    }
+    for (uint32_t packed : rows) index.add(packed);
 
     uint32_t seed = m.RandomSeed;
     Row row{};
@@ -202,9 +196,8 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         if (DrawnRowPassesConditions(tests, row)) {
             const uint32_t packed = PackRow(row);
             if (!index.conflicts(packed)) {
+                // Into the table only at the end: until then it holds the system on show.
                 ++k;
-                if (m.RowTableHolds != Model::RowTableContent::SingleRows) m.RowTableHolds = Model::RowTableContent::SingleRows;
-                writeRow(m, k, packed);
                 rows.push_back(packed);
                 index.add(packed);
             }
@@ -226,14 +219,17 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
         }
         // New rows make a new system, and "Nytt" empties the rows held even
         // when none came: the rows on show go, with their round. Rows held
-        // and extended by none stay with theirs.
+        // and extended by none stay on show with theirs, or, when their
+        // system went, come on show again as the system.
         const bool newRows = k > held || !settings.extend;
+        const bool heldOnShow = m.shown.SingleRowsPresent == 1;
         // The rows the coupon system had before it was reduced stay on show
         // beside the rows drawn, or beside none.
         const QString beforeReduction =
             m.shown.BuiltRowCount > 0 ? QString::number(m.shown.BuiltRowCount) : m.shown.RowsBeforeReduction;
-        if (newRows && k >= 1) {
+        if (k >= 1 && (newRows || !heldOnShow)) {
             std::sort(rows.begin(), rows.end());
+            m.RowTableHolds = Model::RowTableContent::SingleRows;
             for (int r = 1; r <= k; ++r) writeRow(m, r, rows[static_cast<size_t>(r - 1)]);
             ShownSystem drawn;
             drawn.SingleRowsPresent = 1;
@@ -257,6 +253,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             none.RowsBeforeReduction = beforeReduction;
             PutSystemOnShow(m, std::move(none));
         }
+        if (newRows && k == 0) m.HeldSingleRows.clear();
         finish(m);
         running.endDrawing();
     }

@@ -4,6 +4,7 @@
 // restrictions and differ enough from every row kept, and makes them the
 // program's system of single rows, packed into coupons.
 
+#include "model/PackedRow.h"
 #include "model/PublicShareText.h"
 
 #include <QString>
@@ -23,15 +24,6 @@ inline int RandomBelow(uint32_t& seed, uint32_t n) {
     seed = seed * 134775813u + 1u;
     return static_cast<int>((static_cast<uint64_t>(seed) * n) >> 32);
 }
-
-// A row of seven start numbers 1..15 in one integer, leg 1 in the highest
-// nibble, so that the integers sort as the rows do (leg 1 first).
-inline uint32_t PackRow(const std::array<uint8_t, 8>& row) {
-    uint32_t packed = 0;
-    for (int leg = 1; leg <= 7; ++leg) packed = (packed << 4) | row[leg];
-    return packed;
-}
-inline int LegOfPackedRow(uint32_t packed, int leg) { return static_cast<int>((packed >> (4 * (7 - leg))) & 15u); }
 
 // Whether two rows would break a "Radskillnad" of `difference` (1..5): they
 // agree in more than 7 - difference legs.

@@ -277,6 +277,9 @@ void ComputeWinChance(Model& m) {
     sw.abcdConditions = cw.CBVillkor;
     sw.startNumbers = cw.CBStartnr;
     for (int g = 1; g <= 3; ++g) sw.groupTicked[g] = cw.cba[g];
+    // "Beräkna" only reads: it computes with the bounds the edits show,
+    // typed or not, and puts none in force.
+    sw.boundsShown = true;
     sw.points = cw.CBChans;
     sw.other = cw.CBOvrigt;
     if (m.PublicSharesComplete != 1 && cw.CBUtdelning) {
@@ -295,8 +298,6 @@ void ComputeWinChance(Model& m) {
             return end();
         }
     }
-    // The walk reads what is typed and not yet left.
-    m.takeTypedInput();
 
     cw.KnAvbrytVisible = true;
     m.notify(Model::Chance);

@@ -25,6 +25,8 @@ bool ClearAllRankMarks(Model& m) {
     }
     RecountRankState(m);
     ClearComputedSystem(m);
+    // Everything starts again: no rows are held for "Utöka till".
+    m.HeldSingleRows.clear();
     ResetShareGridMultiShares(m);
     m.FullSystemRows = 0;
     m.RemainingRows = 0;

@@ -1,5 +1,6 @@
 #include "system/SystemBuild.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
 #include "model/SystemOnShow.h"
@@ -34,8 +35,11 @@ namespace {
 // agreed, since rows drawn without a seed code cannot be drawn again. The
 // rows go with their round, and only then: "Nej" keeps both.
 bool ConfirmReplacingSingleRows(Model& m) {
-    if (m.shown.SingleRowsPresent == 1 && !m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    ")))
-        return false;
+    if (m.shown.SingleRowsPresent == 1) {
+        if (!m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "))) return false;
+        // Agreed: they go for good, and "Utöka till" starts from none.
+        m.HeldSingleRows.clear();
+    }
     SystemGoes(m);
     return true;
 }
@@ -46,7 +50,7 @@ bool ConfirmAndBuildSystem(Model& m) {
     if (!ConfirmReplacingSingleRows(m)) return false;
     Model::Batch batch(m);
     // The build reads what is typed and not yet left, once the bettor agreed.
-    m.takeTypedInput();
+    TakeTypedGroupBounds(m);
     m.StoreRowsOnCount = 1;
     BuildSystem(m);
     return true;

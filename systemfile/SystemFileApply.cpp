@@ -263,6 +263,8 @@ void applyGroupConditions(Model& m, const SystemFileData& d) {
         if (const auto low = GroupBoundOfText(d.groupBoundTexts[2 * g - 1])) m.GroupConditionBounds[g].low = *low;
         if (const auto high = GroupBoundOfText(d.groupBoundTexts[2 * g])) m.GroupConditionBounds[g].high = *high;
     }
+    // What was typed before the load goes with the window the load closes.
+    m.GroupBoundsTyped = {};
     m.CurrentPointCondition = 1;
     m.notify(Model::Conditions);
 }

@@ -2,6 +2,7 @@
 
 #include "charts/ChartForm.h"
 #include "charts/ChartLabels.h"
+#include "conditions/GroupConditions.h"
 #include "conditions/StartNumberConditions.h"
 #include "grading/ReserveSettings.h"
 #include "model/ClearComputedSystem.h"
@@ -189,17 +190,19 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     }
     // A selection read from the file belongs to this rebuild only.
     m.KeepLoadedCouponSelection = 0;
-    if (SystemOnShow(s)) {
-        s.SystemSaved = 1;
-        // Single rows read from the file were drawn under the bounds read with them.
-        s.GroupBoundsOfSystem = m.GroupConditionBounds;
-    }
+    if (SystemOnShow(s)) s.SystemSaved = 1;
+    // Single rows read from the file were drawn under the bounds read with
+    // them; which of its switches the drawing obeyed the file does not say,
+    // so they count as read for every group switched on.
+    if (s.SingleRowsPresent == 1) s.GroupBoundsOfSystem = GroupBoundsReadBy(m, true);
     takeSavedResult(m, d, s);
     if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m, s);
     ComputeSingleRowShares(m, s);
     // The rows before reduction as the file kept them, whatever the rebuild counted.
     s.RowsBeforeReduction = d.rowsBeforeReduction;
     // At the loaded game's row price, whatever price text the file kept.
+    // A file without single rows leaves none for "Utöka till".
+    if (s.SingleRowsPresent != 1) m.HeldSingleRows.clear();
     PutSystemOnShow(m, std::move(s));
     RefreshChartForm(m);
     SortStartListByShare(m);

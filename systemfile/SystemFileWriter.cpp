@@ -1,5 +1,6 @@
 #include "systemfile/SystemFileWriter.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/Model.h"
 #include "model/SystemOnShow.h"
 #include "systemfile/SystemFileFormat.h"
@@ -161,14 +162,16 @@ SystemFileData CaptureSystemFile(const Model& m) {
         }
     }
 
+    // A bound typed is saved where taking it would cost no system.
+    const GroupBoundSet bounds = GroupBoundsToSave(m);
     for (int g = 1; g <= 3; ++g) {
         for (int c = 1; c <= 100; ++c)
             d.groupChecked[g][c] = (m.GroupConditionMember[g][c] == 1 && m.startNumberView.groupBoxEnabled[c]) ? 1 : 0;
-        d.groupBounds[2 * g - 1] = m.GroupConditionBounds[g].low;
-        d.groupBounds[2 * g] = m.GroupConditionBounds[g].high;
+        d.groupBounds[2 * g - 1] = bounds[g].low;
+        d.groupBounds[2 * g] = bounds[g].high;
         // The bound edits show their bound.
-        d.groupBoundTexts[2 * g - 1] = QString::number(m.GroupConditionBounds[g].low);
-        d.groupBoundTexts[2 * g] = QString::number(m.GroupConditionBounds[g].high);
+        d.groupBoundTexts[2 * g - 1] = QString::number(bounds[g].low);
+        d.groupBoundTexts[2 * g] = QString::number(bounds[g].high);
         d.groupActive[g] = m.GroupConditionActive[g];
     }
 

@@ -83,7 +83,9 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
             edit->setGeometry(side == 0 ? 40 : 80, 156, 25, 18);
             const bool high = side == 1;
             edit->setValidator(new BoundValidator(edit));
-            known_[g][side] = high ? 100 : 0;
+            // What is typed is shown, not in force, until the edit is left.
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, g, high](const QString& text) { GroupBoundTyped(model(), g, high, text); });
             connect(edit, &QLineEdit::returnPressed, this, [this, edit] { leaveBoundEdit(edit); });
             edit->installEventFilter(this);
             edit->setProperty("group", g);
@@ -102,8 +104,6 @@ GroupConditionsWindow::GroupConditionsWindow(AppContext& ctx, const WindowSpec& 
     connect(&model(), &Model::changed, this, [this](unsigned changes) {
         if (changes & Model::Conditions) repaintFromModel();
     });
-    // A press that reads the bounds takes what is typed.
-    connect(&model(), &Model::typedInputWanted, this, &GroupConditionsWindow::takeTypedBounds);
 }
 
 void GroupConditionsWindow::formCreate() {
@@ -120,7 +120,7 @@ void GroupConditionsWindow::formActivate() {
 void GroupConditionsWindow::closeEvent(QCloseEvent* event) {
     // Closing leaves a bound edit: the bound typed is taken, without a
     // notice, and the edit opens again on the bound in force.
-    takeTypedBounds();
+    TakeTypedGroupBounds(model());
     GroupWindowClosed(model());
     ToolWindow::closeEvent(event);
 }
@@ -140,33 +140,22 @@ void GroupConditionsWindow::hideEvent(QHideEvent* event) {
 
 void GroupConditionsWindow::showBound(int group, bool high, bool always) {
     QLineEdit* edit = bounds_[group][high ? 1 : 0];
-    const int stored = GroupBound(model(), group, high);
-    int& known = known_[group][high ? 1 : 0];
-    if (!always && !isHidden() && known == stored) return;
-    known = stored;
-    if (edit->text() == QString::number(stored)) return;
+    const int shown = GroupBoundShown(model(), group, high);
+    // A text the bettor typed stays as he typed it while it stands for the
+    // bound shown ("07" for 7, "150" for 100, an empty one for the bound in force).
+    const int standsFor = GroupBoundOfText(edit->text()).value_or(GroupBound(model(), group, high));
+    if (!always && standsFor == shown) return;
+    if (edit->text() == QString::number(shown)) return;
     const QSignalBlocker block(edit);
-    edit->setText(QString::number(stored));
+    edit->setText(QString::number(shown));
 }
 
 void GroupConditionsWindow::showBoundsInForce() {
+    ShowGroupBoundsInForce(model());
     for (int g = 1; g <= 3; ++g) {
         showBound(g, false, true);
         showBound(g, true, true);
     }
-}
-
-void GroupConditionsWindow::takeTypedBounds() {
-    if (isHidden()) return;  // a closed window's edits show the bounds in force
-    Model& m = model();
-    Model::Batch batch(m);
-    for (int g = 1; g <= 3; ++g)
-        for (int side = 0; side < 2; ++side)
-            if (const std::optional<int> value = GroupBoundOfText(bounds_[g][side]->text())) {
-                known_[g][side] = *value;
-                PutGroupBoundInForce(m, g, side == 1, *value);
-            }
-    SettleGroupBounds(m);
 }
 
 void GroupConditionsWindow::repaintFromModel() {
@@ -197,7 +186,6 @@ void GroupConditionsWindow::repaintFromModel() {
 void GroupConditionsWindow::leaveBoundEdit(QLineEdit* edit) {
     const int g = edit->property("group").toInt();
     const bool high = edit->property("high").toBool();
-    if (const std::optional<int> value = GroupBoundOfText(edit->text())) known_[g][high ? 1 : 0] = *value;
     if (const auto back = GroupBoundEditLeft(model(), g, high, edit->text())) {
         const QSignalBlocker block(edit);
         edit->setText(*back);

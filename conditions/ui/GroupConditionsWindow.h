@@ -1,8 +1,8 @@
 #pragma once
 // "Gruppvillkor": three groups of start-number conditions, each with 100
 // member boxes, a bound "Krav: low - high" and a switch "aktiv". The boxes,
-// switches and edits are views of GroupConditionMember, GroupConditionActive
-// and GroupConditionBounds.
+// switches and edits are views of GroupConditionMember, GroupConditionActive,
+// GroupConditionBounds and the bounds typed (GroupBoundsTyped).
 
 #include "widgets/ToolWindow.h"
 
@@ -27,20 +27,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // `always`: the edit shows the bound in force whatever the user typed.
+    // `always`: the edit shows the bound shown whatever the user typed.
     void showBound(int group, bool high, bool always);
-    // Every edit shows its bound in force, whatever it held.
+    // What was typed goes: every edit shows its bound in force.
     void showBoundsInForce();
     void leaveBoundEdit(QLineEdit* edit);
-    // Puts in force the bound each edit's text stands for, no notice given,
-    // and leaves the texts as typed.
-    void takeTypedBounds();
 
     QCheckBox* members_[4][101] = {};
     QCheckBox* switches_[4] = {};
     QLineEdit* bounds_[4][2] = {};  // [group][0 low, 1 high]
-    // The bound in force each edit last showed or put in force: while the
-    // window is open an edit's text is the user's until the model's bound
-    // changes from elsewhere.
-    int known_[4][2] = {};
 };

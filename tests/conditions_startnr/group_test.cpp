@@ -29,7 +29,7 @@ TEST_F(Groups, ATextStandsForABoundWithin0To100) {
 
 TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainNumberOfItsBound) {
     m.shown.CouponSystemBuilt = 1;
-    m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
+    m.shown.GroupBoundsOfSystem = readingEveryGroup(m.GroupConditionBounds);
     // "150" stands for 100; leaving says "Antal villkor?", shows 100 and recounts nothing.
     auto back = GroupBoundEditLeft(m, 1, true, QStringLiteral("150"));
     ASSERT_TRUE(back.has_value());
@@ -37,7 +37,7 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainNumberOfItsBound) {
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 
-    (*m.shown.GroupBoundsOfSystem)[3].low = 7;  // the system was built with 7
+    (*m.shown.GroupBoundsOfSystem)[3]->low = 7;  // the system was built with 7
     back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
@@ -73,7 +73,7 @@ TEST_F(Groups, LeavingDiscardsTheSystemOnlyWhenABoundDiffersFromItsOwn) {
         for (const auto& c : cases) {
             const std::string name = std::string(c.name) + (singleRows ? " (single rows)" : " (coupons)");
             m.GroupConditionBounds[3] = {7, 100};
-            m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
+            m.shown.GroupBoundsOfSystem = readingEveryGroup(m.GroupConditionBounds);
             m.shown.CouponSystemBuilt = singleRows ? 0 : 1;
             m.shown.SingleRowsPresent = singleRows ? 1 : 0;
             dialogs.clear();
@@ -119,7 +119,8 @@ TEST_F(Groups, BoundsPutInForceTakeAwayWhatWasComputedWithOthers) {
         m.GroupConditionBounds = other;
         m.shown.CouponSystemBuilt = c.systemOnShow ? 1 : 0;
         m.display.LabelRadantal = QStringLiteral("9 rader");
-        m.shown.GroupBoundsOfSystem = c.systemBounds;
+        m.shown.GroupBoundsOfSystem.reset();
+        if (c.systemBounds) m.shown.GroupBoundsOfSystem = readingEveryGroup(*c.systemBounds);
         m.chance.Lch[7] = QStringLiteral("1");
         m.chance.stamp = {};
         if (c.chanceBounds) {

@@ -495,16 +495,19 @@ struct GroupBoundWindowTest : MainShownTest {
 
 TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored) {
     openGroup();
+    // All three groups on, without members: the builds read every bound,
+    // and a low bound of 0 lets every row through whatever the high one.
+    for (int g = 1; g <= 3; ++g) QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA%1").arg(g), group), Qt::LeftButton);
     // Typed, then the window closed without leaving the edit; opened again,
     // the edit shows the bound stored, and a Tab through it keeps what is on show.
     auto typeThenClose = [&](const QString& typed, const std::function<void()>& close) {
-        enter(edit(1, 'L'));
-        retype(edit(1, 'L'), typed);
+        enter(edit(1, 'H'));
+        retype(edit(1, 'H'), typed);
         close();
         ASSERT_FALSE(group->isVisible());
         openGroup();
-        EXPECT_EQ(edit(1, 'L')->text(), QString::number(m.GroupConditionBounds[1].low));
-        enter(edit(1, 'L'));
+        EXPECT_EQ(edit(1, 'H')->text(), QString::number(m.GroupConditionBounds[1].high));
+        enter(edit(1, 'H'));
         tab();
     };
     QTemporaryDir dir;
@@ -551,40 +554,40 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              tab();
          }, true, antalVillkor, none},
         {"a changed bound, left by Tab", [&] {
-             enter(edit(3, 'L'));
-             retype(edit(3, 'L'), QStringLiteral("2"));
+             enter(edit(3, 'H'));
+             retype(edit(3, 'H'), QStringLiteral("20"));
              tab();
          }, false, none, none},
         {"a changed bound, left by Enter", [&] {
-             enter(edit(3, 'L'));
-             retype(edit(3, 'L'), QStringLiteral("3"));
-             QTest::keyClick(edit(3, 'L'), Qt::Key_Return);
-             EXPECT_EQ(QApplication::focusWidget(), edit(3, 'L'));
+             enter(edit(3, 'H'));
+             retype(edit(3, 'H'), QStringLiteral("30"));
+             QTest::keyClick(edit(3, 'H'), Qt::Key_Return);
+             EXPECT_EQ(QApplication::focusWidget(), edit(3, 'H'));
          }, false, none, none},
         {"a changed bound, then a click and a key in the main window, which take nothing", [&] {
-             enter(edit(3, 'L'));
-             retype(edit(3, 'L'), QStringLiteral("4"));
+             enter(edit(3, 'H'));
+             retype(edit(3, 'H'), QStringLiteral("40"));
              QApplication::setActiveWindow(main);
              QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton);
              QTest::keyClick(main, Qt::Key_Shift);
-             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("4"));
-             EXPECT_EQ(m.GroupConditionBounds[3].low, 3);
+             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("40"));
+             EXPECT_EQ(m.GroupConditionBounds[3].high, 30);
          }, true, none, none},
         {"a changed bound, back in the window and left", [&] {
-             enter(edit(3, 'L'));
-             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("4"));
-             retype(edit(3, 'L'), QStringLiteral("2"));
+             enter(edit(3, 'H'));
+             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("40"));
+             retype(edit(3, 'H'), QStringLiteral("20"));
              tab();
          }, false, none, none},
         {"a changed bound, the window closed by \"Tillbaka\" of \"Startnr, kusk\"", [&] {
-             typeThenClose(QStringLiteral("1"), [&] { click("Button2"); });
+             typeThenClose(QStringLiteral("10"), [&] { click("Button2"); });
          }, false, none, none},
         {"a changed bound, the window closed by its close box", [&] {
-             typeThenClose(QStringLiteral("2"), [&] { group->close(); });
+             typeThenClose(QStringLiteral("20"), [&] { group->close(); });
          }, false, none, none},
         {"an empty bound, the window closed", [&] {
              typeThenClose(QString(), [&] { group->close(); });
-             EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("2"));
+             EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("20"));
          }, true, none, none},
         {"a changed bound typed back before leaving", [&] {
              enter(edit(2, 'H'));
@@ -603,24 +606,24 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
              tab();
          }, true, none, none},
         {"a build while typing, then Tab", [&] {
-             enter(edit(2, 'L'));
-             retype(edit(2, 'L'), QStringLiteral("5"));
+             enter(edit(2, 'H'));
+             retype(edit(2, 'H'), QStringLiteral("5"));
              build();
              ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
-             EXPECT_EQ(m.GroupConditionBounds[2].low, 5);
+             EXPECT_EQ(m.GroupConditionBounds[2].high, 5);
              openGroup();
-             enter(edit(2, 'L'));
+             enter(edit(2, 'H'));
              tab();
          }, true, none, none},
         {"a keystroke that leaves no number", [&] {
-             enter(edit(3, 'L'));
-             edit(3, 'L')->selectAll();
-             QTest::keyClick(edit(3, 'L'), Qt::Key_Minus);
-             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("2"));
-             EXPECT_EQ(edit(3, 'L')->selectedText(), QStringLiteral("2"));
-             EXPECT_EQ(m.GroupConditionBounds[3].low, 2);
-             QTest::keyClick(edit(3, 'L'), Qt::Key_1);  // over the selection still there
-             EXPECT_EQ(edit(3, 'L')->text(), QStringLiteral("1"));
+             enter(edit(3, 'H'));
+             edit(3, 'H')->selectAll();
+             QTest::keyClick(edit(3, 'H'), Qt::Key_Minus);
+             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("20"));
+             EXPECT_EQ(edit(3, 'H')->selectedText(), QStringLiteral("20"));
+             EXPECT_EQ(m.GroupConditionBounds[3].high, 20);
+             QTest::keyClick(edit(3, 'H'), Qt::Key_1);  // over the selection still there
+             EXPECT_EQ(edit(3, 'H')->text(), QStringLiteral("1"));
              EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
              tab();
          }, false, none, none},
@@ -664,7 +667,7 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
         EXPECT_EQ(mainLabel("LabelRadantal").isEmpty(), !step.kept) << step.name;
         if (m.shown.CouponSystemBuilt == 1) EXPECT_EQ(bounds(), builtWith) << step.name;
     }
-    EXPECT_EQ(bounds(), (std::vector<int>{2, 50, 5, 100, 1, 100}));
+    EXPECT_EQ(bounds(), (std::vector<int>{0, 50, 0, 5, 0, 1}));
 }
 
 // A bound typed and not left is taken by nothing but leaving its edit or a
@@ -707,6 +710,9 @@ TEST_F(GroupBoundWindowTest, NothingButLeavingOrAReadingPressTakesABoundTyped) {
         {"\"Hämta system\", \"Nej\" to saving and no file chosen",
          [&] { WindowTest::click<QPushButton>(main, QStringLiteral("Button8")); }, {false}, {loadSave}, {}},
     };
+    // Group 1 on: a build reads its bounds, so the bound left then discards it.
+    openGroup();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA1"), group), Qt::LeftButton);
     for (const auto& road : roads)
         for (const bool system : {true, false})
             for (const bool activated : {false, true}) {
@@ -757,6 +763,9 @@ TEST_F(GroupBoundWindowTest, TheSaveQuestionWritesTheBoundsInForce) {
         {"quitting", [&] { main->close(); }},
         {"\"Hämta system\", no file chosen to load", [&] { WindowTest::click<QPushButton>(main, QStringLiteral("Button8")); }},
     };
+    // Group 2 on: the system reads its bounds, so taking the one typed would cost it.
+    openGroup();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA2"), group), Qt::LeftButton);
     int n = 0;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
@@ -798,32 +807,36 @@ TEST_F(GroupBoundWindowTest, APressThatReadsTheBoundsTakesTheTextTyped) {
     } presses[] = {
         {"\"Flerkupongsystem\"", [&] { build(); }},
         {"\"Beräkna radantal\"", [&] { click("Button3"); }},
-        {"the smart construction", [&] { ASSERT_TRUE(scenario::fourSmartRows(m)); }},
+        {"the smart construction", [&] { ASSERT_TRUE(scenario::fourSmartRows(m, true)); }},
     };
+    // Group 1 on, without members: every row has none of them fulfilled.
+    openGroup();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA1"), group), Qt::LeftButton);
     for (const auto& p : presses) {
         SCOPED_TRACE(p.name);
         openGroup();
-        enter(edit(1, 'L'));
-        retype(edit(1, 'L'), QStringLiteral("0"));
+        enter(edit(1, 'H'));
+        retype(edit(1, 'H'), QStringLiteral("100"));
         tab();
         build();
         dialogs.clear();
         dialogs.answers = {true, true};  // "Kupongerna raderas" and any other question of the press
-        enter(edit(1, 'L'));
-        retype(edit(1, 'L'), QStringLiteral("07"));
+        enter(edit(1, 'H'));
+        retype(edit(1, 'H'), QStringLiteral("07"));
         p.press();
-        EXPECT_EQ(m.GroupConditionBounds[1].low, 7);
+        EXPECT_EQ(m.GroupConditionBounds[1].high, 7);
         ASSERT_TRUE(onShow());
         ASSERT_TRUE(m.shown.GroupBoundsOfSystem.has_value());
-        EXPECT_EQ((*m.shown.GroupBoundsOfSystem)[1].low, 7);
+        ASSERT_TRUE((*m.shown.GroupBoundsOfSystem)[1].has_value());
+        EXPECT_EQ((*m.shown.GroupBoundsOfSystem)[1]->high, 7);
         EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
-        EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("07"));
+        EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("07"));
         const QString rows = mainLabel("LabelRadantal");
         openGroup();
-        enter(edit(1, 'L'));
+        enter(edit(1, 'H'));
         tab();
         EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("Antal villkor?")});
-        EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("7"));
+        EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("7"));
         EXPECT_EQ(mainLabel("LabelRadantal"), rows);
     }
 }
@@ -844,10 +857,13 @@ TEST_F(GroupBoundWindowTest, SmartSingleRowsStayUnlessABoundIsChanged) {
         {'L', 3, "0", true, {}},
         {'L', 3, "1", false, {}},
     };
+    // Group 3 on: the rows are drawn under its bounds.
+    openGroup();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA3"), group), Qt::LeftButton);
     for (const auto& c : cases) {
         const std::string name = std::string(1, c.side) + std::to_string(c.group) + " " + c.typed;
         openGroup();  // first: "Startnr, kusk" ticks its switch, which discards
-        ASSERT_TRUE(scenario::fourSmartRows(m)) << name;
+        ASSERT_TRUE(scenario::fourSmartRows(m, true)) << name;
         const QString rows = mainLabel("LabelRadantal");
         ASSERT_FALSE(rows.isEmpty()) << name;
         dialogs.clear();
@@ -868,11 +884,15 @@ TEST_F(GroupBoundWindowTest, SmartSingleRowsStayUnlessABoundIsChanged) {
 TEST_F(GroupBoundWindowTest, ASystemBuiltAfterABoundChangedStaysOnATabThroughIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // Types the bound and leaves it: whatever was on show is built with another.
-    auto changeLow = [&](int value) {
+    // Group 1 on, without members: every build reads its bounds, and its high
+    // bound can fall without emptying the system.
+    openGroup();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA1"), group), Qt::LeftButton);
+    // Types the bound and leaves it: whatever was on show read another.
+    auto changeHigh = [&](int value) {
         openGroup();
-        enter(edit(1, 'L'));
-        retype(edit(1, 'L'), QString::number(value));
+        enter(edit(1, 'H'));
+        retype(edit(1, 'H'), QString::number(value));
         tab();
         ASSERT_FALSE(onShow());
     };
@@ -880,38 +900,38 @@ TEST_F(GroupBoundWindowTest, ASystemBuiltAfterABoundChangedStaysOnATabThroughIt)
         const char* name;
         std::function<void()> build;
     } roads[] = {
-        {"smart rows", [&] { ASSERT_TRUE(scenario::fourSmartRows(m)); }},
+        {"smart rows", [&] { ASSERT_TRUE(scenario::fourSmartRows(m, true)); }},
+        {"a file of single rows saved with a bound other than the last one built", [&] {
+             ASSERT_TRUE(scenario::fourSmartRows(m, true));
+             const QString path = dir.filePath(QStringLiteral("andra"));
+             dialogs.files.push_back(path);
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
+             changeHigh(m.GroupConditionBounds[1].high - 1);
+             ASSERT_TRUE(scenario::fourSmartRows(m, true));
+             dialogs.files.push_back(path + QStringLiteral(".V75"));
+             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
+             ASSERT_EQ(m.shown.SingleRowsPresent, 1);
+         }},
         {"a plain count", [&] {
              QTest::mouseClick(find<QCheckBox>(main, QStringLiteral("VlkstartnrJA")), Qt::LeftButton);
              ASSERT_FALSE(m.VlkstartnrJA);
              WindowTest::click<QPushButton>(main, QStringLiteral("Berekna"));  // "Flerkupongsystem"
              ASSERT_EQ(m.PlainCountUsed, 1);
          }},
-        {"a file of single rows saved with a bound other than the last one built", [&] {
-             ASSERT_TRUE(scenario::fourSmartRows(m));
-             const QString path = dir.filePath(QStringLiteral("andra"));
-             dialogs.files.push_back(path);
-             WindowTest::click<QPushButton>(main, QStringLiteral("Button9"));  // "Spara system"
-             changeLow(m.GroupConditionBounds[1].low + 1);
-             ASSERT_TRUE(scenario::fourSmartRows(m));
-             dialogs.files.push_back(path + QStringLiteral(".V75"));
-             WindowTest::click<QPushButton>(main, QStringLiteral("Button8"));  // "Hämta system"
-             ASSERT_EQ(m.shown.SingleRowsPresent, 1);
-         }},
     };
-    int low = 0;
+    int high = 100;
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
-        changeLow(++low);
+        changeHigh(--high);
         road.build();
         ASSERT_TRUE(onShow());
         const QString rows = mainLabel("LabelRadantal");
         openGroup();
-        enter(edit(1, 'L'));
+        enter(edit(1, 'H'));
         tab();
         EXPECT_TRUE(onShow());
         EXPECT_EQ(mainLabel("LabelRadantal"), rows);
-        low = m.GroupConditionBounds[1].low;
+        high = m.GroupConditionBounds[1].high;
     }
 }
 
@@ -980,14 +1000,20 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
         computeChance();
         ASSERT_EQ(figures(), withLow0);
 
-        // Changed and changed back before leaving; then a Tab through it.
+        // Another number typed: the figures read the bound shown, and go;
+        // typed back and left, nothing was put in force. A Tab through it
+        // then keeps the figures computed again.
         openGroup();
         enter(edit(1, 'L'));
         retype(edit(1, 'L'), QStringLiteral("1"));
+        EXPECT_EQ(figures(), empty);
+        EXPECT_EQ(onShow(), system);
         retype(edit(1, 'L'), QStringLiteral("0"));
         tab();
-        EXPECT_EQ(figures(), withLow0);
         EXPECT_EQ(onShow(), system);
+        computeChance();
+        EXPECT_EQ(figures(), withLow0);
+        openGroup();
         enter(edit(1, 'L'));
         tab();
         EXPECT_EQ(figures(), withLow0);
@@ -1003,9 +1029,11 @@ TEST_F(GroupBoundChanceTest, AWinChanceOfOtherBoundsGoesWhenTheBoundIsLeft) {
     }
 }
 
-// "Beräkna" of "Chans" reads a bound typed and not left: the figures are
-// those of the bound typed, the text stays as typed, and a system built with
-// another bound goes, as when the edit is left. Leaving it then keeps both.
+// "Beräkna" of "Chans" reads a bound typed and not left and changes nothing
+// else: the figures are those of the bound typed, nothing is put in force,
+// the text stays as typed and the system built with the bound in force stays.
+// Leaving the edit then puts the bound in force, which takes that system
+// away and keeps the figures, which read it.
 TEST_F(GroupBoundChanceTest, BeraknaReadsABoundTypedAndNotLeft) {
     const QStringList withLow1{"1", "6", "17", "0", "0", "0", "0"};
     for (const bool system : {false, true}) {
@@ -1018,13 +1046,16 @@ TEST_F(GroupBoundChanceTest, BeraknaReadsABoundTypedAndNotLeft) {
         retype(edit(1, 'L'), QStringLiteral("1"));
         computeChance();
         EXPECT_EQ(figures(), withLow1);
-        EXPECT_EQ(m.GroupConditionBounds[1].low, 1);
+        EXPECT_EQ(m.GroupConditionBounds[1].low, 0);
         EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("1"));
-        EXPECT_FALSE(onShow());
+        EXPECT_EQ(onShow(), system);
         openGroup();
         enter(edit(1, 'L'));
+        EXPECT_EQ(edit(1, 'L')->text(), QStringLiteral("1"));
         tab();
+        EXPECT_EQ(m.GroupConditionBounds[1].low, 1);
         EXPECT_EQ(figures(), withLow1);
+        EXPECT_FALSE(onShow());
         EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
     }
 }
@@ -1051,13 +1082,13 @@ TEST_F(GroupBoundChanceTest, EveryResultGoesWithTheRowPayoutsOrBoundsItWasComput
         std::function<void()> act;
         bool kept;
     } roads[] = {
-        {"a bound typed and changed back before it is left", [&] {
+        {"another bound typed, even typed back before it is left", [&] {
              openGroup();
              enter(edit(1, 'L'));
              retype(edit(1, 'L'), QStringLiteral("1"));
              retype(edit(1, 'L'), QStringLiteral("0"));
              tab();
-         }, true},
+         }, false},
         {"a Tab through the bound", [&] {
              openGroup();
              enter(edit(1, 'L'));
@@ -1146,6 +1177,7 @@ TEST_F(GroupBoundChanceTest, ALoadOfOtherBoundsTakesAwayFiguresComputedWithThese
 // value keeps it.
 TEST_F(GroupBoundWindowTest, ACountOfNoRowsGoesWhenABoundIsChangedAndLeft) {
     openGroup();
+    QTest::mouseClick(control<QCheckBox>(QStringLiteral("CBA1"), group), Qt::LeftButton);  // the count reads group 1
     // Condition 1 on start number 1 of leg 1, both its counts red: no row passes.
     press(QStringLiteral("v1a11"));
     click(QStringLiteral("v10"));

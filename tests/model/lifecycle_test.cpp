@@ -147,7 +147,7 @@ TEST_F(LifecycleTest, CloseQuestions) {
         fresh.setDialogs(&d);
         fresh.shown.CouponSystemBuilt = c.built;
         fresh.shown.SingleRowsPresent = c.singles;
-        fresh.shown.GroupBoundsOfSystem = fresh.GroupConditionBounds;  // built with the bounds stored
+        fresh.shown.GroupBoundsOfSystem = readingEveryGroup(fresh.GroupConditionBounds);  // built with the bounds stored
         fresh.shown.SystemSaved = c.saved;
         d.answers = c.answers;
         EXPECT_EQ(MainFormCloseQuery(fresh), c.mayClose) << c.what;

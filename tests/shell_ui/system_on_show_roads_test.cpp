@@ -204,15 +204,18 @@ struct SystemOnShowRoads : WindowTest<> {
 };
 
 // ---------------------------------------------------------------------------
-// Single rows that went come back by no road: "Utöka till" with no rows on
-// show starts from none, whatever the row table still holds of them.
+// Single rows drawn stay held when their system goes for a change of marks or
+// conditions: "Utöka till" extends them, each new row drawn under the
+// conditions in force. Rows the bettor agreed to replace by a coupon system
+// are held no more, and "Utöka till" starts from none.
 
 struct GoingRoad {
     const char* id;
     void (*setup)(SystemOnShowRoads&);   // before the rows are drawn
     void (*going)(SystemOnShowRoads&);   // the 21 rows on show go
-    bool (*rowMayStand)(const Row&);     // every row drawn afterwards passes this
-    void (*afterwards)(SystemOnShowRoads&);  // with the 30 new rows on show
+    bool held;                           // the 21 rows are still held afterwards
+    bool (*rowMayStand)(const Row&);     // every new row drawn afterwards passes this
+    void (*afterwards)(SystemOnShowRoads&);  // with the 30 rows on show
 };
 
 void PrintTo(const GoingRoad& r, std::ostream* os) { *os << r.id; }
@@ -243,12 +246,14 @@ const GoingRoad kGoingRoads[] = {
     {"RankTaken",
      [](SystemOnShowRoads&) {},
      [](SystemOnShowRoads& t) { t.pressRankA(1, 1); },
+     true,
      [](const Row& row) { return row[1] != 1; },
      [](SystemOnShowRoads&) {}},
     // Group 1's lower bound changed to 1 and left: most rows break it.
     {"GroupBoundChanged",
      groupOverStartNumberOne,
      [](SystemOnShowRoads& t) { SystemOnShowRoads::typeThenLeave(lowBoundOfGroupOne(t), QStringLiteral("1")); },
+     true,
      [](const Row& row) { return std::count(row.begin() + 1, row.end(), 1) <= 1; },
      [](SystemOnShowRoads& t) {
          // Built with the bounds stored: leaving the bound again keeps the rows.
@@ -267,11 +272,12 @@ const GoingRoad kGoingRoads[] = {
          EXPECT_EQ(t.dialogs.texts(Kind::Question), (QStringList{QStringLiteral("Enkelraderna raderas. Är det OK?    "),
                                                                  QStringLiteral("Kupongerna raderas. Är det OK?    ")}));
      },
+     false,
      [](const Row&) { return true; },
      [](SystemOnShowRoads&) {}},
 };
 
-TEST_P(RowsThatWent, UtokaTillWithNoRowsOnShowStartsFromNone) {
+TEST_P(RowsThatWent, UtokaTillExtendsTheRowsHeldUnlessAnotherSystemReplacedThem) {
     const GoingRoad& road = GetParam();
     rankA(3);
     road.setup(*this);
@@ -298,21 +304,29 @@ TEST_P(RowsThatWent, UtokaTillWithNoRowsOnShowStartsFromNone) {
     const QStringList header = fileLines(save(QStringLiteral("borta"))).mid(0, 2);
     EXPECT_EQ(header, (QStringList{"V75 v11 ur", "0"}));
 
-    // Fewer rows than went are no shrinking: none are on show.
+    // No more rows than are held is refused with their count; with none
+    // held, 11 rows are drawn.
     dialogs.clear();
     construct(Utoka, 11);
-    EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty()) << dialogs.texts(Kind::Notice).join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(mainText("LabelRadantal"), QStringLiteral("11 rader"));
-    const std::vector<Row> eleven = rowsOnShow();
+    std::vector<Row> kept = gone;
+    if (road.held) {
+        EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{QStringLiteral("21 rader kan inte utökas till 11.")});
+        EXPECT_EQ(mainTexts(), (QStringList{"", "", ""}));
+    } else {
+        EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty()) << dialogs.texts(Kind::Notice).join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mainText("LabelRadantal"), QStringLiteral("11 rader"));
+        kept = rowsOnShow();
+    }
 
     construct(Utoka, 30);
     EXPECT_EQ(mainText("LabelRadantal"), QStringLiteral("30 rader"));
     EXPECT_EQ(smartText("LRader"), QStringLiteral("30"));
     const std::vector<Row> thirty = rowsOnShow();
     ASSERT_EQ(thirty.size(), 30u);
-    EXPECT_TRUE(std::includes(thirty.begin(), thirty.end(), eleven.begin(), eleven.end()));  // extended, kept
-    EXPECT_FALSE(std::includes(thirty.begin(), thirty.end(), gone.begin(), gone.end()));     // the gone rows are not held
+    EXPECT_TRUE(std::includes(thirty.begin(), thirty.end(), kept.begin(), kept.end()));  // extended, kept
+    EXPECT_EQ(std::includes(thirty.begin(), thirty.end(), gone.begin(), gone.end()), road.held);
     for (const Row& row : thirty) {
+        if (std::binary_search(kept.begin(), kept.end(), row)) continue;
         std::string text;
         for (int leg = 1; leg <= 7; ++leg) text += std::to_string(row[leg]) + ' ';
         EXPECT_TRUE(road.rowMayStand(row)) << text;
@@ -383,11 +397,11 @@ TEST_P(ACountStoppedByALimit, ShowsNoRowStoredAndNothingOfTheSystemBefore) {
     EXPECT_TRUE(noShares(gridShares())) << gridShares().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(noShares(barWidths("sf")));
 
-    // The count is on show as counted with the group bounds stored: one
-    // changed and left takes it away.
+    // The count read no bound of group 1, which is switched off: one
+    // changed and left costs nothing.
     startNumberClick("Button10");  // "Gruppvillkor"
     typeThenLeave(find<QLineEdit>(windows->get(QStringLiteral("Gruppvillkor")), QStringLiteral("E1L")), QStringLiteral("1"));
-    EXPECT_EQ(mainTexts(), (QStringList{"", "", ""}));
+    EXPECT_EQ(mainTexts(), (QStringList{"0 rader", "", "0 kr"}));
 }
 
 const QString kOverRows = QStringLiteral("Över 1 000 000 rader.  AVBRYT!");

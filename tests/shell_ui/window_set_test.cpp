@@ -111,7 +111,7 @@ TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
     ToolWindow* main = windows->mainWindow();
 
     m.shown.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
-    m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
+    m.shown.GroupBoundsOfSystem = readingEveryGroup(m.GroupConditionBounds);
     dialogs.answers = {false, false};
     EXPECT_FALSE(main->close());
     EXPECT_EQ(dialogs.texts(Kind::Question),
@@ -138,7 +138,7 @@ TEST_F(WindowSetTest, LoggingOutAsksWhatTheCloseBoxAsks) {
     const QStringList both{"Ska systemet sparas innan programmet stängs?", "Ska programmet stängas?"};
 
     m.shown.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
-    m.shown.GroupBoundsOfSystem = m.GroupConditionBounds;
+    m.shown.GroupBoundsOfSystem = readingEveryGroup(m.GroupConditionBounds);
     dialogs.answers = {false, false};
     EXPECT_FALSE(main->sessionMayEnd());
     EXPECT_EQ(dialogs.texts(Kind::Question), both);

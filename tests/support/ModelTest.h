@@ -3,6 +3,7 @@
 // dialog goes to recording dialogs, which answer from their queues.
 
 #include "model/Model.h"
+#include "model/ShownSystem.h"
 
 #include "RecordingDialogs.h"
 
@@ -16,3 +17,10 @@ protected:
     Model m;
     Dialogs dialogs;
 };
+
+// What a build read that tested every group, with these bounds.
+inline GroupBoundsRead readingEveryGroup(const GroupBoundSet& bounds) {
+    GroupBoundsRead read{};
+    for (int g = 1; g <= 3; ++g) read[g] = bounds[g];
+    return read;
+}

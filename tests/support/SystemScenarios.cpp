@@ -144,7 +144,7 @@ void singleRows(Model& m, int rows, unsigned seed) {
     PutSystemOnShow(m, std::move(s));
 }
 
-bool fourSmartRows(Model& m) {
+bool fourSmartRows(Model& m, bool underStartNumbers) {
     rankSmallField(m);
     for (int leg = 1; leg <= 7; ++leg)
         for (int h = 1; h <= 3; ++h)
@@ -152,6 +152,7 @@ bool fourSmartRows(Model& m) {
     m.TargetRowCount = 4;
     SmartSettings open;
     open.winners = open.abcdList = open.abcdConditions = false;
+    open.startNumbers = underStartNumbers;
     return ConstructSmartSystem(m, open) == SmartOutcome::Reached && m.shown.SingleRowsPresent == 1;
 }
 

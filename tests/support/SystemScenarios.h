@@ -27,8 +27,10 @@ void conditionedSystem(Model& m);
 // Single rows as the smart reduction leaves them, packed into coupons.
 void singleRows(Model& m, int rows, unsigned seed = 7);
 // The small field ranked, and four rows drawn by the smart reduction over it
-// with equal points; false when it did not reach them.
-bool fourSmartRows(Model& m);
+// with equal points; false when it did not reach them. Under start numbers:
+// drawn under the start-number and group conditions in force, as with
+// "Startnummer" of the smart-reduction window ticked.
+bool fourSmartRows(Model& m, bool underStartNumbers = false);
 // The imported start list (Chrome, detailed) with points and ranks.
 void startListWithPoints(Model& m);
 // A graded result saved with the system.
