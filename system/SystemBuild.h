@@ -24,8 +24,8 @@ bool PrepareSmartReduction(Model& m);
 // "Spara system".
 void SaveSystemCommand(Model& m);
 
-// "Hämta system", first step: drops a bound of "Gruppvillkor" left half
-// typed, then offers to save a system that is not saved.
+// "Hämta system", first step: offers to save a system that is not saved (a
+// bound of "Gruppvillkor" typed stays typed; a load then drops it).
 // False when the user chose to save and the save was cancelled or failed:
 // the load then does not go on, so the unsaved system is not lost. Otherwise
 // the load (LoadSystemFile) follows, under the hourglass.
