@@ -9,8 +9,8 @@
 #include "shell/ui/MainWindow.h"
 #include "systemfile/SystemFileFormat.h"
 
+#include "MainWindowTest.h"
 #include "TestEnv.h"
-#include "WindowTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,32 +37,23 @@ namespace {
 
 using Row = std::array<int, 8>;  // the start number of legs 1..7
 
-struct BoundRoads : WindowTest<> {
+struct BoundRoads : MainWindowTest<> {
     // For the roads of the tables below.
     using WindowTest::click;
     using WindowTest::find;
     using WindowTest::typeThenLeave;
+    using MainWindowTest::main;
 
-    MainWindow* main = nullptr;
-    ToolWindow* smart = nullptr;
-    ToolWindow* startNumbers = nullptr;
-    ToolWindow* group = nullptr;
-    ToolWindow* chance = nullptr;
+    ToolWindow* startNumbers = window("Radvillkor");
+    ToolWindow* group = window("Gruppvillkor");
     QTemporaryDir dir;
 
     BoundRoads() {
-        createWindows();
-        main = windows->as<MainWindow>("D75a");
-        smart = windows->get(QStringLiteral("ReduceraF"));
-        startNumbers = windows->get(QStringLiteral("Radvillkor"));
-        group = windows->get(QStringLiteral("Gruppvillkor"));
-        chance = windows->get(QStringLiteral("Chans"));
         EXPECT_TRUE(dir.isValid());
         main->show();
     }
 
-    QString rowsLabel() const { return main->label(QStringLiteral("LabelRadantal"))->text(); }
-    void mainClick(const char* button) { click<QPushButton>(main, QString::fromLatin1(button)); }
+    QString rowsLabel() const { return mainText("LabelRadantal"); }
     void pressRankA(int leg, int h) {
         QTest::mousePress(find<QLabel>(main, QStringLiteral("R%1%2%3").arg(leg).arg(1).arg(h, 2, 10, QLatin1Char('0'))),
                           Qt::LeftButton);
@@ -73,13 +64,13 @@ struct BoundRoads : WindowTest<> {
     void prepare() {
         for (int leg = 1; leg <= 7; ++leg)
             for (int h = 1; h <= 3; ++h) pressRankA(leg, h);
-        mainClick("Button16");  // "Startnr, kusk"
+        clickMain("Button16");  // "Startnr, kusk"
         ASSERT_TRUE(m.VlkstartnrJA);
         click<QPushButton>(startNumbers, QStringLiteral("Button10"));  // "Gruppvillkor"
         ASSERT_TRUE(group->isVisible());
         QTest::mouseClick(find<QCheckBox>(group, QStringLiteral("CBA1")), Qt::LeftButton);
         // The smart-reduction window stands open: its presses need no "Smart reducering".
-        mainClick("Bereknaerader");
+        clickMain("Bereknaerader");
         ASSERT_TRUE(smart->isVisible());
         click<QPushButton>(smart, QStringLiteral("Button6"));  // "Neutral"
     }
@@ -119,20 +110,14 @@ struct BoundRoads : WindowTest<> {
         std::sort(rows.begin(), rows.end());
         return rows;
     }
-    // "Chans" with no. 1 of every leg as the correct row, its start-number
-    // box and group boxes as given, then "Beräkna".
+    // "Chans" computed with its start-number box and group 1's box as given.
     void computeChance(bool startNumberBox, bool groupOne) {
-        mainClick("Button27");  // "Chans"
-        ASSERT_TRUE(chance->isVisible());
-        for (int leg = 1; leg <= 7; ++leg)
-            if (m.ChanceCorrectRow[leg] != 1)
-                QTest::mouseClick(find<QLabel>(chance, QStringLiteral("rr%1%2").arg(leg).arg(1, 2, 10, QLatin1Char('0'))),
-                                  Qt::LeftButton);
-        for (const auto& [name, on] : {std::pair{"CBStartnr", startNumberBox}, std::pair{"cba1", groupOne}}) {
-            auto* box = find<QCheckBox>(chance, QString::fromLatin1(name));
-            if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
-        }
-        click<QPushButton>(chance, QStringLiteral("Button2"));  // "Beräkna"
+        MainWindowTest::computeChance([&] {
+            for (const auto& [name, on] : {std::pair{"CBStartnr", startNumberBox}, std::pair{"cba1", groupOne}}) {
+                auto* box = find<QCheckBox>(chance, QString::fromLatin1(name));
+                if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
+            }
+        });
         EXPECT_FALSE(find<QLabel>(chance, QStringLiteral("Lch5"))->text().isEmpty());
     }
     // "Spara system"; the bounds of group g in the file written.
@@ -140,7 +125,7 @@ struct BoundRoads : WindowTest<> {
         const QString path = dir.filePath(QStringLiteral("grupp"));
         QFile::remove(path + QStringLiteral(".V75"));
         dialogs.files.push_back(path);
-        mainClick("Button9");
+        clickMain("Button9");
         QFile file(path + QStringLiteral(".V75"));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const std::optional<SystemFileData> d = systemfile::ParseSystemFile(file.readAll());
@@ -172,7 +157,7 @@ struct Road {
 struct TypedBoundRoads : BoundRoads, ::testing::WithParamInterface<Shown> {
     void build(Shown shown) {
         if (shown == Shown::Coupons) {
-            mainClick("Berekna");  // "Flerkupongsystem"
+            clickMain("Berekna");  // "Flerkupongsystem"
             ASSERT_EQ(m.shown.CouponSystemBuilt, 1);
             return;
         }
@@ -326,7 +311,7 @@ TEST_F(BoundRoads, RowsAgreedToBeDeletedAreNotExtended) {
         ASSERT_EQ(rowsLabel(), QStringLiteral("5 rader"));
         dialogs.clear();
         dialogs.answers = {true};
-        mainClick("Berekna");  // "Flerkupongsystem"
+        clickMain("Berekna");  // "Flerkupongsystem"
         ASSERT_EQ(dialogs.texts(Kind::Question), QStringList{QStringLiteral("Enkelraderna raderas. Är det OK?    ")});
         ASSERT_EQ(m.shown.CouponSystemBuilt, noRowPasses ? 0 : 1);
         ASSERT_EQ(m.shown.SingleRowsPresent, 0);
