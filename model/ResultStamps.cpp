@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <type_traits>
@@ -234,12 +235,28 @@ uint64_t chanceFields(const Model& m) {
     return f.value();
 }
 
-// The mode, and only the table the mode takes the reserves from.
-uint64_t reserves(const Model& m) {
+// The mode, and of the legs in scope only the table the mode takes the
+// reserves from.
+uint64_t reserves(const Model& m, const ReserveScope& scope) {
     Fingerprint f;
     f.add(m.ReserveMode);
-    if (m.ReserveMode == 2 || m.ReserveMode == 4) f.add(m.ReserveOrder);
-    if (m.ReserveMode == 3) f.add(m.FixedReserves);
+    for (int leg = 1; leg <= 7; ++leg) {
+        if (!scope.has(leg)) continue;
+        if (m.ReserveMode == 2 || m.ReserveMode == 4)
+            for (int slot = 1; slot <= 15; ++slot) f.add(m.ReserveOrder[leg][slot]);
+        if (m.ReserveMode == 3) {
+            f.add(m.FixedReserves[leg][1]);
+            f.add(m.FixedReserves[leg][2]);
+        }
+    }
+    return f.value();
+}
+
+uint64_t priorityOrder(const Model& m, const ReserveScope& scope) {
+    Fingerprint f;
+    for (int leg = 1; leg <= 7; ++leg)
+        if (scope.has(leg))
+            for (int p = 1; p <= std::min(scope.positions, 15); ++p) f.add(m.ReserveFallbackOrder[leg][p]);
     return f.value();
 }
 
@@ -309,7 +326,7 @@ bool ResultStamp::onShow() const {
     return false;
 }
 
-uint64_t InputFingerprint(const Model& m, ResultInput input) {
+uint64_t InputFingerprint(const Model& m, ResultInput input, const ReserveScope& scope) {
     switch (input) {
     case ResultInput::SystemOnShow:
         return m.SystemGeneration;
@@ -342,7 +359,7 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
     case ResultInput::ChanceFields:
         return chanceFields(m);
     case ResultInput::Reserves:
-        return reserves(m);
+        return reserves(m, scope);
     case ResultInput::ReportHeader:
         return reportHeader(m);
     case ResultInput::SystemDescription:
@@ -357,7 +374,7 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
         return f.value();
     }
     case ResultInput::PriorityOrder:
-        return fingerprintOf(m.ReserveFallbackOrder);
+        return priorityOrder(m, scope);
     case ResultInput::Ranks: {
         Fingerprint f;
         addRanks(f, m);
@@ -374,11 +391,11 @@ ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs) {
 }
 
 void AddToStamp(ResultStamp& stamp, const Model& m, ResultInput input) {
-    stamp.read[static_cast<size_t>(input)] = InputFingerprint(m, input);
+    stamp.read[static_cast<size_t>(input)] = InputFingerprint(m, input, stamp.reserveScope);
 }
 
 bool StampReadsAsNow(const Model& m, const ResultStamp& stamp, ResultInput input) {
-    return stamp.reads(input) && *stamp.read[static_cast<size_t>(input)] == InputFingerprint(m, input);
+    return stamp.reads(input) && *stamp.read[static_cast<size_t>(input)] == InputFingerprint(m, input, stamp.reserveScope);
 }
 
 bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {
