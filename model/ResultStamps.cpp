@@ -181,6 +181,11 @@ uint64_t marksAndConditions(const Model& m) {
     const bool upperOn = payout && m.PayoutUpperLimit >= 1 && m.PayoutUpperLimit <= 99999999;
     f.add(lowerOn ? m.PayoutLowerLimit : 0);
     f.add(upperOn ? m.PayoutUpperLimit : 0);
+    // The shares the test weighs a row with, while a limit is in force.
+    if (lowerOn || upperOn)
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h)
+                if (ranked[leg][h]) f.add(m.PublicSharePercent[leg][h]);
     if (c.CBOvrigt) {
         std::array<bool, 16> rankedSomewhere{};
         for (int leg = 1; leg <= 7; ++leg)

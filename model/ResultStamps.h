@@ -22,7 +22,7 @@ enum class ResultInput : uint8_t {
     SystemOnShow,        // the system on show, by its generation
     PublicShares,        // the start-list page's public shares
     RowPrice,            // the game's row price
-    MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force
+    MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force, its payout limits with the shares of the ranked horses
     GroupBounds,         // the bounds in force of the groups the win chance tests
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
