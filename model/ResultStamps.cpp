@@ -305,11 +305,17 @@ uint64_t systemDescription(const Model& m) {
     f.add(m.PointProductMaxMantissa);
     f.add(m.PointProductMaxZeros);
     f.add(m.NumberOccurrenceForbidden);
-    f.add(m.NumberGroupMember);
-    f.add(m.NumberGroupRequire);
-    f.add(m.NumberGroupRemove);
-    f.add(m.NumberGroupMinLegs);
-    f.add(m.NumberGroupMaxLegs);
+    // A number group is described only in a mode and with a member: its
+    // members, "Krav" or else "Tar bort", and its legs.
+    for (int g = 1; g <= 20; ++g) {
+        bool member = false;
+        for (int h = 1; h <= 15; ++h) member = member || m.NumberGroupMember[h][g] == 1;
+        if (!member || (m.NumberGroupRequire[g] != 1 && m.NumberGroupRemove[g] != 1)) continue;
+        for (int h = 1; h <= 15; ++h) f.add(m.NumberGroupMember[h][g] == 1);
+        f.add(m.NumberGroupRequire[g] == 1);
+        f.add(m.NumberGroupMinLegs[g]);
+        f.add(m.NumberGroupMaxLegs[g]);
+    }
     f.add(m.RepeatCountBans);
     f.add(m.OddCountBans);
     f.add(m.PairConditions);
