@@ -189,11 +189,14 @@ void GradeSystem(Model& m) {
     g.CorrectTally.fill(0);
     const coupons::Store store = coupons::LiveStore(m, coupons::StoreChoice::MergedFirst);
     g.gradedCoupons = store != coupons::Store::SingleRows;
-    bool replaced = false;
+    // Bit L: a scratched horse was met in leg L.
+    uint8_t replacedLegs = 0;
+    int couponsGraded = 0;
 
     if (g.gradedCoupons) {
         // The merged store is graded by its own numbering, the others through their list.
         const int count = coupons::ListCount(m, store);
+        couponsGraded = count;
         g.CouponResults.assign(static_cast<size_t>(count) + 1, CouponResult{});
         for (int j = 1; j <= count; ++j) {
             const int number = store == coupons::Store::Merged ? j : coupons::CouponAt(m, store, j);
@@ -201,7 +204,7 @@ void GradeSystem(Model& m) {
             std::array<int, 8> w{}, x{};
             for (int leg = 1; leg <= 7; ++leg) {
                 const LegOutcome o = GradeCouponLeg(m, leg, masks[leg]);
-                replaced = replaced || o.replaced;
+                if (o.replaced) replacedLegs |= static_cast<uint8_t>(1u << leg);
                 const int winner = m.CorrectRow[leg];
                 w[leg] = winner >= 1 && winner <= 15 ? o.marks[winner] : 0;
                 x[leg] = o.choices - w[leg];
@@ -222,7 +225,7 @@ void GradeSystem(Model& m) {
             for (int leg = 1; leg <= 7; ++leg) {
                 int h = m.RowTable.at(leg, r);
                 if (scratched(m, leg, h)) {
-                    replaced = true;
+                    replacedLegs |= static_cast<uint8_t>(1u << leg);
                     h = SingleRowReplacement(m, leg, h, kSingleRowFallbackPositions);
                 }
                 if (h >= 1 && h <= 15 && h == m.CorrectRow[leg]) ++correct;
@@ -231,18 +234,21 @@ void GradeSystem(Model& m) {
             ++g.CorrectTally[correct];
         }
     }
-    if (replaced) d.ReservinVisible = true;
+    if (replacedLegs != 0) d.ReservinVisible = true;
 
     for (int k = 5; k <= 7; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]) + QStringLiteral(" st");
     for (int k = 0; k <= 4; ++k) d.Nrett[k] = QString::number(g.CorrectTally[k]);
-    // What was read: the reserves and the priority order only when a
-    // scratched horse was met, the ranks only through ABCD coupons.
+    // What was read: the reserves and the priority order only of the legs
+    // where a scratched horse was met (a coupon tries every position of the
+    // order, a single row positions 1..8), the ranks only through ABCD
+    // coupons graded.
     g.stamp = StampOf(m, {ResultInput::SystemOnShow, ResultInput::Winners, ResultInput::Scratched, ResultInput::Payouts});
-    if (replaced) {
+    if (replacedLegs != 0) {
+        g.stamp.reserveScope = {replacedLegs, g.gradedCoupons ? 15 : kSingleRowFallbackPositions};
         AddToStamp(g.stamp, m, ResultInput::Reserves);
         AddToStamp(g.stamp, m, ResultInput::PriorityOrder);
     }
-    if (store == coupons::Store::Abcd) AddToStamp(g.stamp, m, ResultInput::Ranks);
+    if (store == coupons::Store::Abcd && couponsGraded > 0) AddToStamp(g.stamp, m, ResultInput::Ranks);
 
     int64_t sum = 0;
     for (int k = 5; k <= 7; ++k) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <type_traits>
@@ -180,6 +181,11 @@ uint64_t marksAndConditions(const Model& m) {
     const bool upperOn = payout && m.PayoutUpperLimit >= 1 && m.PayoutUpperLimit <= 99999999;
     f.add(lowerOn ? m.PayoutLowerLimit : 0);
     f.add(upperOn ? m.PayoutUpperLimit : 0);
+    // The shares the test weighs a row with, while a limit is in force.
+    if (lowerOn || upperOn)
+        for (int leg = 1; leg <= 7; ++leg)
+            for (int h = 1; h <= 15; ++h)
+                if (ranked[leg][h]) f.add(m.PublicSharePercent[leg][h]);
     if (c.CBOvrigt) {
         std::array<bool, 16> rankedSomewhere{};
         for (int leg = 1; leg <= 7; ++leg)
@@ -234,12 +240,28 @@ uint64_t chanceFields(const Model& m) {
     return f.value();
 }
 
-// The mode, and only the table the mode takes the reserves from.
-uint64_t reserves(const Model& m) {
+// The mode, and of the legs in scope only the table the mode takes the
+// reserves from.
+uint64_t reserves(const Model& m, const ReserveScope& scope) {
     Fingerprint f;
     f.add(m.ReserveMode);
-    if (m.ReserveMode == 2 || m.ReserveMode == 4) f.add(m.ReserveOrder);
-    if (m.ReserveMode == 3) f.add(m.FixedReserves);
+    for (int leg = 1; leg <= 7; ++leg) {
+        if (!scope.has(leg)) continue;
+        if (m.ReserveMode == 2 || m.ReserveMode == 4)
+            for (int slot = 1; slot <= 15; ++slot) f.add(m.ReserveOrder[leg][slot]);
+        if (m.ReserveMode == 3) {
+            f.add(m.FixedReserves[leg][1]);
+            f.add(m.FixedReserves[leg][2]);
+        }
+    }
+    return f.value();
+}
+
+uint64_t priorityOrder(const Model& m, const ReserveScope& scope) {
+    Fingerprint f;
+    for (int leg = 1; leg <= 7; ++leg)
+        if (scope.has(leg))
+            for (int p = 1; p <= std::min(scope.positions, 15); ++p) f.add(m.ReserveFallbackOrder[leg][p]);
     return f.value();
 }
 
@@ -283,11 +305,17 @@ uint64_t systemDescription(const Model& m) {
     f.add(m.PointProductMaxMantissa);
     f.add(m.PointProductMaxZeros);
     f.add(m.NumberOccurrenceForbidden);
-    f.add(m.NumberGroupMember);
-    f.add(m.NumberGroupRequire);
-    f.add(m.NumberGroupRemove);
-    f.add(m.NumberGroupMinLegs);
-    f.add(m.NumberGroupMaxLegs);
+    // A number group is described only in a mode and with a member: its
+    // members, "Krav" or else "Tar bort", and its legs.
+    for (int g = 1; g <= 20; ++g) {
+        bool member = false;
+        for (int h = 1; h <= 15; ++h) member = member || m.NumberGroupMember[h][g] == 1;
+        if (!member || (m.NumberGroupRequire[g] != 1 && m.NumberGroupRemove[g] != 1)) continue;
+        for (int h = 1; h <= 15; ++h) f.add(m.NumberGroupMember[h][g] == 1);
+        f.add(m.NumberGroupRequire[g] == 1);
+        f.add(m.NumberGroupMinLegs[g]);
+        f.add(m.NumberGroupMaxLegs[g]);
+    }
     f.add(m.RepeatCountBans);
     f.add(m.OddCountBans);
     f.add(m.PairConditions);
@@ -309,7 +337,7 @@ bool ResultStamp::onShow() const {
     return false;
 }
 
-uint64_t InputFingerprint(const Model& m, ResultInput input) {
+uint64_t InputFingerprint(const Model& m, ResultInput input, const ReserveScope& scope) {
     switch (input) {
     case ResultInput::SystemOnShow:
         return m.SystemGeneration;
@@ -342,7 +370,7 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
     case ResultInput::ChanceFields:
         return chanceFields(m);
     case ResultInput::Reserves:
-        return reserves(m);
+        return reserves(m, scope);
     case ResultInput::ReportHeader:
         return reportHeader(m);
     case ResultInput::SystemDescription:
@@ -357,7 +385,7 @@ uint64_t InputFingerprint(const Model& m, ResultInput input) {
         return f.value();
     }
     case ResultInput::PriorityOrder:
-        return fingerprintOf(m.ReserveFallbackOrder);
+        return priorityOrder(m, scope);
     case ResultInput::Ranks: {
         Fingerprint f;
         addRanks(f, m);
@@ -374,11 +402,11 @@ ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs) {
 }
 
 void AddToStamp(ResultStamp& stamp, const Model& m, ResultInput input) {
-    stamp.read[static_cast<size_t>(input)] = InputFingerprint(m, input);
+    stamp.read[static_cast<size_t>(input)] = InputFingerprint(m, input, stamp.reserveScope);
 }
 
 bool StampReadsAsNow(const Model& m, const ResultStamp& stamp, ResultInput input) {
-    return stamp.reads(input) && *stamp.read[static_cast<size_t>(input)] == InputFingerprint(m, input);
+    return stamp.reads(input) && *stamp.read[static_cast<size_t>(input)] == InputFingerprint(m, input, stamp.reserveScope);
 }
 
 bool StampHolds(const Model& m, const ResultStamp& stamp, StaleCheck check) {

@@ -22,17 +22,17 @@ enum class ResultInput : uint8_t {
     SystemOnShow,        // the system on show, by its generation
     PublicShares,        // the start-list page's public shares
     RowPrice,            // the game's row price
-    MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force
+    MarksAndConditions,  // the rank marks and the conditions the win chance's boxes put in force, its payout limits with the shares of the ranked horses
     GroupBounds,         // the bounds the edits show of the groups the win chance tests
     Points,              // the smart reduction's points per horse
     ChanceFields,        // the win-chance window's correct row, payouts, "Systemets radantal:" and boxes
-    Reserves,            // the reserve mode and what it takes the reserves from: the own order or the fixed pair
+    Reserves,            // the reserve mode and what it takes the reserves from: the own order or the fixed pair, of the legs in scope
     ReportHeader,        // the text report's title (system name and date) and its rows within the frame
     SystemDescription,   // what the text report describes of the system: ranks, winner counts, conditions, classes
     Winners,             // the grading's correct row
     Scratched,           // the horses marked scratched on "Rätta"
     Payouts,             // the payouts per row for 7, 6 and 5 correct
-    PriorityOrder,       // the operator's priority order
+    PriorityOrder,       // the operator's priority order, of the legs and positions in scope
     Ranks,               // the rank of each horse, by which an ABCD coupon names its horses
 };
 inline constexpr int kResultInputCount = 15;
@@ -44,17 +44,29 @@ static_assert(static_cast<int>(ResultInput::Ranks) + 1 == kResultInputCount, "ev
 // lets in), when the other inputs are not whole yet.
 enum class StaleCheck { AnnouncedChange, SystemChanged };
 
+// The legs of the reserve settings and the positions of the priority order
+// a result read: the grading reads only the legs where it met a scratched
+// horse, and a single row only the first 8 positions.
+struct ReserveScope {
+    uint8_t legs = 0xFE;  // bit L for leg L; all seven unless narrowed
+    int positions = 15;   // of the priority order, from position 1
+    bool has(int leg) const { return (legs >> leg & 1) != 0; }
+};
+
 struct ResultStamp {
     // The value each input had when the result was computed; none for an
     // input the result did not read. All none: no result on show.
     std::array<std::optional<uint64_t>, kResultInputCount> read{};
+    // What Reserves and PriorityOrder cover; set before they are added.
+    ReserveScope reserveScope{};
 
     bool onShow() const;
     bool reads(ResultInput input) const { return read[static_cast<size_t>(input)].has_value(); }
 };
 
-// The value of one input now.
-uint64_t InputFingerprint(const Model& m, ResultInput input);
+// The value of one input now; Reserves and PriorityOrder as far as `scope`
+// reaches.
+uint64_t InputFingerprint(const Model& m, ResultInput input, const ReserveScope& scope = {});
 // A stamp of these inputs as they stand now.
 ResultStamp StampOf(const Model& m, std::initializer_list<ResultInput> inputs);
 // One more input of a stamp, as it stands now.

@@ -306,7 +306,6 @@ void ComputeWinChance(Model& m) {
     // the walk does not look at.
     ResultStamp stamp = StampOf(m, {ResultInput::MarksAndConditions, ResultInput::Points, ResultInput::ChanceFields,
                                     ResultInput::RowPrice});
-    if (sw.payout) AddToStamp(stamp, m, ResultInput::PublicShares);
     if (sw.startNumbers && (sw.groupTicked[1] || sw.groupTicked[2] || sw.groupTicked[3]))
         AddToStamp(stamp, m, ResultInput::GroupBounds);
     const std::array<uint8_t, 8> correct = m.ChanceCorrectRow;

@@ -4,6 +4,7 @@
 #include "grading/NextLeg.h"
 #include "model/Colours.h"
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "widgets/WidgetLook.h"
 
 #include <QLabel>
@@ -70,25 +71,31 @@ NextLegWindow::NextLegWindow(AppContext& ctx, const WindowSpec& spec) : ToolWind
 
     connect(&model(), &Model::changed, this, [this](unsigned changes) {
         // The busy signs of a long run change nothing the figures read.
-        if (isVisible() && changes != Model::Busy) follow();
+        if (isVisible() && changes != Model::Busy) follow(false);
     });
 }
 
 void NextLegWindow::formCreate() { placeAtCreation(); }
 
-void NextLegWindow::formActivate() { follow(); }
+void NextLegWindow::formActivate() { follow(true); }
 
-void NextLegWindow::follow() {
+void NextLegWindow::follow(bool activated) {
     const Model& m = model();
-    // Figures only beside a grading on show that left a next leg.
-    const bool graded = grading::GradingDone(m) && m.grading.NextLeg >= 1 && m.grading.NextLeg <= 7;
+    const bool nextLeg = m.grading.NextLeg >= 1 && m.grading.NextLeg <= 7;
+    // Figures beside a grading on show that left a next leg.
+    const bool graded = grading::GradingDone(m) && nextLeg;
     // A construction draws its rows into the table of the rows on show; they
     // belong to no system until they are put on show themselves, and are
     // never counted. The figures shown stay until then.
     if (graded && m.ConstructionRunning == 1) return;
-    heading_->setText(graded ? grading::NextLegHeading(m) : QString());
+    // No system has no rows through any horse, whatever was graded: an
+    // activation draws its 0s, which stay, on the horses ranked, while no
+    // system is on show.
+    zerosOfNoSystem_ = !graded && nextLeg && !SystemOnShow(m) && (activated || zerosOfNoSystem_);
+    const bool shown = graded || zerosOfNoSystem_;
+    heading_->setText(shown ? grading::NextLegHeading(m) : QString());
     std::array<int64_t, 16> counts;
-    if (graded) counts = grading::CountNextLegRows(m);
+    if (shown) counts = grading::CountNextLegRows(m);
     else counts.fill(-1);
     for (int h = 1; h <= 15; ++h) counts_[h]->setText(counts[h] < 0 ? QString() : QString::number(counts[h]));
 }

@@ -8,6 +8,7 @@
 
 #include "grading/Grading.h"
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "shell/ui/MainWindow.h"
 
 #include "MainWindowTest.h"
@@ -108,6 +109,22 @@ struct GradingWindows : MainWindowTest<> {
         click<QRadioButton>(reserves, QString::fromLatin1(radio));
         closeReserves();
     }
+    // In "Reserver", under "Vald ordning": the label of no. 3 of `leg`, in
+    // slot 3, pulled 70 pixels right, into slot 6.
+    void moveThirdHorse(int leg) {
+        openReserves();
+        QLabel* third = nullptr;
+        for (int j = 1; j <= 15; ++j)
+            if (QLabel* l = find<QLabel>(reserves, QStringLiteral("R%1%2").arg(leg).arg(j)); l->text() == QStringLiteral("3"))
+                third = l;
+        ASSERT_NE(third, nullptr);
+        const QPoint start(8, 8), origin = third->pos();
+        QTest::mousePress(third, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 10; ++step) QTest::mouseMove(third, start + QPoint(7 * step, 0) - (third->pos() - origin));
+        QTest::mouseRelease(third, Qt::LeftButton, {}, start + QPoint(70, 0) - (third->pos() - origin));
+        closeReserves();
+        ASSERT_EQ(m.ReserveOrder[leg][6], 3);
+    }
     // Start number 1 won legs 1..legs, no leg after them has a winner.
     void setWinners(int legs) {
         for (int leg = 1; leg <= 7; ++leg) {
@@ -165,6 +182,11 @@ const Road kRoads[] = {
      [](GradingWindows& t) { t.pressCell("Turo", 1, 1); }, false},
     {"a priority box clicked, no horse scratched", {}, false, "ResI",
      [](GradingWindows& t) { t.pressCell("Turo", 1, 1); }, true},
+    // Only the legs where a scratched horse was met, every position for coupons.
+    {"a priority box of another leg clicked, a scratched horse replaced", {}, true, "ResI",
+     [](GradingWindows& t) { t.pressCell("Turo", 2, 1); }, true},
+    {"a priority box past position 8 clicked, a scratched horse on a coupon replaced", {}, true, "ResI",
+     [](GradingWindows& t) { t.pressCell("Turo", 1, 9); }, false},
     {"a payout typed in \"Rätta\" and not left", {}, false, "ResI",
      [](GradingWindows& t) {
          QLineEdit* e = t.find<QLineEdit>(t.grading, QStringLiteral("Utd6Edit"));
@@ -203,24 +225,10 @@ const Road kRoads[] = {
          t.closeReserves();
      },
      true},
-    {"a horse of leg 1 moved in \"Vald ordning\"", {}, true, "ResV",
-     [](GradingWindows& t) {
-         t.openReserves();
-         // The label of no. 3, in slot 3, pulled 70 pixels right: into slot 6.
-         QLabel* third = nullptr;
-         for (int j = 1; j <= 15; ++j)
-             if (QLabel* l = t.find<QLabel>(t.reserves, QStringLiteral("R1%1").arg(j)); l->text() == QStringLiteral("3"))
-                 third = l;
-         ASSERT_NE(third, nullptr);
-         const QPoint start(8, 8), origin = third->pos();
-         QTest::mousePress(third, Qt::LeftButton, {}, start);
-         for (int step = 1; step <= 10; ++step)
-             QTest::mouseMove(third, start + QPoint(7 * step, 0) - (third->pos() - origin));
-         QTest::mouseRelease(third, Qt::LeftButton, {}, start + QPoint(70, 0) - (third->pos() - origin));
-         t.closeReserves();
-         ASSERT_EQ(t.m.ReserveOrder[1][6], 3);
-     },
+    {"a horse of leg 1 moved in \"Vald ordning\"", {}, true, "ResV", [](GradingWindows& t) { t.moveThirdHorse(1); },
      false},
+    {"a horse of another leg moved in \"Vald ordning\"", {}, true, "ResV", [](GradingWindows& t) { t.moveThirdHorse(2); },
+     true},
     {"a fixed reserve of leg 1 changed under \"Fasta reserver\"", {}, true, "ResF",
      [](GradingWindows& t) {
          t.openReserves();
@@ -228,6 +236,15 @@ const Road kRoads[] = {
          t.closeReserves();
      },
      false},
+    {"a fixed reserve of another leg changed under \"Fasta reserver\"", {}, true, "ResF",
+     [](GradingWindows& t) {
+         t.openReserves();
+         const int before = t.m.FixedReserves[2][1];
+         t.find<QSpinBox>(t.reserves, QStringLiteral("FR21"))->stepBy(4);
+         t.closeReserves();
+         ASSERT_NE(t.m.FixedReserves[2][1], before);
+     },
+     true},
     // The system on show.
     {"\"Flerkupongsystem\"", {}, false, "ResI", [](GradingWindows& t) { t.build(); }, false},
     {"a rank given on the main window", {}, false, "ResI",
@@ -348,4 +365,52 @@ TEST_F(NextLegFigures, StandOnlyBesideAGradingOnShow) {
     none[0] = QStringLiteral("Antal rader med 1 rätt efter 4 avd.");
     none[1] = none[3] = QStringLiteral("0");
     EXPECT_EQ(nextLeg(), none);
+
+    // A grading of no rows read no ranks: a rank given keeps it, and the 0s
+    // follow the horses ranked (no. 2 now a C in leg 4).
+    QTest::mousePress(find<QLabel>(main, QStringLiteral("R4302")), Qt::LeftButton);
+    ASSERT_EQ(m.HorseRanks[4].b[0][2], 3);
+    EXPECT_TRUE(grading::GradingDone(m));
+    none[2] = QStringLiteral("0");
+    EXPECT_EQ(nextLeg(), none);
+}
+
+// With no system on show, "Nästa avd" shows 0 under every ranked horse of
+// the next leg at each activation, whatever grading went before, and keeps
+// them, on the horses ranked, until a system comes on show.
+TEST_F(NextLegFigures, ShowZerosAtEachActivationWithNoSystemOnShow) {
+    chooseMode("ResI");
+    build();
+    gradeAndOpenNextLeg(false);
+    const QStringList figures = nextLeg();
+    ASSERT_NE(figures[1], QStringLiteral("0"));  // rows hold no. 1 of leg 4
+
+    // The system goes (a rank taken), and the grading and its figures with it.
+    QTest::mousePress(find<QLabel>(main, QStringLiteral("R1201")), Qt::LeftButton);
+    ASSERT_FALSE(SystemOnShow(m));
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+
+    // Activated (from "Rätta", as the main window's activation is shared by
+    // the window): no system has no rows through any horse of leg 4 (no. 1
+    // A, no. 3 B), under the heading of the last grading.
+    activate(grading);
+    activate(nesta);
+    QStringList none = emptyNextLeg();
+    none[0] = figures[0];
+    none[1] = none[3] = QStringLiteral("0");
+    EXPECT_EQ(nextLeg(), none);
+    // A winner given changes none of that; a horse ranked in leg 4 gets its 0.
+    activate(main);
+    pressCell("rr", 5, 1);
+    EXPECT_EQ(nextLeg(), none);
+    QTest::mousePress(find<QLabel>(main, QStringLiteral("R4302")), Qt::LeftButton);
+    none[2] = QStringLiteral("0");
+    EXPECT_EQ(nextLeg(), none);
+
+    // A system on show, not graded: nothing, activated or not.
+    build();
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+    activate(grading);
+    activate(nesta);
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
 }

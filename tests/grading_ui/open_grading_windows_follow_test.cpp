@@ -4,6 +4,7 @@
 // same system again redraws them at once. Rows that a construction is drawing
 // belong to no system and are never counted.
 
+#include "grading/Grading.h"
 #include "model/Model.h"
 #include "shell/ui/MainWindow.h"
 
@@ -108,16 +109,22 @@ TEST_F(OpenGradingWindowsFollow, NextLegFollowsTheGradingOfTheSystemOnShow) {
     activate(nesta);
     EXPECT_EQ(nextLeg(), emptyNextLeg());
 
-    // The same after the system goes (a rank taken).
+    // The same at once after the system goes (a rank taken); an activation
+    // then shows no system's 0 under every horse that had a figure.
     grade(3);
     openNextLeg();
-    ASSERT_NE(nextLeg(), emptyNextLeg());
+    const QStringList figures = nextLeg();
+    ASSERT_NE(figures, emptyNextLeg());
     activate(main);
     QTest::mousePress(find<QLabel>(main, QStringLiteral("R1201")), Qt::LeftButton);
     ASSERT_TRUE(mainText("LabelRadantal").isEmpty());
     EXPECT_EQ(nextLeg(), emptyNextLeg());
+    activate(grading);
     activate(nesta);
-    EXPECT_EQ(nextLeg(), emptyNextLeg());
+    QStringList zeros = figures;
+    for (int h = 1; h <= 15; ++h)
+        if (!zeros[h].isEmpty()) zeros[h] = QStringLiteral("0");
+    EXPECT_EQ(nextLeg(), zeros);
 }
 
 // Single rows graded after two legs, "Nästa avd" open; then "Nytt" draws
@@ -149,6 +156,47 @@ TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
     // land at 200 rows too.
     ASSERT_NE(m.SystemGeneration, gradedSystem);
     EXPECT_EQ(nextLeg(), emptyNextLeg());
+}
+
+// Single rows from a file that kept no packing, no. 2 of leg 1 scratched,
+// graded with "Nästa avd" open. A scratched horse of a single row is
+// replaced from the first 8 positions of the priority order: a box past
+// them, or of a leg where no scratched horse was met, keeps the grading and
+// its figures; a box among them empties them.
+TEST_F(OpenGradingWindowsFollow, ASingleRowGradingReadsThePriorityOrderAsFarAsARowTriesIt) {
+    ASSERT_TRUE(dir.isValid());
+    constructSmartRows(100);
+    load(saveUnpacked("hundra.V75"));
+    ASSERT_EQ(m.shown.MergedCouponCount, 0);
+    ASSERT_EQ(m.shown.SingleRowsPresent, 1);
+    clickMain("Button5");
+    ASSERT_TRUE(grading->isVisible());
+    activate(grading);
+    QTest::mouseClick(find<QLabel>(grading, QStringLiteral("st102")), Qt::LeftButton);
+    grade(3);
+    ASSERT_TRUE(find<QLabel>(grading, QStringLiteral("Reservin"))->isVisible());
+    openNextLeg();
+    auto shown = [&] {
+        QStringList texts = nextLeg() + winningRows();
+        for (int k = 7; k >= 0; --k) texts << textOf(grading, QStringLiteral("N%1rett").arg(k));
+        return texts;
+    };
+    const QStringList graded = shown();
+    ASSERT_NE(nextLeg(), emptyNextLeg());
+
+    const struct {
+        int leg, position;
+    } kept[] = {{1, 9}, {1, 15}, {2, 1}, {2, 8}};
+    for (const auto& box : kept) {
+        SCOPED_TRACE(testing::Message() << "leg " << box.leg << ", position " << box.position);
+        QTest::mouseClick(find<QLabel>(grading, QStringLiteral("Turo%1%2").arg(box.leg).arg(box.position)), Qt::LeftButton);
+        EXPECT_TRUE(grading::GradingDone(m));
+        EXPECT_EQ(shown(), graded);
+    }
+    QTest::mouseClick(find<QLabel>(grading, QStringLiteral("Turo18")), Qt::LeftButton);
+    EXPECT_FALSE(grading::GradingDone(m));
+    EXPECT_EQ(nextLeg(), emptyNextLeg());
+    EXPECT_EQ(textOf(grading, QStringLiteral("N3rett")), QString());
 }
 
 // Single rows from a file that kept no packing, graded: the four-line list

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -333,6 +334,15 @@ TEST_F(OpenWindowsFollow, TheTextReportGoesWithExactlyWhatItRead) {
     ASSERT_TRUE(conditions->isVisible());
     QTest::mousePress(find<QLabel>(conditions, QStringLiteral("v1a11")), Qt::LeftButton);
     ASSERT_EQ(m.StartNumberConditionDefined[1], 1);
+    // Number group 1 holds no. 1 and is required, so the description lists
+    // it; group 2 has no member.
+    clickMain("Button17");  // "Par, triss . . ."
+    ToolWindow* other = window("Ovrigavillkor");
+    ASSERT_TRUE(other->isVisible());
+    QTest::mouseClick(find<QLabel>(other, QStringLiteral("ovrvlk11")), Qt::LeftButton);
+    click<QCheckBox>(other, QStringLiteral("ovrk1"));
+    ASSERT_EQ(m.NumberGroupMember[1][1], 1);
+    ASSERT_EQ(m.NumberGroupRequire[1], 1);
     forbidSevenAWinners();
     buildCoupons();
     clickMain("Button11");  // "Text"
@@ -349,10 +359,23 @@ TEST_F(OpenWindowsFollow, TheTextReportGoesWithExactlyWhatItRead) {
              find<QLineEdit>(main, QStringLiteral("Namn"))->setFocus();
              QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Namn")), QStringLiteral("x"));
          }, true, false, false},
+        {"a letter typed to the date", [&] {
+             find<QLineEdit>(main, QStringLiteral("Datum"))->setFocus();
+             QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Datum")), QStringLiteral("1"));
+         }, true, false, false},
         {"a letter typed to the listed condition's comment", [&] {
              find<QLineEdit>(conditions, QStringLiteral("Edit1"))->setFocus();
              QTest::keyClicks(find<QLineEdit>(conditions, QStringLiteral("Edit1")), QStringLiteral("x"));
          }, false, true, false},
+        {"the least legs of the listed number group", [&] { find<QSpinBox>(other, QStringLiteral("ovrl1"))->stepBy(1); },
+         false, true, false},
+        {"\"Krav\" clicked for a number group with no member", [&] {
+             const uint8_t before = m.NumberGroupRequire[2];
+             click<QCheckBox>(other, QStringLiteral("ovrk2"));
+             ASSERT_NE(m.NumberGroupRequire[2], before);
+         }, false, false, false},
+        {"the least legs of a number group with no member", [&] { find<QSpinBox>(other, QStringLiteral("ovrl2"))->stepBy(1); },
+         false, false, false},
         {"other reserves", [&] { chooseReserves(m.ReserveMode == 2 ? "ResI" : "ResV"); }, false, false, true},
     };
     const struct {

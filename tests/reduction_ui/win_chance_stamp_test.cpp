@@ -1,6 +1,7 @@
 // The figures of "Chans" go when one input the calculator read changes, and
 // only then: each condition it tests under the boxes ticked, the ranks, the
-// points, its own fields. A condition it does not test (inactive, undefined,
+// points, the public shares of the ranked horses while a payout limit is in
+// force, its own fields. A condition it does not test (inactive, undefined,
 // without a mode, in a group it does not count, a count no row of the ranked
 // horses reaches) keeps them. The conditions are changed by the routines
 // their windows call; the figures are computed and read in "Chans" itself.
@@ -42,7 +43,7 @@ namespace {
 // - point condition 1, its sum and product tests on; condition 2 inactive;
 // - ABCD condition 1 (A in legs 1..3, one hit removed); condition 2 undefined;
 // - number group 1 (start number 1) required in 0..7 legs; group 2 without a mode;
-// - the public shares complete and the payout interval in force.
+// - the public shares complete (30 % for a ranked horse) and both payout limits in force.
 struct WinChanceStampTest : MainWindowTest<> {
     WinChanceStampTest() {
         m.GameType = QStringLiteral("v75");
@@ -93,6 +94,11 @@ struct WinChanceStampTest : MainWindowTest<> {
     }
 
     void clickChanceBox(const char* name) { click<QCheckBox>(chance, QString::fromLatin1(name)); }
+    // A public share, as a page read in sets it.
+    void setShare(int leg, int h, int percent) {
+        m.PublicSharePercent[leg][h] = percent;
+        m.notify(Model::StartList);
+    }
     // A rank label of the main window ("R", leg, rank, start number).
     void pressRank(const char* name) { QTest::mousePress(find<QLabel>(main, QString::fromLatin1(name)), Qt::LeftButton); }
     // A bound of "Gruppvillkor" typed and left.
@@ -123,7 +129,6 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
         {"a point of a horse without a rank", [] {}, [&] { StorePointsCell(m, 405, QStringLiteral("20")); }, true},
         // "Vinnare".
         {"a winner count of A", [] {}, [&] { ToggleWinnerCount(m, 1, 3); }, false},
-        {"a winner count of D that no row reaches", [] {}, [&] { ToggleWinnerCount(m, 4, 5); }, true},
         // "ABCD" and "Villkor".
         {"a class struck out of the ABCD list", [] {}, [&] {
              m.AbcListClickCol = 0;
@@ -138,6 +143,11 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
              m.AbcdConditionClick = 2;
              ToggleAbcdConditionCount(m, 1);
          }, false},
+        {"a count of ABCD condition 1 above those a row reaches", [] {}, [&] {
+             m.AbcdConditionClick = 5;
+             ToggleAbcdConditionCount(m, 1);
+             ASSERT_EQ(m.AbcdConditionForbiddenCounts[5][1], 1);
+         }, true},
         {"a count of the undefined ABCD condition 2", [] {}, [&] {
              m.AbcdConditionClick = 0;
              ToggleAbcdConditionCount(m, 2);
@@ -147,6 +157,12 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
         {"a start number marked in condition 1", [] {}, [&] { PressStartNumberCell(m, 1000 + 100 + 2); }, false},
         {"a count pressed in condition 1", [] {}, [&] { PressConditionCount(m, 1, 1); }, false},
         {"a count pressed in the inactive condition 2", [] {}, [&] { PressConditionCount(m, 2, 1); }, true},
+        // Leg 2's ranked horses all marked: every row hits it.
+        {"a count pressed in condition 1 below those a row reaches", [&] { PressStartNumberCell(m, 1000 + 200 + 2); },
+         [&] {
+             PressConditionCount(m, 1, 0);
+             ASSERT_EQ(m.StartNumberConditionForbiddenCounts[0][1], 1);
+         }, true},
         {"condition 2 made active", [] {}, [&] { SetConditionActiveBox(m, 2, true); }, false},
         {"condition 1 taken out of group 1", [] {}, [&] { SetGroupConditionMember(m, 1, 1, false); }, false},
         {"condition 1 put in group 2, which is off", [] {}, [&] { SetGroupConditionMember(m, 2, 1, true); }, true},
@@ -175,6 +191,17 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
              SelectPointCondition(m, 1);
              SetPointProductMantissa(m, true, QStringLiteral("2"));
          }, false},
+        {"the power of ten of the upper product bound of condition 1", [] {}, [&] {
+             SelectPointCondition(m, 1);
+             SetPointProductZeros(m, true, 9);
+         }, false},
+        {"the power of ten of the lower product bound of condition 1", [&] {
+             SelectPointCondition(m, 1);
+             SetPointProductMantissa(m, false, QStringLiteral("1"));
+         }, [&] {
+             SelectPointCondition(m, 1);
+             SetPointProductZeros(m, false, 3);
+         }, false},
         {"the product mode of condition 1", [] {}, [&] {
              SelectPointCondition(m, 1);
              TogglePointProductMode(m);
@@ -191,12 +218,22 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
         {"the lower payout limit", [] {}, [&] { PayoutLimitTextChanged(m, PayoutLimit::Lower, QStringLiteral("11")); }, false},
         {"the upper payout limit", [] {}, [&] { PayoutLimitTextChanged(m, PayoutLimit::Upper, QStringLiteral("4000")); }, false},
         {"a payout limit with \"Utdelningsintervall\" unticked in \"Chans\"", [&] { clickChanceBox("CBUtdelning"); },
-         [&] { PayoutLimitTextChanged(m, PayoutLimit::Lower, QStringLiteral("11")); }, true},
+         [&] { PayoutLimitTextChanged(m, PayoutLimit::Lower, QStringLiteral("12")); }, true},
+        // The public shares, of the ranked horses while a limit is in force.
+        {"a public share of a ranked horse", [] {}, [&] { setShare(1, 1, 40); }, false},
+        {"a public share of a horse without a rank", [] {}, [&] { setShare(4, 2, 40); }, true},
+        {"a public share with \"Utdelningsintervall\" unticked in \"Chans\"", [&] { clickChanceBox("CBUtdelning"); },
+         [&] { setShare(1, 1, 45); }, true},
+        {"a public share with no payout limit in force", [&] {
+             PayoutLimitTextChanged(m, PayoutLimit::Lower, QStringLiteral("0"));
+             PayoutLimitTextChanged(m, PayoutLimit::Upper, QStringLiteral("100000000"));
+         }, [&] { setShare(1, 1, 50); }, true},
         // "Övrigt".
         {"a count of start number 1", [] {}, [&] { ToggleNumberOccurrence(m, 1, 3); }, false},
         {"a count of start number 3 that no row reaches", [] {}, [&] { ToggleNumberOccurrence(m, 3, 5); }, true},
         {"a member of number group 1", [] {}, [&] { ToggleNumberGroupMember(m, 3, 1); }, false},
-        {"the legs of number group 1", [] {}, [&] { SetNumberGroupMaxLegs(m, 1, 6); }, false},
+        {"the most legs of number group 1", [] {}, [&] { SetNumberGroupMaxLegs(m, 1, 6); }, false},
+        {"the least legs of number group 1", [] {}, [&] { SetNumberGroupMinLegs(m, 1, 1); }, false},
         {"the mode of number group 1", [] {}, [&] { SetNumberGroupModes(m, 1, false, true); }, false},
         {"a member of number group 2, which has no mode", [] {}, [&] { ToggleNumberGroupMember(m, 3, 2); }, true},
         {"a repeat ban", [] {}, [&] { ToggleRepeatCountBan(m, 7); }, false},
@@ -225,6 +262,15 @@ TEST_F(WinChanceStampTest, TheFiguresGoWithAnInputTheCalculatorReadAndOnlyWithTh
              clickChanceBox("CBABCD");
          }, [&] { pressRank("R1201"); }, false},
         {"a horse without points ranked, no test ticked", untickAll, [&] { pressRank("R4102"); }, false},
+        // Leg 2's horses both ranked A: every row has an A winner there.
+        {"a winner count of A below those a row reaches", [&] {
+             untickAll();
+             clickChanceBox("CBVinnare");
+             pressRank("R2102");
+         }, [&] {
+             ToggleWinnerCount(m, 1, 0);
+             ASSERT_EQ(m.LockedWinnerCounts[0][1], 0);
+         }, true},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.name);

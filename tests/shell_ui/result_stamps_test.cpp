@@ -184,9 +184,9 @@ TEST_F(ResultStampsTest, TheWinChanceGoesWithWhatItReadAndOnlyWithThat) {
          },
          [&] { paste("chrome_popular.txt"); }, false},
         {"the same page pasted again", [] {}, [&] { paste("chrome_popular.txt"); }, true},
-        // Only with the payout interval in force do the figures read the shares.
+        // Only with a limit of the payout interval in force do the figures read the shares.
         {"a page of other shares at the same price, no payout interval", [] {}, [&] { paste("chrome_detailed.txt"); }, true},
-        {"a page of other shares at the same price, the payout interval in force",
+        {"a page of other shares at the same price, the payout interval ticked with no limit in force",
          [&] {
              click<QCheckBox>(main, QStringLiteral("CBUtdelning"));
              ASSERT_TRUE(m.CBUtdelning);
@@ -198,8 +198,24 @@ TEST_F(ResultStampsTest, TheWinChanceGoesWithWhatItReadAndOnlyWithThat) {
              paste("chrome_popular.txt");
              ASSERT_NE(m.PublicSharePercent, before);
          },
+         true},
+        {"a page of other shares at the same price, a lower payout limit in force",
+         [&] {
+             // "Utdelning", the lower limit typed.
+             clickMain("Button29");
+             ToolWindow* limits = window("Infoutd");
+             ASSERT_TRUE(limits->isVisible());
+             find<QLineEdit>(limits, QStringLiteral("Edit1"))->setText(QStringLiteral("10"));
+             ASSERT_EQ(m.PayoutLowerLimit, 10);
+             limits->hide();
+         },
+         [&] {
+             const auto before = m.PublicSharePercent;
+             paste("chrome_detailed.txt");
+             ASSERT_NE(m.PublicSharePercent, before);
+         },
          false},
-        {"the same page again, the payout interval in force", [] {}, [&] { paste("chrome_popular.txt"); }, true},
+        {"the same page again, a lower payout limit in force", [] {}, [&] { paste("chrome_detailed.txt"); }, true},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
