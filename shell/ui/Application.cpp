@@ -4,9 +4,7 @@
 #include "model/UserDialogs.h"
 #include "widgets/WidgetLook.h"
 
-#include <QEvent>
 #include <QFont>
-#include <QWidget>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
@@ -61,14 +59,4 @@ bool QuorelApplication::notify(QObject* receiver, QEvent* event) {
         if (model_) model_->dialogs().error(QStringLiteral("Okänt fel."));
     }
     return false;
-}
-
-bool QuorelApplication::event(QEvent* event) {
-    // The main window closes first, by its close question: no tool window
-    // closes (and leaves an edit typed in) before the bettor agreed to quit.
-    if (event->type() == QEvent::Quit && mainWindow_ && mainWindow_->isVisible() && !mainWindow_->close()) {
-        event->ignore();
-        return true;
-    }
-    return QApplication::event(event);
 }

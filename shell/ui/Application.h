@@ -1,7 +1,5 @@
 #pragma once
 #include <QApplication>
-#include <QPointer>
-#include <QWidget>
 
 #include <vector>
 
@@ -19,19 +17,13 @@ void installProgramFonts();
 std::vector<QTranslator*> installSwedishToolkitTexts(QCoreApplication& app);
 
 // Reports an error that escapes any event handler with its own text and lets
-// the program go on; a quit from outside (the session's end) asks the main
-// window first.
+// the program go on.
 class QuorelApplication : public QApplication {
 public:
     QuorelApplication(int& argc, char** argv);
     void setModel(Model* m) { model_ = m; }
-    void setMainWindow(QWidget* w) { mainWindow_ = w; }
     bool notify(QObject* receiver, QEvent* event) override;
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     Model* model_ = nullptr;
-    QPointer<QWidget> mainWindow_;
 };

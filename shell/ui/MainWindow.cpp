@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QPalette>
 #include <QUrl>
@@ -30,6 +31,8 @@ MainWindow::MainWindow(AppContext& ctx, const WindowSpec& spec) : ToolWindow(ctx
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Logging out of the desktop asks what the close box asks.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData, Qt::DirectConnection);
+    // A quit from outside reaches the main window before the application.
+    qApp->installEventFilter(this);
     QPalette pal = client()->palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xD8));
     client()->setPalette(pal);
@@ -148,6 +151,8 @@ void MainWindow::startVersionCheck() {
 }
 
 void MainWindow::commitData(QSessionManager& manager) {
+    // A new request of the session outdates what was agreed to an earlier one.
+    quitAgreedWith_.reset();
     // Without leave to ask, nothing is asked here; the session's end then
     // closes the main window as the close box does.
     if (!manager.allowsInteraction()) return;
@@ -163,8 +168,15 @@ bool MainWindow::sessionMayEnd() {
     return true;
 }
 
+bool MainWindow::closeAtSessionEnd() {
+    const QScopedValueRollback<bool> ending(sessionEnding_, true);
+    return close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    const bool agreed = quitAgreedWith_ == InputFingerprint(model(), ResultInput::SystemOnShow);
+    // What a logout agreed to spares only the session's end that follows it;
+    // any close uses it up, so a close the bettor asks for later asks again.
+    const bool agreed = sessionEnding_ && quitAgreedWith_ == InputFingerprint(model(), ResultInput::SystemOnShow);
     quitAgreedWith_.reset();
     if (!agreed && !MainFormCloseQuery(model())) {
         event->ignore();
@@ -172,5 +184,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     MainFormClose(model());
     event->accept();
+    const QScopedValueRollback<bool> own(quitting_, true);
     QApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Quit:
+            // A quit from outside (the session's end): the main window closes
+            // first, by its questions, so that no tool window closes (and
+            // takes an edit typed in) before the bettor agreed to quit.
+            if (watched == qApp && !quitting_ && isVisible() && !closeAtSessionEnd()) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            // The bettor works on: the logout agreed to has not happened, and
+            // what is done now was not asked about.
+            quitAgreedWith_.reset();
+            break;
+        default: break;
+    }
+    return ToolWindow::eventFilter(watched, event);
 }

@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
     WindowSet windows(model);
     windows.createAll();
     dialogs.setOwner(windows.mainWindow());
-    app.setMainWindow(windows.mainWindow());
     windows.mainWindow()->show();
     return app.exec();
 }

@@ -672,7 +672,8 @@ TEST_F(GroupBoundWindowTest, TheCouponSystemOnShowBelongsToTheGroupBoundsStored)
 
 // A bound typed and not left is taken by nothing but leaving its edit or a
 // press that reads the bounds: not a bare modifier or a key the main window
-// ignores, not a click there, not quitting or logging out answered "Nej", a
+// ignores, not a click there, not quitting, logging out or a quit from outside
+// (the main window asks before any other window closes) answered "Nej", a
 // save asked for and cancelled, nor "Hämta system" cancelled; with a system
 // on show or none, however the main window was reached. The system stays,
 // the text stays in its edit, and a Tab through it then puts it in force.
@@ -707,6 +708,12 @@ TEST_F(GroupBoundWindowTest, NothingButLeavingOrAReadingPressTakesABoundTyped) {
         {"quitting, \"Ja\" to saving and no file chosen", [&] { main->close(); }, {true}, {quitSave}, {}, true},
         {"logging out, \"Nej\" to saving and to closing", [&] { EXPECT_FALSE(main->sessionMayEnd()); }, {false, false},
          {quitSave, quit}, {quit}},
+        {"a quit from outside (the session's end), \"Nej\" to saving and to closing",
+         [] {
+             QEvent outside(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &outside);
+         },
+         {false, false}, {quitSave, quit}, {quit}},
         {"\"Hämta system\", \"Nej\" to saving and no file chosen",
          [&] { WindowTest::click<QPushButton>(main, QStringLiteral("Button8")); }, {false}, {loadSave}, {}},
     };

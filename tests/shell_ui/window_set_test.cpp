@@ -8,12 +8,15 @@
 #include "WindowTest.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Kind = RecordingDialogs::Kind;
 
@@ -127,39 +130,91 @@ TEST_F(WindowSetTest, ClosingTheMainWindowAsksAndWritesSettings) {
     EXPECT_TRUE(QFile::exists(data.file("grafinstV75.frg")));
 }
 
+namespace {
+
+// Stands where the toolkit would end the run: takes every quit that reaches
+// the application past the main window, so that the test goes on. Made
+// before the windows, it comes after their filters.
+class QuitCatcher : public QObject {
+public:
+    QuitCatcher() { qApp->installEventFilter(this); }
+    ~QuitCatcher() override { qApp->removeEventFilter(this); }
+    int reached = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        ++reached;
+        return true;
+    }
+};
+
+}  // namespace
+
 // Logging out of the desktop asks what the close box asks: "Nej" keeps the
-// program (the logout is cancelled); once the bettor agreed, the session's
-// end closes the main window without asking again, unless another system
-// came on show in between.
+// program (the logout is cancelled). Once the bettor agreed, the quit from
+// outside that ends the session closes the main window without asking again.
+// But another program may cancel the logout, and the program hears nothing of
+// it: then the close box asks both questions, whatever was done meanwhile,
+// and so does a later quit from outside once the bettor worked on, closed
+// and kept the program, or another system came on show.
 TEST_F(WindowSetTest, LoggingOutAsksWhatTheCloseBoxAsks) {
+    QuitCatcher catcher;
     createWindowSet();
     windows->createAll();
     auto* main = windows->as<MainWindow>(QStringLiteral("D75a"));
+    main->show();
     const QStringList both{"Ska systemet sparas innan programmet stängs?", "Ska programmet stängas?"};
+    const QString settings = data.file("ferginst.txt");
 
     m.shown.CouponSystemBuilt = 1;  // unsaved system, built with the bounds stored
     m.shown.GroupBoundsOfSystem = readingEveryGroup(m.GroupConditionBounds);
     dialogs.answers = {false, false};
     EXPECT_FALSE(main->sessionMayEnd());
     EXPECT_EQ(dialogs.texts(Kind::Question), both);
-    EXPECT_FALSE(QFile::exists(data.file("ferginst.txt")));
+    EXPECT_FALSE(QFile::exists(settings));
 
-    // Agreed, then another system on show: the close asks again.
-    dialogs.clear();
-    dialogs.answers = {false, true};
-    EXPECT_TRUE(main->sessionMayEnd());
-    ++m.SystemGeneration;
-    dialogs.answers = {false, false};
-    EXPECT_FALSE(main->close());
-    EXPECT_EQ(dialogs.texts(Kind::Question), both + both);
-
-    // Agreed: the session's end closes without a question.
-    dialogs.clear();
-    dialogs.answers = {false, true};
-    EXPECT_TRUE(main->sessionMayEnd());
-    EXPECT_TRUE(main->close());
-    EXPECT_EQ(dialogs.texts(Kind::Question), both);
-    EXPECT_TRUE(QFile::exists(data.file("ferginst.txt")));
+    auto closeBox = [&] { main->close(); };
+    auto quitFromOutside = [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    };
+    auto typeName = [&] { QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Namn")), QStringLiteral("Solvalla")); };
+    auto click = [&] { QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton); };
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;  // after the logout was agreed to
+        std::function<void()> close;
+        QStringList questions;  // after the logout was agreed to, every one answered "Nej"
+    } roads[] = {
+        {"nothing, then the close box", [] {}, closeBox, both},
+        {"a name typed, then the close box", typeName, closeBox, both},
+        {"a click, then the close box", click, closeBox, both},
+        {"the close box, then a quit from outside", closeBox, quitFromOutside, both + both},
+        {"a name typed, then a quit from outside", typeName, quitFromOutside, both},
+        {"a click, then a quit from outside", click, quitFromOutside, both},
+        {"another system on show, then a quit from outside", [&] { ++m.SystemGeneration; }, quitFromOutside, both},
+        {"the session's end: nothing, then a quit from outside", [] {}, quitFromOutside, {}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (!main->isVisible()) main->show();
+        QFile::remove(settings);
+        m.shown.CouponSystemBuilt = 1;
+        dialogs.clear();
+        dialogs.answers = {false, true};
+        ASSERT_TRUE(main->sessionMayEnd());
+        ASSERT_EQ(dialogs.texts(Kind::Question), both);
+        dialogs.clear();
+        const int quits = catcher.reached;
+        road.meanwhile();
+        road.close();
+        EXPECT_EQ(dialogs.texts(Kind::Question), road.questions);
+        const bool ends = road.questions.isEmpty();
+        EXPECT_EQ(main->isVisible(), !ends);
+        EXPECT_EQ(catcher.reached > quits, ends);
+        EXPECT_EQ(QFile::exists(settings), ends);
+    }
 }
 
 namespace {
