@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (program, tests and benchmarks), or into
-# $BUILD_DIR with the extra cmake options given as arguments.
+# $BUILD_DIR with the extra cmake options given as arguments; only the target
+# $BUILD_TARGET when that is set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 launcher=()
@@ -11,4 +12,4 @@ if command -v ccache >/dev/null; then
 fi
 dir="${BUILD_DIR:-build}"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "${JOBS:-$(nproc)}"
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
