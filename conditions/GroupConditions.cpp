@@ -105,20 +105,12 @@ GroupBoundsRead GroupBoundsReadBy(const Model& m, bool startNumbers) {
     return read;
 }
 
-bool SystemReadGroupBounds(const Model& m, int group) {
-    if (!validGroup(group)) return false;
-    if (!m.shown.GroupBoundsOfSystem) return SystemOnShow(m);
-    return (*m.shown.GroupBoundsOfSystem)[group].has_value();
-}
-
 bool SettleGroupBounds(Model& m) {
-    // A system on show whose bounds are not known counts as built with others.
-    bool stale = !m.shown.GroupBoundsOfSystem && SystemOnShow(m);
-    if (m.shown.GroupBoundsOfSystem)
-        for (int g = 1; g <= 3; ++g) {
-            const std::optional<GroupBounds>& read = (*m.shown.GroupBoundsOfSystem)[g];
-            stale = stale || (read && *read != m.GroupConditionBounds[g]);
-        }
+    bool stale = false;
+    for (int g = 1; g <= 3; ++g) {
+        const std::optional<GroupBounds>& read = m.shown.GroupBoundsOfSystem[g];
+        stale = stale || (read && *read != m.GroupConditionBounds[g]);
+    }
     if (stale) RecountRankState(m);
     return stale;
 }
@@ -136,8 +128,10 @@ void TakeTypedGroupBounds(Model& m) {
 
 GroupBoundSet GroupBoundsToSave(const Model& m) {
     GroupBoundSet bounds = m.GroupConditionBounds;
+    // A count without a system is no system: taking a bound it read costs
+    // only the count.
     for (int g = 1; g <= 3; ++g)
-        if (!SystemReadGroupBounds(m, g)) bounds[g] = m.groupBoundsShown(g);
+        if (!SystemOnShow(m) || !m.shown.GroupBoundsOfSystem[g]) bounds[g] = m.groupBoundsShown(g);
     return bounds;
 }
 

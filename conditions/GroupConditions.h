@@ -47,22 +47,21 @@ void ShowGroupBoundsInForce(Model& m);
 // The bounds in force of the groups a build tests: those switched on, and
 // only under its start-number switch.
 GroupBoundsRead GroupBoundsReadBy(const Model& m, bool startNumbers);
-// Whether the system on show, or the count of a build that stored none,
-// read group `group` (one whose bounds are not known read every group).
-bool SystemReadGroupBounds(const Model& m, int group);
 // After bounds were put in force: a system or an engine count that read
-// another bound of a group is discarded by the recount; one that read these,
-// or did not read the group, is kept. (A result read with others, the win
-// chance, goes by its stamp.) True when something went.
+// another bound of a group (ShownSystem::GroupBoundsOfSystem) is discarded by
+// the recount; one that read these, or did not read the group, is kept. (A
+// result read with others, the win chance, goes by its stamp.) True when
+// something went.
 bool SettleGroupBounds(Model& m);
 // A press that builds from the bounds (a build or count, the smart
 // construction past its refusals), and closing the window: every bound
 // typed and not yet left is put in force, as its edit shows it, and the
 // bounds are settled. The texts stay as typed. Nothing typed, nothing done.
 void TakeTypedGroupBounds(Model& m);
-// The bounds a saved file holds: the one shown where putting it in force
-// would cost no system (the system on show did not read that group), else
-// the one in force, the one the system was built with.
+// The bounds a saved file holds and the system printout prints: the one its
+// edit shows where putting it in force would cost no system (none is on
+// show, or it did not read that group), else the one in force, the one the
+// system was built with.
 GroupBoundSet GroupBoundsToSave(const Model& m);
 // The user left the edit for another control of the window, or pressed
 // Enter: the bound its text stands for is put in force. A text in that

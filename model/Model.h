@@ -216,9 +216,9 @@ public:
     uint8_t ConstructionRunning = 0;          // a construction is drawing rows
     // The single rows "Utöka till" extends: those of the last single rows on
     // show (drawn or loaded), sorted, each packed leg 1 in the highest of
-    // seven nibbles. They outlive a going of their system for a change of
-    // marks or conditions, and go for good when a coupon system comes on
-    // show, with a load, "Nytt", "0" and an agreed deletion.
+    // seven nibbles (model/PackedRow.h). They outlive a going of their system
+    // for a change of marks or conditions; where they go for good, one
+    // routine says (LetHeldSingleRowsGo).
     std::vector<uint32_t> HeldSingleRows;
 
     // ---- Reduction conditions: start-number conditions

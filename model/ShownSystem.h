@@ -1,9 +1,10 @@
 #pragma once
 // The system on show, as one value: what it is (a coupon system, single rows,
 // or neither, with perhaps what a build that stored nothing shows), its
-// counts, the rows before reduction, its stake and fees, the bounds it was
-// built with, the round saved with it and its shares. Two routines write it (model/SystemOnShow.h): one
-// puts a complete new system on show, one lets it go whole. The rows and
+// counts, the rows before reduction, its stake and fees, the group bounds it
+// read, the round saved with it and its shares. Two routines write it
+// (model/SystemOnShow.h): one puts a complete new system on show, one lets it
+// go whole. The rows and
 // coupons themselves stay in the model's big tables; the counts here say how
 // much of them belongs to the system.
 
@@ -61,9 +62,9 @@ struct ShownSystem {
     uint8_t SystemSaved = 0;
     // The round saved or read with the rows: it comes and goes with them.
     int32_t RoundSaved = 0, FileHasRoundData = 0;
-    // The bounds the system (or the count of a build that stored none) read;
-    // not known for none.
-    std::optional<GroupBoundsRead> GroupBoundsOfSystem;
+    // The group bounds the system (or the count of a build that stored none)
+    // read: every builder and the load say which; none while nothing is on show.
+    GroupBoundsRead GroupBoundsOfSystem{};
 
     // Shares per horse: the coupon system's (kept across a condition switch
     // while no system is on show) and the single rows'.

@@ -33,13 +33,15 @@ void putOnShow(Model& m, ShownSystem s, Rows rows) {
     // Single rows on show are the rows "Utöka till" extends; a coupon system
     // replaces them for good. A going keeps them.
     if (s.SingleRowsPresent == 1) holdSingleRows(m, m.singleRowCount(s));
-    else if (s.CouponSystemBuilt == 1) m.HeldSingleRows.clear();
+    else if (s.CouponSystemBuilt == 1) LetHeldSingleRowsGo(m);
     m.shown = std::move(s);
     if (m.systemRoutines.showSystemOnShow) m.systemRoutines.showSystemOnShow(m);
     m.notify(Model::Results | Model::Charts);
 }
 
 }  // namespace
+
+void LetHeldSingleRowsGo(Model& m) { m.HeldSingleRows.clear(); }
 
 void PutSystemOnShow(Model& m, ShownSystem s) { putOnShow(m, std::move(s), Rows::New); }
 

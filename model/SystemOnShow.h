@@ -24,6 +24,13 @@ void PutSystemOnShow(Model& m, ShownSystem s);
 enum class KeepShares { None, MultiCoupon };
 void SystemGoes(Model& m, KeepShares keep = KeepShares::None);
 
+// The single rows held for "Utöka till" (Model::HeldSingleRows) go for good,
+// so that it starts from none: a coupon system comes on show, a load brings
+// no single rows, "Nytt" draws none, "0" clears everything, or the bettor
+// agreed to delete the single rows on show. Single rows put on show become
+// the rows held; any other going of the system keeps them.
+void LetHeldSingleRowsGo(Model& m);
+
 // A system is on show: single rows, or a built coupon system.
 bool SystemOnShow(const Model& m);
 bool SystemOnShow(const ShownSystem& s);

@@ -4,6 +4,7 @@
 
 #include "output/PrintEngine.h"
 
+#include "conditions/GroupConditions.h"
 #include "model/Model.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ void Engine::startNumberConditions() {
     }
     BottomMark = round(9 * g.LinePitch + CursorY - g.RuleOffset);
 
+    // The bounds the saved file holds, typed ones included where they cost no system.
+    const GroupBoundSet bounds = GroupBoundsToSave(m);
     for (int grp = 1; grp <= 3; ++grp) {
         if (m.GroupConditionActive[grp] == 0) continue;
         band();
@@ -105,7 +108,7 @@ void Engine::startNumberConditions() {
         }
         text(CursorX, CursorY, line);
         CursorY += g.LinePitch;
-        const Model::GroupBounds b = m.GroupConditionBounds[grp];
+        const GroupBounds b = bounds[grp];
         text(CursorX, CursorY, QStringLiteral("Krav: %1-%2 av %3").arg(b.low).arg(std::min<int>(b.high, picked)).arg(picked));
         BottomMark = CursorY + g.LinePitch;
     }

@@ -149,10 +149,10 @@ void BuildSystemFromAbcdTable(Model& m) {
     const int n = static_cast<int>(coupons.size());
     // What the build puts on show: a coupon system, or the count of a build
     // that made no coupon (0 rows).
+    // No group bound takes part without a condition switch: it read none
+    // (GroupBoundsOfSystem stays empty).
     ShownSystem s;
     s.AbcdCouponCount = n;
-    // No group bound takes part without a condition switch.
-    s.GroupBoundsOfSystem = GroupBoundsRead{};
 
     // 7. Back to leg order.
     for (int c = 1; c <= n; ++c) {

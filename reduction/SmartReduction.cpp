@@ -24,8 +24,9 @@ class RunningMark {
 public:
     explicit RunningMark(Model& m) : m_(m) { m_.ConstructionRunning = 1; }
     ~RunningMark() { m_.ConstructionRunning = 0; }
-    // After a drawing: the rows in the table are the system's again, and a
-    // window that kept its figures while they were drawn looks again.
+    // After a drawing, inside the batch that puts its rows on show: the smart
+    // window's rows done, which showed the run's own count while it drew,
+    // show the system's figure again.
     void endDrawing() {
         m_.ConstructionRunning = 0;
         m_.notify(Model::Results);
@@ -128,7 +129,8 @@ void RowDifferenceIndex::add(uint32_t packed) {
 }
 
 SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const SmartPoll& poll) {
-    // The rows being drawn are the table's rows: a second run would draw into them.
+    // A press let in while a run polls would start a second run inside the
+    // first, from the same rows held and seed.
     if (m.ConstructionRunning == 1) return SmartOutcome::Busy;
     RunningMark running(m);
 
@@ -253,7 +255,7 @@ SmartOutcome ConstructSmartSystem(Model& m, const SmartSettings& settings, const
             none.RowsBeforeReduction = beforeReduction;
             PutSystemOnShow(m, std::move(none));
         }
-        if (newRows && k == 0) m.HeldSingleRows.clear();
+        if (newRows && k == 0) LetHeldSingleRowsGo(m);
         finish(m);
         running.endDrawing();
     }

@@ -4,6 +4,7 @@
 #include "conditions/GroupConditions.h"
 #include "model/ClearComputedSystem.h"
 #include "model/Model.h"
+#include "model/SystemOnShow.h"
 #include "ranking/RankRecount.h"
 
 namespace commands {
@@ -26,7 +27,7 @@ bool ClearAllRankMarks(Model& m) {
     RecountRankState(m);
     ClearComputedSystem(m);
     // Everything starts again: no rows are held for "Utöka till".
-    m.HeldSingleRows.clear();
+    LetHeldSingleRowsGo(m);
     ResetShareGridMultiShares(m);
     m.FullSystemRows = 0;
     m.RemainingRows = 0;

@@ -38,7 +38,7 @@ bool ConfirmReplacingSingleRows(Model& m) {
     if (m.shown.SingleRowsPresent == 1) {
         if (!m.dialogs().question(QStringLiteral("Enkelraderna raderas. Är det OK?    "))) return false;
         // Agreed: they go for good, and "Utöka till" starts from none.
-        m.HeldSingleRows.clear();
+        LetHeldSingleRowsGo(m);
     }
     SystemGoes(m);
     return true;

@@ -200,9 +200,9 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     ComputeSingleRowShares(m, s);
     // The rows before reduction as the file kept them, whatever the rebuild counted.
     s.RowsBeforeReduction = d.rowsBeforeReduction;
-    // At the loaded game's row price, whatever price text the file kept.
     // A file without single rows leaves none for "Utöka till".
-    if (s.SingleRowsPresent != 1) m.HeldSingleRows.clear();
+    if (s.SingleRowsPresent != 1) LetHeldSingleRowsGo(m);
+    // At the loaded game's row price, whatever price text the file kept.
     PutSystemOnShow(m, std::move(s));
     RefreshChartForm(m);
     SortStartListByShare(m);

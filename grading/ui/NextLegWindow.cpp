@@ -84,10 +84,6 @@ void NextLegWindow::follow(bool activated) {
     const bool nextLeg = m.grading.NextLeg >= 1 && m.grading.NextLeg <= 7;
     // Figures beside a grading on show that left a next leg.
     const bool graded = grading::GradingDone(m) && nextLeg;
-    // A construction draws its rows into the table of the rows on show; they
-    // belong to no system until they are put on show themselves, and are
-    // never counted. The figures shown stay until then.
-    if (graded && m.ConstructionRunning == 1) return;
     // No system has no rows through any horse, whatever was graded: an
     // activation draws its 0s, which stay, on the horses ranked, while no
     // system is on show.

@@ -37,7 +37,7 @@ TEST_F(Groups, LeavingAnEditAcceptsOnlyThePlainNumberOfItsBound) {
     EXPECT_EQ(dialogs.texts(RecordingDialogs::Kind::Notice), QStringList{"Antal villkor?"});
     EXPECT_EQ(m.shown.CouponSystemBuilt, 1);
 
-    (*m.shown.GroupBoundsOfSystem)[3]->low = 7;  // the system was built with 7
+    m.shown.GroupBoundsOfSystem[3]->low = 7;  // the system was built with 7
     back = GroupBoundEditLeft(m, 3, false, QStringLiteral("07"));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, "7");
@@ -105,7 +105,7 @@ TEST_F(Groups, BoundsPutInForceTakeAwayWhatWasComputedWithOthers) {
         {"nothing on show", false, none, none, false, false},
         {"a system of other bounds", true, other, none, true, false},
         {"a system of the bounds put in force", true, typed, none, false, false},
-        {"a system whose bounds are not known", true, none, none, true, false},
+        {"a system that read no group", true, none, none, false, false},
         {"an engine count of other bounds, no system", false, other, none, true, false},
         {"a win chance of other bounds", false, none, other, false, true},
         {"a win chance of the bounds put in force", false, none, typed, false, false},
@@ -119,7 +119,7 @@ TEST_F(Groups, BoundsPutInForceTakeAwayWhatWasComputedWithOthers) {
         m.GroupConditionBounds = other;
         m.shown.CouponSystemBuilt = c.systemOnShow ? 1 : 0;
         m.display.LabelRadantal = QStringLiteral("9 rader");
-        m.shown.GroupBoundsOfSystem.reset();
+        m.shown.GroupBoundsOfSystem = {};
         if (c.systemBounds) m.shown.GroupBoundsOfSystem = readingEveryGroup(*c.systemBounds);
         m.chance.Lch[7] = QStringLiteral("1");
         m.chance.stamp = {};
@@ -133,7 +133,7 @@ TEST_F(Groups, BoundsPutInForceTakeAwayWhatWasComputedWithOthers) {
         EXPECT_EQ(SettleGroupBounds(m), c.systemGoes) << c.name;
         EXPECT_EQ(m.shown.CouponSystemBuilt == 0, c.systemGoes || !c.systemOnShow) << c.name;
         EXPECT_EQ(m.display.LabelRadantal.isEmpty(), c.systemGoes) << c.name;
-        EXPECT_EQ(m.shown.GroupBoundsOfSystem.has_value(), c.systemBounds && !c.systemGoes) << c.name;
+        EXPECT_EQ(m.shown.GroupBoundsOfSystem[2].has_value(), c.systemBounds && !c.systemGoes) << c.name;
         EXPECT_EQ(m.chance.Lch[7].isEmpty(), c.chanceGoes) << c.name;
         EXPECT_EQ(m.chance.stamp.onShow(), c.chanceBounds && !c.chanceGoes) << c.name;
         EXPECT_FALSE(SettleGroupBounds(m)) << c.name << ": settled once";

@@ -833,9 +833,8 @@ TEST_F(GroupBoundWindowTest, APressThatReadsTheBoundsTakesTheTextTyped) {
         p.press();
         EXPECT_EQ(m.GroupConditionBounds[1].high, 7);
         ASSERT_TRUE(onShow());
-        ASSERT_TRUE(m.shown.GroupBoundsOfSystem.has_value());
-        ASSERT_TRUE((*m.shown.GroupBoundsOfSystem)[1].has_value());
-        EXPECT_EQ((*m.shown.GroupBoundsOfSystem)[1]->high, 7);
+        ASSERT_TRUE(m.shown.GroupBoundsOfSystem[1].has_value());
+        EXPECT_EQ(m.shown.GroupBoundsOfSystem[1]->high, 7);
         EXPECT_TRUE(dialogs.texts(Kind::Notice).isEmpty());
         EXPECT_EQ(edit(1, 'H')->text(), QStringLiteral("07"));
         const QString rows = mainLabel("LabelRadantal");

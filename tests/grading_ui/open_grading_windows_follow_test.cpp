@@ -128,8 +128,8 @@ TEST_F(OpenGradingWindowsFollow, NextLegFollowsTheGradingOfTheSystemOnShow) {
 }
 
 // Single rows graded after two legs, "Nästa avd" open; then "Nytt" draws
-// over the rows on show until "Avbryt". While it draws, neither a change
-// notice nor an activation counts the rows being drawn.
+// new rows until "Avbryt". While it draws, neither a change notice nor an
+// activation counts the rows being drawn.
 TEST_F(OpenGradingWindowsFollow, NextLegCountsNoRowThatIsBeingDrawn) {
     constructSmartRows(200);
     grade(2);
