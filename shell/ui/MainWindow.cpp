@@ -151,14 +151,20 @@ void MainWindow::startVersionCheck() {
 }
 
 void MainWindow::commitData(QSessionManager& manager) {
+    const bool mayAsk = manager.allowsInteraction();
+    const bool ends = sessionRequested(mayAsk);
+    if (!mayAsk) return;
+    manager.release();
+    if (!ends) manager.cancel();
+}
+
+bool MainWindow::sessionRequested(bool mayAsk) {
     // A new request of the session outdates what was agreed to an earlier one.
     quitAgreedWith_.reset();
     // Without leave to ask, nothing is asked here; the session's end then
     // closes the main window as the close box does.
-    if (!manager.allowsInteraction()) return;
-    const bool ends = sessionMayEnd();
-    manager.release();
-    if (!ends) manager.cancel();
+    if (!mayAsk) return true;
+    return sessionMayEnd();
 }
 
 bool MainWindow::sessionMayEnd() {

@@ -39,6 +39,10 @@ public:
     // asks: another program may cancel the logout, and the toolkit does not
     // say so.
     bool sessionMayEnd();
+    // A request of the session (a logout, a checkpoint): it outdates what was
+    // agreed to an earlier one, and with leave to ask (`mayAsk`) asks as
+    // sessionMayEnd does. False: the session must not end.
+    bool sessionRequested(bool mayAsk);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -335,7 +335,8 @@ TEST_F(OpenWindowsFollow, TheTextReportGoesWithExactlyWhatItRead) {
     QTest::mousePress(find<QLabel>(conditions, QStringLiteral("v1a11")), Qt::LeftButton);
     ASSERT_EQ(m.StartNumberConditionDefined[1], 1);
     // Number group 1 holds no. 1 and is required, so the description lists
-    // it; group 2 has no member.
+    // it; group 2 has no member; group 3 holds no. 2 in no mode, so the
+    // description leaves it out.
     clickMain("Button17");  // "Par, triss . . ."
     ToolWindow* other = window("Ovrigavillkor");
     ASSERT_TRUE(other->isVisible());
@@ -343,6 +344,9 @@ TEST_F(OpenWindowsFollow, TheTextReportGoesWithExactlyWhatItRead) {
     click<QCheckBox>(other, QStringLiteral("ovrk1"));
     ASSERT_EQ(m.NumberGroupMember[1][1], 1);
     ASSERT_EQ(m.NumberGroupRequire[1], 1);
+    QTest::mouseClick(find<QLabel>(other, QStringLiteral("ovrvlk23")), Qt::LeftButton);
+    ASSERT_EQ(m.NumberGroupMember[2][3], 1);
+    ASSERT_EQ(m.NumberGroupRequire[3] + m.NumberGroupRemove[3], 0);
     forbidSevenAWinners();
     buildCoupons();
     clickMain("Button11");  // "Text"
@@ -376,6 +380,8 @@ TEST_F(OpenWindowsFollow, TheTextReportGoesWithExactlyWhatItRead) {
          }, false, false, false},
         {"the least legs of a number group with no member", [&] { find<QSpinBox>(other, QStringLiteral("ovrl2"))->stepBy(1); },
          false, false, false},
+        {"the least legs of a number group with a member and no mode",
+         [&] { find<QSpinBox>(other, QStringLiteral("ovrl3"))->stepBy(1); }, false, false, false},
         {"other reserves", [&] { chooseReserves(m.ReserveMode == 2 ? "ResI" : "ResV"); }, false, false, true},
     };
     const struct {

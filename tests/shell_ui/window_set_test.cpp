@@ -7,12 +7,14 @@
 #include "TestEnv.h"
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -181,6 +183,13 @@ TEST_F(WindowSetTest, LoggingOutAsksWhatTheCloseBoxAsks) {
     };
     auto typeName = [&] { QTest::keyClicks(find<QLineEdit>(main, QStringLiteral("Namn")), QStringLiteral("Solvalla")); };
     auto click = [&] { QTest::mouseClick(find<QLabel>(main, QStringLiteral("LabelRadantal")), Qt::LeftButton); };
+    auto wheel = [&] {
+        QLabel* label = find<QLabel>(main, QStringLiteral("LabelRadantal"));
+        QWheelEvent turn(QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(label, &turn);
+    };
+    auto sessionRequest = [&] { EXPECT_TRUE(main->sessionRequested(false)); };
     const struct {
         const char* name;
         std::function<void()> meanwhile;  // after the logout was agreed to
@@ -193,6 +202,9 @@ TEST_F(WindowSetTest, LoggingOutAsksWhatTheCloseBoxAsks) {
         {"the close box, then a quit from outside", closeBox, quitFromOutside, both + both},
         {"a name typed, then a quit from outside", typeName, quitFromOutside, both},
         {"a click, then a quit from outside", click, quitFromOutside, both},
+        {"a wheel turned, then a quit from outside", wheel, quitFromOutside, both},
+        {"a new request of the session that may not ask, then a quit from outside", sessionRequest, quitFromOutside,
+         both},
         {"another system on show, then a quit from outside", [&] { ++m.SystemGeneration; }, quitFromOutside, both},
         {"the session's end: nothing, then a quit from outside", [] {}, quitFromOutside, {}},
     };
