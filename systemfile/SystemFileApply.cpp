@@ -264,7 +264,7 @@ void applyGroupConditions(Model& m, const SystemFileData& d) {
         if (const auto high = GroupBoundOfText(d.groupBoundTexts[2 * g])) m.GroupConditionBounds[g].high = *high;
     }
     // What was typed before the load goes with the window the load closes.
-    m.GroupBoundsTyped = {};
+    ShowGroupBoundsInForce(m);
     m.CurrentPointCondition = 1;
     m.notify(Model::Conditions);
 }

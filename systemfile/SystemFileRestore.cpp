@@ -193,15 +193,15 @@ void RestoreAfterLoad(Model& m, const SystemFileData& d) {
     if (SystemOnShow(s)) s.SystemSaved = 1;
     // Single rows read from the file were drawn under the bounds read with
     // them; which of its switches the drawing obeyed the file does not say,
-    // so they count as read for every group switched on.
+    // so they count as read for every group switched on. A file without
+    // single rows leaves none for "Utöka till".
     if (s.SingleRowsPresent == 1) s.GroupBoundsOfSystem = GroupBoundsReadBy(m, true);
+    else LetHeldSingleRowsGo(m);
     takeSavedResult(m, d, s);
     if (d.mergedCouponCount > 0) PackRowsIntoCoupons(m, s);
     ComputeSingleRowShares(m, s);
     // The rows before reduction as the file kept them, whatever the rebuild counted.
     s.RowsBeforeReduction = d.rowsBeforeReduction;
-    // A file without single rows leaves none for "Utöka till".
-    if (s.SingleRowsPresent != 1) LetHeldSingleRowsGo(m);
     // At the loaded game's row price, whatever price text the file kept.
     PutSystemOnShow(m, std::move(s));
     RefreshChartForm(m);

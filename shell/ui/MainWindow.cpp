@@ -159,12 +159,13 @@ void MainWindow::commitData(QSessionManager& manager) {
 }
 
 bool MainWindow::sessionRequested(bool mayAsk) {
-    // A new request of the session outdates what was agreed to an earlier one.
+    // With leave to ask, the questions (which first drop an earlier
+    // agreement). Without it, nothing is asked and the earlier agreement
+    // goes all the same: the session's end then closes the main window as
+    // the close box does.
+    if (mayAsk) return sessionMayEnd();
     quitAgreedWith_.reset();
-    // Without leave to ask, nothing is asked here; the session's end then
-    // closes the main window as the close box does.
-    if (!mayAsk) return true;
-    return sessionMayEnd();
+    return true;
 }
 
 bool MainWindow::sessionMayEnd() {

@@ -83,14 +83,15 @@ struct BoundRoads : MainWindowTest<> {
         ASSERT_TRUE(smart->isVisible());
         click<QPushButton>(smart, QStringLiteral("Button6"));  // "Neutral"
     }
-    // Start-number condition 1 marks no. 1 of leg 1 and forbids no count:
+    // Start-number condition 1 marks no. 1 of leg 1, no count forbidden yet:
     // it removes no row, and the printout lists the groups beside it.
     void activateConditionOne() {
         QTest::mousePress(find<QLabel>(startNumbers, QStringLiteral("v1a11")), Qt::LeftButton);
         ASSERT_EQ(m.ActiveStartNumberConditionCount, 1);
     }
-    void mainBox(const char* name, bool ticked) {
-        auto* box = find<QCheckBox>(main, QString::fromLatin1(name));
+    // The check box `name` of window `w` clicked into the state asked for.
+    void tick(const ToolWindow* w, const char* name, bool ticked) {
+        auto* box = find<QCheckBox>(w, QString::fromLatin1(name));
         if (box->isChecked() != ticked) QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(box->isChecked(), ticked);
     }
@@ -105,7 +106,7 @@ struct BoundRoads : MainWindowTest<> {
     void constructStopped(Mode mode, int rows) {
         if (m.AllowedWinnerCounts[7][1] == 1) toggleSevenAWinners();
         ASSERT_EQ(m.AllowedWinnerCounts[7][1], 0);
-        smartBox("CBVinnare", true);
+        tick(smart, "CBVinnare", true);
         QTimer::singleShot(60, smart, [this] { click<QPushButton>(smart, QStringLiteral("KnAvbryt")); });
         construct(mode, rows);
     }
@@ -121,11 +122,6 @@ struct BoundRoads : MainWindowTest<> {
     static void leave(QLineEdit* e) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(e, &out);
-    }
-    void smartBox(const char* name, bool ticked) {
-        auto* box = find<QCheckBox>(smart, QString::fromLatin1(name));
-        if (box->isChecked() != ticked) QTest::mouseClick(box, Qt::LeftButton);
-        ASSERT_EQ(box->isChecked(), ticked);
     }
     void construct(Mode mode, int rows) {
         click<QRadioButton>(smart, mode == Nytt ? QStringLiteral("RBNyttNy") : QStringLiteral("RadioButton2"));
@@ -147,10 +143,8 @@ struct BoundRoads : MainWindowTest<> {
     // "Chans" computed with its start-number box and group 1's box as given.
     void computeChance(bool startNumberBox, bool groupOne) {
         MainWindowTest::computeChance([&] {
-            for (const auto& [name, on] : {std::pair{"CBStartnr", startNumberBox}, std::pair{"cba1", groupOne}}) {
-                auto* box = find<QCheckBox>(chance, QString::fromLatin1(name));
-                if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
-            }
+            tick(chance, "CBStartnr", startNumberBox);
+            tick(chance, "cba1", groupOne);
         });
         EXPECT_FALSE(find<QLabel>(chance, QStringLiteral("Lch5"))->text().isEmpty());
     }
@@ -216,8 +210,8 @@ struct TypedBoundRoads : BoundRoads, ::testing::WithParamInterface<Shown> {
     void build(Shown shown) {
         const bool engine = shown != Shown::SmartRows && shown != Shown::SmartRowsWithoutStartNumbers;
         if (engine) {
-            mainBox("VlkstartnrJA", shown == Shown::Coupons || shown == Shown::CountOfNone);
-            mainBox("Vlkovrigt", shown == Shown::EngineWithoutStartNumbers);
+            tick(main, "VlkstartnrJA", shown == Shown::Coupons || shown == Shown::CountOfNone);
+            tick(main, "Vlkovrigt", shown == Shown::EngineWithoutStartNumbers);
             if (shown == Shown::CountOfNone) typeThenLeave(bound(1, 'L'), QStringLiteral("1"));
             clickMain("Berekna");  // "Flerkupongsystem"
             ASSERT_EQ(m.shown.CouponSystemBuilt, shown == Shown::CountOfNone ? 0 : 1);
@@ -225,7 +219,7 @@ struct TypedBoundRoads : BoundRoads, ::testing::WithParamInterface<Shown> {
             if (shown == Shown::CountOfNone) ASSERT_EQ(rowsLabel(), QStringLiteral("0 rader"));
             return;
         }
-        smartBox("CBStartnr", shown == Shown::SmartRows);
+        tick(smart, "CBStartnr", shown == Shown::SmartRows);
         construct(Nytt, 4);
         ASSERT_EQ(rowsLabel(), QStringLiteral("4 rader"));
     }
@@ -362,9 +356,8 @@ struct HeldRows : BoundRoads, ::testing::WithParamInterface<Going> {};
 
 TEST_P(HeldRows, UtokaTillKeepsTheFiveRowsHeldAfterTheirSystemWent) {
     prepare();
-    // Condition 1 on start number 1 of leg 1, no count forbidden yet.
-    QTest::mousePress(find<QLabel>(startNumbers, QStringLiteral("v1a11")), Qt::LeftButton);
-    smartBox("CBStartnr", true);
+    activateConditionOne();
+    tick(smart, "CBStartnr", true);
     construct(Nytt, 5);
     ASSERT_EQ(rowsLabel(), QStringLiteral("5 rader"));
     const std::vector<Row> five = rowsOnShow();
@@ -397,8 +390,8 @@ const Going kGoings[] = {
 // rows held come on show again as the system.
 TEST_P(HeldRows, UtokaTillStoppedBeforeANewRowPutsTheFiveBackOnShow) {
     prepare();
-    QTest::mousePress(find<QLabel>(startNumbers, QStringLiteral("v1a11")), Qt::LeftButton);
-    smartBox("CBStartnr", true);
+    activateConditionOne();
+    tick(smart, "CBStartnr", true);
     construct(Nytt, 5);
     const std::vector<Row> five = rowsOnShow();
     ASSERT_EQ(five.size(), 5u);
@@ -442,7 +435,7 @@ const LetGo kLetGos[] = {
      [](BoundRoads& t) {
          // Condition 1 on start number 1 of leg 1 with both its counts red:
          // the engine passes no row. The rows are drawn without it.
-         QTest::mousePress(t.find<QLabel>(t.startNumbers, QStringLiteral("v1a11")), Qt::LeftButton);
+         t.activateConditionOne();
          t.click(t.startNumbers, QStringLiteral("v10"));
          t.click(t.startNumbers, QStringLiteral("v11"));
      },
@@ -477,14 +470,14 @@ const LetGo kLetGos[] = {
      [](BoundRoads& t) {
          t.constructStopped(BoundRoads::Nytt, 4);
          ASSERT_EQ(t.rowsLabel(), QStringLiteral("0 rader"));
-         t.smartBox("CBVinnare", false);
+         t.tick(t.smart, "CBVinnare", false);
      }},
 };
 
 TEST_P(HeldRowsLetGo, UtokaTillStartsFromNone) {
     prepare();
     GetParam().before(*this);
-    smartBox("CBStartnr", false);
+    tick(smart, "CBStartnr", false);
     construct(Nytt, 5);
     ASSERT_EQ(rowsLabel(), QStringLiteral("5 rader"));
     dialogs.clear();
@@ -492,7 +485,7 @@ TEST_P(HeldRowsLetGo, UtokaTillStartsFromNone) {
     ASSERT_EQ(m.shown.SingleRowsPresent, 0);
 
     dialogs.clear();
-    smartBox("CBStartnr", false);  // an activation of the window ticks it as the main window's switch
+    tick(smart, "CBStartnr", false);  // an activation of the window ticks it as the main window's switch
     construct(Utoka, 4);
     EXPECT_EQ(dialogs.texts(Kind::Notice), QStringList{});
     EXPECT_EQ(rowsLabel(), QStringLiteral("4 rader"));
